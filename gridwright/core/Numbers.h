@@ -1,0 +1,21 @@
+// Number texts: how an edit's text becomes a number and a number becomes a text.
+// The decimal separator is always ".", whatever the locale.
+#pragma once
+
+#include <string>
+
+namespace gridwright {
+
+// Reads TEXT as a decimal number: blanks, an optional sign, digits with an optional
+// "." and fraction, an optional exponent (E or e, optional sign, digits; no digits
+// means 0), blanks, nothing else. The text is converted in extended precision and
+// the value stored as a double. Raises EConvertError
+// "'TEXT' is not a valid floating point value" for any other text (the empty text too).
+double ParseNumber(const std::string& text);
+
+// Writes VALUE in the general format with 15 significant digits: the exact binary
+// value rounded to 15 digits (halves away from zero), trailing zeros dropped; plain
+// notation for 1e-4 <= |v| < 1e15, otherwise mantissa and exponent ("9E-5", "1.5E20").
+std::string FormatNumber(double value);
+
+}  // namespace gridwright
