@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   libgeographiclib-dev
   xvfb xauth
+  locales
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
