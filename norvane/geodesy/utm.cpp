@@ -49,8 +49,8 @@ void utm::setupZone(double longitude, double latitude) {
 }
 
 double utm::meridianDistance(double latitude) const {
-  return semiMajorAxis *
-         (e0 * latitude - e1 * std::sin(2.0 * latitude) + e2 * std::sin(4.0 * latitude) - e3 * std::sin(6.0 * latitude));
+  return semiMajorAxis * (e0 * latitude - e1 * std::sin(2.0 * latitude) + e2 * std::sin(4.0 * latitude) -
+                          e3 * std::sin(6.0 * latitude));
 }
 
 std::wstring utm::parameterReport() const {
@@ -95,7 +95,8 @@ bool utm::forward(double longitude, double latitude, double& x, double& y) const
   const double als = al * al;
   const double n = a / std::sqrt(1.0 - es * s * s);
 
-  x = k0 * n * al * (1.0 + als / 6.0 * (1.0 - tt + cc + als / 20.0 * (5.0 - 18.0 * tt + tt * tt + 72.0 * cc - 58.0 * esp))) +
+  x = k0 * n * al *
+          (1.0 + als / 6.0 * (1.0 - tt + cc + als / 20.0 * (5.0 - 18.0 * tt + tt * tt + 72.0 * cc - 58.0 * esp))) +
       falseEasting;
   y = k0 * (meridianDistance(latitude) - ml0 +
             n * t *
@@ -157,7 +158,11 @@ bool utm::inverse(double x, double y, double& longitude, double& latitude) {
                                   (5.0 + 3.0 * tt + 10.0 * cc - 4.0 * cs - 9.0 * esp -
                                    ds / 30.0 * (61.0 + 90.0 * tt + 298.0 * cc + 45.0 * ts - 252.0 * esp - 3.0 * cs)));
   longitude = adjustLongitude(
-      lon0 + d * (1.0 - ds / 6.0 * (1.0 + 2.0 * tt + cc - ds / 20.0 * (5.0 - 2.0 * cc + 28.0 * tt - 3.0 * cs + 8.0 * esp + 24.0 * ts))) / c);
+      lon0 + d *
+                 (1.0 - ds / 6.0 *
+                            (1.0 + 2.0 * tt + cc -
+                             ds / 20.0 * (5.0 - 2.0 * cc + 28.0 * tt - 3.0 * cs + 8.0 * esp + 24.0 * ts))) /
+                 c);
   return true;
 }
 

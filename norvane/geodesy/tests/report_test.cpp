@@ -35,7 +35,8 @@ TEST(ParameterReport, SouthernZoneIsNegativeAndCentralMeridianWest) {
   EXPECT_NE(report.find(L"   Longitude of Central Meridian:     45.000000 degrees\n"), std::wstring::npos) << report;
 
   utm west(17, -1.0 * radiansPerDegree, 52.0 * radiansPerDegree);
-  EXPECT_NE(west.parameterReport().find(L"   Longitude of Central Meridian:     -3.000000 degrees\n"), std::wstring::npos);
+  EXPECT_NE(west.parameterReport().find(L"   Longitude of Central Meridian:     -3.000000 degrees\n"),
+            std::wstring::npos);
 }
 
 TEST(ParameterReport, GeodeticBase) {
