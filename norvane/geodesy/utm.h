@@ -4,9 +4,10 @@
 // The projection is the ellipsoidal Transverse Mercator series of J. P. Snyder,
 // "Map Projections: A Working Manual", USGS Professional Paper 1395 (1987),
 // chapter 8: the meridian distance with the coefficients e0 .. e3 and a
-// fixed-point iteration for the footpoint latitude. It is accurate to a few
-// millimetres within a zone and degrades with distance from the central meridian;
-// points far outside the zone are converted all the same. On a sphere (first
+// fixed-point iteration for the footpoint latitude. Against the exact projection
+// it is good to about a millimetre within 3.5 degrees of the central meridian,
+// 1 cm at 6 degrees and 0.2 m at 9 (forward; the inverse about four times worse
+// beyond the zone); points far outside the zone are converted all the same. On a sphere (first
 // eccentricity squared below 1e-5) the closed spherical formulas replace it.
 //
 // The datum shift is the standard (not the abridged) Molodensky transformation as

@@ -28,7 +28,7 @@ double metresApart(double lat1, double lon1, double lat2, double lon2) {
 // Within 3.5 degrees of the central meridian (a zone and its overlap) and from
 // 80 S to 84 N the series agrees with the exact projection to 2 mm, and its
 // convergence to 1e-9 degree.
-TEST(CrossCheck, UtmAgainstGeographicLibTransverseMercator) {
+TEST(GeodesyCrossCheck, UtmAgainstGeographicLibTransverseMercator) {
   double worstForward = 0, worstInverse = 0, worstGamma = 0;
   for (int datum = 0; datum < datumCount; ++datum) {
     const EllipsoidEntry& e = datumEllipsoid(datum);
@@ -67,7 +67,7 @@ TEST(CrossCheck, UtmAgainstGeographicLibTransverseMercator) {
   RecordProperty("worst_convergence_deg", testing::PrintToString(worstGamma));
 }
 
-TEST(CrossCheck, UtmAtThePoleAgainstGeographicLib) {
+TEST(GeodesyCrossCheck, UtmAtThePoleAgainstGeographicLib) {
   for (int datum : {0, 10, 23}) {
     const EllipsoidEntry& e = datumEllipsoid(datum);
     const GeographicLib::TransverseMercator exact(e.semiMajorAxis, flattening(e), 0.9996);
@@ -84,7 +84,7 @@ TEST(CrossCheck, UtmAtThePoleAgainstGeographicLib) {
 // The sphere of radius 6370997 m, which no datum uses, takes the closed
 // spherical formulas; they are exact, so they agree with GeographicLib on a sphere
 // to its own accuracy even far from the central meridian.
-TEST(CrossCheck, SphericalCaseAgainstGeographicLib) {
+TEST(GeodesyCrossCheck, SphericalCaseAgainstGeographicLib) {
   const double radius = 6370997.0;
   const GeographicLib::TransverseMercator exact(radius, 0.0, 0.9996);
   for (double lat = -85; lat <= 85; lat += 5) {
@@ -163,7 +163,7 @@ ShiftError worstShiftError(int from, int to, double maxLat) {
 // The standard Molodensky formulas drop terms of the second order in the shift;
 // for shifts of up to about 1.7 km (Indian to Hu Tzu Shan) that costs a few
 // decimetres, growing towards the poles.
-TEST(CrossCheck, MolodenskyAgainstExactGeocentricShift) {
+TEST(GeodesyCrossCheck, MolodenskyAgainstExactGeocentricShift) {
   ShiftError worstToWgs84, worstPairs;
   for (int datum = 0; datum < datumCount; ++datum) {
     for (auto [from, to] : {std::pair{datum, 23}, std::pair{23, datum}}) {
