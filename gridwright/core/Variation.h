@@ -5,8 +5,8 @@
 // characters (latitude, longitude, declination, inclination), of which the first 15 of
 // each are used. Lines end with CR LF or LF, a Ctrl-Z (0x1A) ends the file, and a last
 // line without a line end is still read. A line cut short by its line end reads as if
-// padded with blanks; a line holding nothing but blanks is no data row. The rows form a
-// grid sorted by latitude, then by longitude, both ascending.
+// padded with blanks; a line whose four fields are blank names no grid node and is no
+// data row. The rows form a grid sorted by latitude, then by longitude, both ascending.
 #pragma once
 
 #include <string>
@@ -66,24 +66,22 @@ struct TDeclinationTexts {
 // number text that is not a number and EOverflow when the sum is not finite.
 double ParseDmsText(const std::string& text);
 
-// The data rows of a variation file's CONTENTS (header lines skipped, fields cut to 15
-// characters).
+// The data rows of a variation file's CONTENTS: header lines skipped, fields cut to 15
+// characters, rows whose four fields are blank left out.
 std::vector<TVariationRow> ReadVariationRows(std::string_view contents);
-
-// Reads the whole file at PATH (up to a Ctrl-Z is kept as it is). Raises EInOutError
-// with the code and message of InOutErrorMessage.
-std::string ReadVariationFile(const std::string& path);
 
 // The grid cell around LAT, LON (degrees) in the variation table CONTENTS. The upper
 // latitude row is the first row whose latitude is >= LAT, the lower one the row before
-// it; in each of the two latitude bands the upper longitude is the first row whose
-// longitude is >= LON and the lower one the row before it in the same band. Raises
-// ERangeError(kOutsideVariationTable) when any of the four nodes does not exist, and
-// EConvertError (ParseDmsText) for a latitude or longitude text that the search reads
-// and that is not a number.
+// it; in each of the two latitude bands the upper longitude is the first row of the band
+// whose longitude is >= LON and the lower one the row before it in the same band. No
+// value is interpolated. Raises ERangeError(kOutsideVariationTable) when any of the four
+// nodes does not exist, and the errors of ParseDmsText for a latitude or longitude text
+// that the search reads and that is not a number.
 TVariationCell LookupVariationIn(std::string_view contents, double lat, double lon);
 
-// LookupVariationIn on the file at PATH.
+// LookupVariationIn on the file at PATH, which is read twice, a row at a time (so it
+// must be a file, not a pipe). A failure to open, read or close it raises EInOutError
+// with the code and message of InOutErrorCode and InOutErrorMessage.
 TVariationCell LookupVariationFile(const std::string& path, double lat, double lon);
 
 // LookupVariationIn on kVariationFileName in the current directory.
