@@ -27,8 +27,10 @@ struct TAzimuthResult {
 // into [-180, 180] the same way:
 //   R = sin(phim) / cos(dphi / 2),   Gamma = dlambda R + (dlambda^3 / 12) (R - R^3).
 // Raises EInvalidOp ("Invalid floating point operation") for identical points, for a
-// latitude beyond +-90 degrees, and for an ellipsoid without a positive finite semi-major
-// and polar axis; nothing is returned in those cases.
+// latitude beyond +-90 degrees or a longitude that is not finite, and for an ellipsoid
+// the geodesic cannot be solved on: a semi-major axis that is not positive and finite, or
+// a flattening outside [-99, 0.99] (polar axis b/a outside [0.01, 100], none at f = 1).
+// Nothing is returned in those cases.
 TAzimuthResult ComputeAzimuth(const TEllipsoid& ellipsoid, double latI, double lonI, double latJ,
                               double lonJ, double eij);
 

@@ -1,7 +1,7 @@
 // Lambert conformal conic projection with two standard parallels on an ellipsoid,
-// after Snyder, "Map Projections: A Working Manual" (USGS Professional Paper 1395),
-// eqs. 15-9 to 15-11 and 14-15. The origin (phi0, lambda0) maps to X = 0, Y = 0;
-// there is no false easting or northing.
+// after J. P. Snyder, "Map Projections: A Working Manual" (USGS Professional Paper
+// 1395, 1987), chapter 15. The origin (phi0, lambda0) maps to X = 0, Y = 0; there is
+// no false easting or northing.
 #pragma once
 
 #include "Ellipsoid.h"
@@ -35,7 +35,7 @@ TLambertParams MakeLambertParams(const TEllipsoid& ellipsoid, double lat0Deg, do
 // Forward conversion of latitude PHI and longitude LAMBDA (radians) to X and Y (metres).
 // Neither lambda - lambda0 nor the result is wrapped. Floating-point faults raise the
 // errors of FloatingPoint.h at the failing step: equal standard parallels give
-// EInvalidOp (0/0 in the cone constant n), a pole at infinity EZeroDivide.
+// EInvalidOp (0/0 in the cone constant n), an ellipsoid with e^2 < 0 EInvalidOp.
 TLambertGrid LambertForward(const TLambertParams& params, double phi, double lambda);
 
 // Inverse conversion of X and Y (metres) to latitude and longitude in degrees. The
