@@ -9,5 +9,8 @@ namespace gridwright::cli {
 
 extern const Command kUtmCommand;  // utm_tm_commands.cpp
 extern const Command kTmCommand;   // utm_tm_commands.cpp
+extern const Command kLccCommand;        // lcc_command.cpp
+extern const Command kAzimuthCommand;    // azimuth_commands.cpp
+extern const Command kVariationCommand;  // azimuth_commands.cpp
 
 }  // namespace gridwright::cli

@@ -14,6 +14,9 @@ using gridwright::cli::Command;
 const Command* const kCommands[] = {
     &gridwright::cli::kUtmCommand,
     &gridwright::cli::kTmCommand,
+    &gridwright::cli::kLccCommand,
+    &gridwright::cli::kAzimuthCommand,
+    &gridwright::cli::kVariationCommand,
 };
 
 }  // namespace
