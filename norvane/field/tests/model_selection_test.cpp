@@ -144,6 +144,22 @@ TEST(ModelChoice, FailedConstructorLeavesDefinedElements) {
   }
 }
 
+// Every single-precision date from 1600 to 2015 finds a set that accepts it: the epoch
+// found by truncating date / step never lies above the date.
+TEST(ModelChoice, EveryDateFindsASetThatAcceptsIt) {
+  long dates = 0;
+  for (float date = 1600.0f; date < 2015.0f; date = std::nextafter(date, 3000.0f), ++dates) {
+    const bool interpolated = date < 2000.0f;
+    const CatalogueEntry* e = SelectModel(interpolated ? ModelKind::interpolated : ModelKind::extrapolated, date);
+    ASSERT_NE(e, nullptr) << date;
+    const float end = interpolated ? e->epoch + e->epochStep : e->validTo;
+    ASSERT_TRUE(e->validFrom <= date && date < end) << date;
+  }
+  EXPECT_GT(dates, 3000000);
+}
+
+static_assert(sizeof(magnet2) == sizeof(magnet1), "magnet2 adds no members");
+
 // An object built for one date serves later dates inside its set's validity; the owner
 // replaces it when evaluate reports the date.
 TEST(ModelChoice, OneObjectServesItsWholeRange) {
