@@ -1,9 +1,177 @@
-// Placeholder: the field command arrives with the field models.
+// norvane-cli field: the magnetic field elements at a place and date, from the same
+// built-in models and the same choice of model by date as the norvane dialog.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+
 #include "commands.h"
+#include "magnet1.h"
+#include "magnet2.h"
 
 namespace norvane::cli {
+
 namespace {
-int RunField(Arguments&) { throw UsageError("not available yet"); }
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// The first date of the historical models, and the first of the World Magnetic Model.
+constexpr double kFirstDate = 1600.0;
+constexpr float kFirstExtrapolatedDate = 2000.0f;
+
+constexpr int kAngleDecimals = 6;
+constexpr int kIntensityDecimals = 1;
+
+const char kHelp[] =
+    "Usage: norvane-cli field [-t DATE] [-v] [-p N] [--input-file F]\n"
+    "\n"
+    "Evaluates the built-in model of the Earth's main magnetic field at a place and a\n"
+    "date, choosing the model by date as norvane does: the historical models 1600-1850\n"
+    "and IGRF/DGRF 1900-1995 (interpolated between epochs) for dates before 2000, the\n"
+    "World Magnetic Model 2000, 2005 or 2010 (moved with its secular variation) from\n"
+    "2000 until 2015.0.\n"
+    "\n"
+    "Input, one record a line:\n"
+    "  DATE LAT LON [HEIGHT]    without -t\n"
+    "  LAT LON [HEIGHT]         with -t DATE\n"
+    "  DATE    decimal year, 1600 <= DATE < 2015 (held in single precision)\n"
+    "  LAT     geodetic latitude, decimal degrees, north positive, -90 to 90\n"
+    "  LON     longitude, decimal degrees, east positive\n"
+    "  HEIGHT  height above the ellipsoid in km, -1 to 600 (default 0)\n"
+    "\n"
+    "Output, one line a record:\n"
+    "  D I H X Y Z F MODEL\n"
+    "  D       declination, degrees east of north (6 decimals)\n"
+    "  I       inclination, degrees, positive downward (6 decimals)\n"
+    "  H       horizontal intensity, nT (1 decimal)\n"
+    "  X Y Z   northward, eastward and downward components, nT (1 decimal)\n"
+    "  F       total intensity, nT (1 decimal)\n"
+    "  MODEL   label of the model used, such as WMM2010, DGRF45, IGRF00, BGS1700\n"
+    "An angle the field does not determine (no field, or no horizontal field) is\n"
+    "written as nan. A date or height the model refuses gives 'ERROR: ' and the\n"
+    "model's message, such as 'ERROR: Date out of range, try again.'\n"
+    "\n"
+    "Options:\n"
+    "  -t DATE          use the decimal year DATE for every record\n"
+    "  -v               write the label, epoch and validity of each model used to\n"
+    "                   standard error\n"
+    "  -p N             write every number with N decimals\n"
+    "  --input-file F   read the records from the file F instead of standard input\n"
+    "  --help           show this description\n"
+    "\n"
+    "Example:\n"
+    "  $ echo '2010.0 80 0' | norvane-cli field\n"
+    "  -6.133613 82.984491 6687.7 6649.5 -714.6 54345.7 54755.7 WMM2010\n";
+
+struct FieldOptions {
+  CommonOptions common;
+  std::optional<double> date;  // -t
+  bool verbose = false;        // -v
+};
+
+// Model labels are ASCII; anything else is shown as '?'.
+std::string Narrow(const std::wstring& text) {
+  std::string narrow;
+  for (wchar_t c : text) narrow += (c >= 0 && c < 128) ? static_cast<char>(c) : '?';
+  return narrow;
+}
+
+std::string Year(float year) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.1f", double(year));
+  return buffer;
+}
+
+// Converts records and remembers the last model reported by -v.
+class FieldConverter {
+ public:
+  explicit FieldConverter(const FieldOptions& options) : options_(options), write_(options.common.precision) {}
+
+  std::string operator()(const Fields& fields) {
+    const std::size_t first = options_.date ? 0 : 1;  // index of the latitude
+    ExpectFieldCount(fields, first + 2, first + 3);
+    const double year = options_.date ? *options_.date : ParseField(fields[0]);
+    const double lat = ParseField(fields[first]);
+    const double lon = ParseField(fields[first + 1]);
+    const double height = fields.size() > first + 2 ? ParseField(fields[first + 2]) : 0.0;
+
+    if (!(std::fabs(lat) <= 90.0)) throw RecordError("latitude must be between -90 and 90 degrees");
+
+    // The models hold the date in single precision. As the dialog does, a magnet1 serves
+    // the dates before 2000 and a magnet2 the others; outside 1600 <= date < 2015 the
+    // magnet2 refuses the date itself (after the height, which it checks first).
+    const float date = static_cast<float>(std::clamp(year, -1e6, 1e6));
+    const double lonRad = lon * kRadiansPerDegree;
+    const double latRad = lat * kRadiansPerDegree;
+    std::wstring message;
+    if (year >= kFirstDate && date < kFirstExtrapolatedDate)
+      return Result(magnet1(date, lonRad, latRad, height, &message), message);
+    return Result(magnet2(date, lonRad, latRad, height, &message), message);
+  }
+
+ private:
+  // A model message without its line end.
+  static std::string Message(const std::wstring& message) {
+    std::string text = Narrow(message);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+  }
+
+  std::string Angle(double radians) const {
+    if (radians == kUndefinedAngle) return "nan";
+    return write_(radians * kDegreesPerRadian, kAngleDecimals);
+  }
+
+  std::string Result(const magnet1& model, const std::wstring& message) {
+    if (options_.verbose && model.modelName != lastReported_) {
+      lastReported_ = model.modelName;
+      // A single-epoch set serves [epoch, epoch + step); a World Magnetic Model set its range.
+      const float end = model.validTo != model.validFrom ? model.validTo : model.validTo + model.epochStep;
+      std::cerr << "model " << Narrow(model.modelName) << ", epoch " << Year(model.epoch) << ", valid from "
+                << Year(model.validFrom) << " to before " << Year(end) << '\n';
+    }
+    if (!message.empty()) throw RecordError(Message(message));
+    std::string line = Angle(model.declination);
+    line += ' ' + Angle(model.inclination);
+    for (double nT : {model.horizontal, model.x, model.y, model.z, model.total})
+      line += ' ' + write_(nT, kIntensityDecimals);
+    line += ' ' + Narrow(model.modelName);
+    return line;
+  }
+
+  const FieldOptions& options_;
+  NumberWriter write_;
+  std::wstring lastReported_;
+};
+
+int RunField(Arguments& args) {
+  FieldOptions options;
+  while (!args.Done()) {
+    if (ParseCommonOption(args, options.common)) continue;
+    const std::string& arg = args.Peek();
+    if (arg == "-t") {
+      options.date = args.NumberValue(arg);
+    } else if (arg == "-v") {
+      options.verbose = true;
+      args.Skip();
+    } else {
+      throw UsageError("unknown option '" + arg + "'");
+    }
+  }
+  if (options.common.help) {
+    std::cout << kHelp;
+    return 0;
+  }
+  FieldConverter convert(options);
+  return ProcessRecords(options.common, std::cin, std::cout, std::ref(convert));
+}
+
 }  // namespace
-const Command kFieldCommand{"field", "magnetic field elements at a place and date", "", RunField};
+
+const Command kFieldCommand{"field", "magnetic field elements at a place and date", kHelp, RunField};
+
 }  // namespace norvane::cli
