@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libgeographiclib-dev
+  clang-14 libclang-rt-14-dev
   xvfb xauth
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi

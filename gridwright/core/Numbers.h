@@ -10,12 +10,16 @@ namespace gridwright {
 // "." and fraction, an optional exponent (E or e, optional sign, digits; no digits
 // means 0), blanks, nothing else. The text is converted in extended precision and
 // the value stored as a double. Raises EConvertError
-// "'TEXT' is not a valid floating point value" for any other text (the empty text too).
+// "'TEXT' is not a valid floating point value" for any other text (the empty text too)
+// and for a value beyond the extended range; a value within it but beyond a double's
+// range raises EOverflow ("Floating point overflow").
 double ParseNumber(const std::string& text);
 
 // Writes VALUE in the general format with 15 significant digits: the exact binary
 // value rounded to 15 digits (halves away from zero), trailing zeros dropped; plain
 // notation for 1e-4 <= |v| < 1e15, otherwise mantissa and exponent ("9E-5", "1.5E20").
+// Zero (either sign) is "0"; the non-finite values, which no computation returns,
+// are written "NAN", "INF" and "-INF".
 std::string FormatNumber(double value);
 
 }  // namespace gridwright

@@ -32,7 +32,8 @@ TTmGrid TmForward(const TEllipsoid& ellipsoid, double k0, double lon0Deg, double
                   double lonDeg);
 
 // Inverse conversion of easting X and northing Y (metres) to degrees. Raises
-// ERangeError when the footpoint latitude does not settle within 100 steps.
+// ERangeError "Northing is out of range of the projection" when the footpoint
+// latitude does not settle within 100 steps; floating-point faults as TmForward.
 TGeodetic TmInverse(const TEllipsoid& ellipsoid, double k0, double lon0Deg, double fe, double x,
                     double y);
 

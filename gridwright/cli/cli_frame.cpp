@@ -1,0 +1,374 @@
+#include "cli_frame.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "Angles.h"
+#include "Errors.h"
+#include "Numbers.h"
+
+namespace gridwright::cli {
+
+namespace {
+
+constexpr const char* kProgram = "gridwright-cli";
+
+// Printed after every command's own help.
+constexpr const char* kCommonHelp = R"(
+Common options:
+  --ellipsoid NAME  the ellipsoid, by its name exactly as the windows list it
+                    (default "WGS 84"): "Hayford", "WGS 84", "WGS 72", "Australian",
+                    "Krasovsky", "Clarke 1880", "Clarke 1866", "Airy     1849" (five
+                    blanks), "Everest 1830", "Bessel 1841"
+  -e A INVF         "Other Ellipsoid": semi-major axis A in metres and inverse
+                    flattening INVF ("--ellipsoid 'Other Ellipsoid'" alone takes
+                    6378137 and 298.26)
+  --dms             write each angle as three fields, degrees minutes seconds, as the
+                    windows fill their three edits (each part carries the sign)
+  --input-file F    read the records from the file F instead of standard input
+  --help, -h        describe the command
+
+Records: one point a line, fields separated by blanks or commas. Blank lines and
+lines beginning with '#' are copied unchanged. A record that cannot be converted
+gives the line "ERROR: " and the message the windows would show, and the run goes on.
+
+Angles are read in degrees: decimal (-35.5), D:M:S or D:M (-35:30:00), or with the
+marks d ' " or the signs ° ′ ″ (35d40'37.5", 35°40′37″; '' also marks seconds; an
+unmarked last number takes the next unit: 35d40). A hemisphere letter N, S, E or W
+at the start or the end takes the place of a sign (35:30S, W75d30); a trailing E is
+a hemisphere, never an empty exponent. A sign applies to every part. Minutes and
+seconds after a larger unit must be below 60 and only the last number may have a
+fraction. Latitude and longitude are not limited to a range, as in the windows; far
+from the central meridian the series give values without meaning.
+
+Numbers are written with 15 significant digits, as the windows show them; the
+decimal separator is always ".".
+
+Exit status: 0 when every record was converted, 1 when any record failed, 2 for a
+mistake in the command line (the message goes to standard error).
+)";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsHemisphere(char c) { return c == 'N' || c == 'S' || c == 'E' || c == 'W'; }
+
+// The marks of the three units; "''" comes before "'" so that it is matched first.
+struct TMark {
+  std::string_view Text;
+  int Unit;  // 0 degrees, 1 minutes, 2 seconds
+};
+constexpr TMark kMarks[] = {
+    {"d", 0}, {"\xC2\xB0", 0},                                // d, °
+    {"''", 2}, {"'", 1}, {"\xE2\x80\xB2", 1},                 // '', ', ′
+    {"\"", 2}, {"\xE2\x80\xB3", 2},                           // ", ″
+};
+
+bool HasMark(std::string_view s) {
+  return std::any_of(std::begin(kMarks), std::end(kMarks),
+                     [&](const TMark& m) { return s.find(m.Text) != std::string_view::npos; });
+}
+
+[[noreturn]] void BadAngle(const std::string& text, const char* why = nullptr) {
+  std::string message = "'" + text + "' is not a valid angle";
+  if (why) message += std::string(" (") + why + ")";
+  throw RecordError(message);
+}
+
+// Length of the unsigned decimal number (digits, optionally "." and digits, at least
+// one digit) at the start of S; 0 when there is none.
+std::size_t ScanUnsigned(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  std::size_t digits = i;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    digits += i - digits - 1;
+  }
+  return digits == 0 ? 0 : i;
+}
+
+// Degrees, minutes and seconds of a D:M:S or marked angle without its sign.
+struct TParts {
+  double Value[3] = {0, 0, 0};
+  bool Present[3] = {false, false, false};
+};
+
+void StorePart(const std::string& text, TParts& parts, int unit, std::string_view number, bool last) {
+  if (!last && number.find('.') != std::string_view::npos) BadAngle(text, "only the last number may have a fraction");
+  const double value = ParseNumber(std::string(number));
+  if (unit > 0 && value >= 60 && std::any_of(parts.Present, parts.Present + unit, [](bool p) { return p; }))
+    BadAngle(text, "minutes and seconds must be below 60");
+  parts.Value[unit] = value;
+  parts.Present[unit] = true;
+}
+
+TParts ParseColonParts(const std::string& text, std::string_view body) {
+  std::vector<std::string_view> numbers;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t colon = body.find(':', start);
+    numbers.push_back(body.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+    if (colon == std::string_view::npos) break;
+    start = colon + 1;
+  }
+  if (numbers.size() > 3) BadAngle(text);
+  TParts parts;
+  for (std::size_t unit = 0; unit < numbers.size(); ++unit) {
+    if (numbers[unit].empty() || ScanUnsigned(numbers[unit]) != numbers[unit].size()) BadAngle(text);
+    StorePart(text, parts, static_cast<int>(unit), numbers[unit], unit + 1 == numbers.size());
+  }
+  return parts;
+}
+
+TParts ParseMarkedParts(const std::string& text, std::string_view body) {
+  TParts parts;
+  int lastUnit = -1;
+  std::size_t pos = 0;
+  while (pos < body.size()) {
+    const std::size_t length = ScanUnsigned(body.substr(pos));
+    if (length == 0) BadAngle(text);
+    const std::string_view number = body.substr(pos, length);
+    pos += length;
+    int unit = lastUnit + 1;  // an unmarked last number takes the next unit
+    if (pos < body.size()) {
+      const TMark* mark = std::find_if(std::begin(kMarks), std::end(kMarks),
+                                       [&](const TMark& m) { return body.substr(pos).starts_with(m.Text); });
+      if (mark == std::end(kMarks)) BadAngle(text);
+      unit = mark->Unit;
+      pos += mark->Text.size();
+    }
+    if (unit <= lastUnit || unit > 2) BadAngle(text, "the units must come in the order degrees, minutes, seconds");
+    StorePart(text, parts, unit, number, pos == body.size());
+    lastUnit = unit;
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::string Arguments::Value(const std::string& option) {
+  Skip();  // the option itself
+  if (Done()) throw UsageError("option " + option + " needs a value");
+  return args_[pos_++];
+}
+
+double Arguments::NumberValue(const std::string& option) {
+  const std::string text = Value(option);
+  try {
+    return ParseNumber(text);
+  } catch (const ECalcError& e) {
+    throw UsageError("option " + option + ": " + e.what());
+  }
+}
+
+double AngleValue(Arguments& args, const std::string& option, AngleKind kind) {
+  const std::string text = args.Value(option);
+  try {
+    return ParseAngle(text, kind);
+  } catch (const std::exception& e) {
+    throw UsageError("option " + option + ": " + e.what());
+  }
+}
+
+bool ParseCommonOption(Arguments& args, CommonOptions& options) {
+  const std::string arg = args.Peek();
+  if (arg == "--ellipsoid") {
+    options.ellipsoidName = args.Value(arg);
+    options.ellipsoidNamed = true;
+  } else if (arg == "-e") {
+    options.otherA = args.Value(arg);
+    if (args.Done()) throw UsageError("option -e needs two values, A and INVF");
+    options.otherInvF = args.Peek();
+    args.Skip();
+    options.otherGiven = true;
+  } else if (arg == "--dms") {
+    options.dms = true;
+    args.Skip();
+  } else if (arg == "--input-file") {
+    options.inputFile = args.Value(arg);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+TEllipsoid ChosenEllipsoid(const CommonOptions& options) {
+  std::string name = options.ellipsoidName;
+  if (options.otherGiven) {
+    if (options.ellipsoidNamed && name != kOtherEllipsoid)
+      throw UsageError("-e describes \"Other Ellipsoid\" and cannot be used with --ellipsoid '" + name + "'");
+    name = kOtherEllipsoid;
+  }
+  try {
+    return RequireEllipsoid(name, options.otherA, options.otherInvF);
+  } catch (const EEllipsoidError& e) {
+    std::string names;
+    for (const std::string& item : EllipsoidItems()) names += (names.empty() ? "\"" : ", \"") + item + "\"";
+    throw UsageError(std::string(e.what()) + "; the ellipsoids are " + names);
+  } catch (const ECalcError& e) {
+    throw UsageError(std::string("option -e: ") + e.what());
+  }
+}
+
+double ParseAngle(const std::string& text, AngleKind kind) {
+  // Text without a single digit is no angle of any form: refused with the message
+  // the windows give for a field that is not a number.
+  if (std::none_of(text.begin(), text.end(), IsDigit)) return ParseNumber(text);
+  std::string_view body = text;
+  char hemisphere = 0;
+  if (!body.empty() && IsHemisphere(body.front())) {
+    hemisphere = body.front();
+    body.remove_prefix(1);
+  }
+  if (!body.empty() && IsHemisphere(body.back())) {
+    if (hemisphere) BadAngle(text, "two hemisphere letters");
+    hemisphere = body.back();
+    body.remove_suffix(1);
+  }
+  const bool colon = body.find(':') != std::string_view::npos;
+  const bool marked = HasMark(body);
+  // A plain number is read exactly as a window reads a field, message included.
+  if (!hemisphere && !colon && !marked) return ParseNumber(text);
+
+  if (hemisphere) {
+    const bool latitude = hemisphere == 'N' || hemisphere == 'S';
+    if (kind == AngleKind::Latitude && !latitude)
+      throw RecordError("'" + text + "' is a longitude where a latitude is expected");
+    if (kind == AngleKind::Longitude && latitude)
+      throw RecordError("'" + text + "' is a latitude where a longitude is expected");
+  }
+  bool negative = hemisphere == 'S' || hemisphere == 'W';
+  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+    if (hemisphere) BadAngle(text, "a sign and a hemisphere letter");
+    negative = body.front() == '-';
+    body.remove_prefix(1);
+  }
+
+  TParts parts;
+  if (colon && marked) BadAngle(text);
+  if (colon) {
+    parts = ParseColonParts(text, body);
+  } else if (marked) {
+    parts = ParseMarkedParts(text, body);
+  } else {
+    // A hemisphere letter goes with plain digits only, no exponent.
+    if (body.empty() || ScanUnsigned(body) != body.size()) BadAngle(text);
+    parts.Value[0] = ParseNumber(std::string(body));
+  }
+  const double sign = negative ? -1 : 1;
+  return DmsToDegrees(TDmsAngle{sign * parts.Value[0], sign * parts.Value[1], sign * parts.Value[2]});
+}
+
+std::string AngleFields(double degrees, bool dms, bool secondsRule) {
+  if (!dms) return FormatNumber(degrees);
+  const TDmsTexts texts = FormatDms(degrees, secondsRule);
+  return texts.Deg + " " + texts.Min + " " + texts.Sec;
+}
+
+Fields SplitFields(const std::string& line) {
+  Fields fields;
+  std::string current;
+  for (char c : line) {
+    if (c == ' ' || c == '\t' || c == ',') {
+      if (!current.empty()) fields.push_back(std::move(current));
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) fields.push_back(std::move(current));
+  return fields;
+}
+
+void ExpectFieldCount(const Fields& fields, std::size_t count, const char* columns) {
+  if (fields.size() != count)
+    throw RecordError("expected " + std::to_string(count) + " fields (" + columns + "), found " +
+                      std::to_string(fields.size()));
+}
+
+int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
+                   const std::function<std::string(const Fields&)>& convert) {
+  std::ifstream file;
+  std::istream* source = &in;
+  if (!options.inputFile.empty()) {
+    file.open(options.inputFile, std::ios::binary);
+    if (!file) throw UsageError("cannot open the input file '" + options.inputFile + "'");
+    source = &file;
+  }
+  int status = 0;
+  std::string line;
+  while (std::getline(*source, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') {
+      out << line << '\n';
+      continue;
+    }
+    try {
+      out << convert(SplitFields(line)) << '\n';
+    } catch (const std::exception& e) {
+      out << "ERROR: " << e.what() << '\n';
+      status = 1;
+    }
+  }
+  out.flush();
+  return status;
+}
+
+namespace {
+
+void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& out) {
+  out << "Usage: " << kProgram << R"( COMMAND [OPTIONS] < POINTS > RESULTS
+
+Converts files of points with the computations of the gridwright windows: geodetic
+latitude and longitude to and from Transverse Mercator grid coordinates, on the
+windows' reference ellipsoids or one given by its axis and flattening.
+
+Commands:
+)";
+  for (const Command* c : commands) {
+    std::string name = c->name;
+    name.resize(std::max<std::size_t>(name.size() + 2, 12), ' ');
+    out << "  " << name << c->summary << '\n';
+  }
+  out << "\n'" << kProgram << " COMMAND --help' describes a command, its columns and units.\n" << kCommonHelp;
+}
+
+}  // namespace
+
+int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
+           std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    PrintProgramHelp(commands, err);
+    return 2;
+  }
+  const std::string& name = args[0];
+  if (name == "--help" || name == "-h") {
+    PrintProgramHelp(commands, out);
+    return 0;
+  }
+  const auto found = std::find_if(commands.begin(), commands.end(), [&](const Command* c) { return name == c->name; });
+  if (found == commands.end()) {
+    err << kProgram << ": unknown command '" << name << "'\nTry '" << kProgram << " --help'.\n";
+    return 2;
+  }
+  const Command& command = **found;
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (std::find_if(rest.begin(), rest.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
+      rest.end()) {
+    out << command.help << kCommonHelp;
+    return 0;
+  }
+  Arguments arguments(std::move(rest));
+  try {
+    return command.run(arguments, in, out);
+  } catch (const std::exception& e) {
+    err << kProgram << ' ' << name << ": " << e.what() << "\nTry '" << kProgram << ' ' << name << " --help'.\n";
+    return 2;
+  }
+}
+
+}  // namespace gridwright::cli

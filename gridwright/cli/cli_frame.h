@@ -1,0 +1,121 @@
+// The frame shared by the commands of gridwright-cli: the command table and its
+// dispatcher, an argument cursor, the options every command takes (ellipsoid, --dms,
+// --input-file), angle fields in and out, and the record loop that reads one point a
+// line and writes one line a point.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Ellipsoid.h"
+
+namespace gridwright::cli {
+
+// A mistake in the command line itself: printed on standard error, exit status 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A record that cannot be read; its message is written after "ERROR: " in place of
+// the record's output line, like the errors of the computations.
+struct RecordError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A cursor over the arguments that follow the command name.
+class Arguments {
+ public:
+  explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
+  bool Done() const { return pos_ >= args_.size(); }
+  const std::string& Peek() const { return args_.at(pos_); }
+  void Skip() { ++pos_; }
+  // The argument after OPTION (which is at the cursor); a usage error when there is none.
+  std::string Value(const std::string& option);
+  // The value after OPTION read with ParseNumber.
+  double NumberValue(const std::string& option);
+
+ private:
+  std::vector<std::string> args_;
+  std::size_t pos_ = 0;
+};
+
+// What an angle field may hold: the hemisphere letters N and S mark a latitude,
+// E and W a longitude.
+enum class AngleKind { Any, Latitude, Longitude };
+
+// The value after OPTION read with ParseAngle.
+double AngleValue(Arguments& args, const std::string& option, AngleKind kind);
+
+// Options that every command takes.
+struct CommonOptions {
+  std::string ellipsoidName = "WGS 84";  // --ellipsoid NAME, or "Other Ellipsoid" for -e
+  std::string otherA = "6378137";        // -e A INVF: the texts of the Other fields
+  std::string otherInvF = "298.26";
+  bool ellipsoidNamed = false;           // --ellipsoid was given
+  bool otherGiven = false;               // -e was given
+  bool dms = false;                      // --dms: angles written as degrees minutes seconds
+  std::string inputFile;                 // --input-file F: records from F instead of stdin
+};
+
+// Consumes a common option at the cursor and returns true, or returns false and
+// leaves the cursor where it was.
+bool ParseCommonOption(Arguments& args, CommonOptions& options);
+
+// The ellipsoid that the options choose, looked up as a window looks up its combo
+// text; a name outside the catalogue or a bad -e value is a usage error.
+TEllipsoid ChosenEllipsoid(const CommonOptions& options);
+
+// Reads one angle field in degrees: decimal degrees ("-35.5", read with ParseNumber),
+// "D:M:S" or "D:M", or numbers marked with d ' " (or the signs ° ′ ″, and '' for
+// seconds) such as 35d40'37.5" (an unmarked last number takes the next unit). A
+// hemisphere letter N, S, E or W may stand at the start or the end (S and W negate);
+// it replaces the sign. A leading sign applies to every part. Minutes and seconds
+// that follow a larger unit must be below 60, and only the last number may have a
+// fraction. The parts are added as the windows add their three fields.
+// Raises the ParseNumber error for a plain number that is not one and RecordError
+// for other malformed angles.
+double ParseAngle(const std::string& text, AngleKind kind = AngleKind::Any);
+
+// An output angle: FormatNumber of the degrees, or with DMS three blank-separated
+// fields (degrees minutes seconds) written as the windows fill their three edits,
+// with the seconds rule of the UTM and TM windows when SECONDSRULE is set.
+std::string AngleFields(double degrees, bool dms, bool secondsRule);
+
+using Fields = std::vector<std::string>;
+
+// Splits a record into fields separated by blanks, tabs or commas.
+Fields SplitFields(const std::string& line);
+
+// A RecordError unless the record has exactly COUNT fields; COLUMNS names them in
+// the message ("lat lon").
+void ExpectFieldCount(const Fields& fields, std::size_t count, const char* columns);
+
+// Reads records (one a line) from the input file of OPTIONS or from IN and writes one
+// line a record to OUT, in order: CONVERT's result, or "ERROR: " and the message of
+// the error it raised. Blank lines and lines whose first non-blank character is '#'
+// are copied unchanged; a CR before the line end is dropped. Returns 0 when every
+// record succeeded and 1 otherwise; an input file that cannot be opened is a usage error.
+int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
+                   const std::function<std::string(const Fields&)>& convert);
+
+// One command of gridwright-cli.
+struct Command {
+  const char* name;
+  const char* summary;  // one line for the command list
+  const char* help;     // the command's usage, columns, units and own options
+  // Parses the arguments after the command name (raising UsageError for a bad one),
+  // converts the records of IN into OUT and returns the exit status.
+  int (*run)(Arguments& args, std::istream& in, std::ostream& out);
+};
+
+// The program: ARGS are the arguments after the program name. "--help" alone lists
+// the commands; "COMMAND --help" (or -h anywhere after the command) describes one.
+// Usage errors are written to ERR with status 2.
+int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
+           std::ostream& out, std::ostream& err);
+
+}  // namespace gridwright::cli

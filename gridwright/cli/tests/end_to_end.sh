@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Runs the gridwright-cli program given as $1 and compares its output and exit status.
+set -u
+cli=$1
+failures=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# check NAME EXPECTED_STATUS EXPECTED_STDOUT [ARGS...] < input
+check() {
+  local name=$1 status=$2 expected=$3
+  shift 3
+  local out rc
+  out=$("$cli" "$@" 2>"$tmp/err")
+  rc=$?
+  if [ "$rc" != "$status" ] || [ "$out" != "$expected" ]; then
+    echo "FAIL: $name (status $rc, expected $status)"
+    echo "--- got:"; printf '%s\n' "$out"; echo "--- expected:"; printf '%s\n' "$expected"
+    echo "--- stderr:"; cat "$tmp/err"
+    failures=$((failures + 1))
+  else
+    echo "ok: $name"
+  fi
+}
+
+printf '35:40:37 51:22:49\n' | check "utm default point" 0 \
+  "534412.851982185 3948184.64318727 0.999614592693803 39" utm
+
+printf '35d40'"'"'37"N 51d22'"'"'49"E\n' | check "marked angles" 0 \
+  "534412.851982185 3948184.64318727 0.999614592693803 39" utm
+
+printf '35:40:37 51:22:49\n' | check "tm default point" 0 \
+  "34412.8519821852 3948184.64318727 0.999614592693803" tm -l 51
+
+printf '534412.851982185 3948184.64318727 39\n' | check "utm inverse" 0 \
+  "35.6769444444443 51.3802777777778" utm -r
+
+printf '# points\n\nabc 51\r\n35 51 1\n0 0\n' | check "failed records" 1 \
+"# points
+
+ERROR: 'abc' is not a valid floating point value
+ERROR: expected 2 fields (lat lon), found 3
+-6114889.65895934 0 1.5735996154016 39" utm -l 51
+
+printf '35:40:37,51:22:49\n' > "$tmp/points.txt"
+check "input file" 0 "534412.851982185 3948184.64318727 0.999614592693803 39" \
+  utm --input-file "$tmp/points.txt" </dev/null
+
+check "unknown ellipsoid" 2 "" utm --ellipsoid "wgs 84" </dev/null
+grep -q "'wgs 84' is not a valid ellipsoid" "$tmp/err" || { echo "FAIL: ellipsoid message"; failures=$((failures + 1)); }
+
+check "missing input file" 2 "" utm --input-file "$tmp/none.txt" </dev/null
+check "no command" 2 "" </dev/null
+
+"$cli" --help >"$tmp/help" 2>&1 && grep -q "utm" "$tmp/help" && grep -q "tm " "$tmp/help" \
+  && "$cli" utm --help | grep -q "X Y K zone" && "$cli" tm --help | grep -q "Lon0" \
+  || { echo "FAIL: help"; failures=$((failures + 1)); }
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures end-to-end check(s) failed"
+  exit 1
+fi

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Angles.h"
+#include "Numbers.h"
+#include "commands.h"
+
+namespace gridwright::cli {
+namespace {
+
+const Command* const kCommands[] = {&kLccCommand, &kAzimuthCommand, &kVariationCommand};
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun RunWith(std::vector<std::string> args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunCli(kCommands, args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> values;
+  for (const std::string& field : SplitFields(line.substr(0, line.find('\n')))) values.push_back(ParseNumber(field));
+  return values;
+}
+
+TEST(LccCommand, DefaultConeBothWays) {
+  const CliRun f = RunWith({"lcc"}, "35:40:37 51:22:49\n");
+  EXPECT_EQ(f.status, 0);
+  EXPECT_EQ(f.out, "-237072.200769969 1299725.29346395\n");
+
+  const CliRun r = RunWith({"lcc", "-r", "--dms"}, "-237072.200769969 1299725.29346395\n");
+  EXPECT_EQ(r.status, 0);
+  const std::vector<double> v = Numbers(r.out);
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_EQ(v[0], 35);
+  EXPECT_EQ(v[1], 40);
+  EXPECT_NEAR(v[2], 37, 1e-9);
+  EXPECT_EQ(v[3], 51);
+  EXPECT_EQ(v[4], 22);
+  EXPECT_NEAR(v[5], 49, 1e-9);
+}
+
+TEST(LccCommand, ConeOptions) {
+  // The defaults written out give the same numbers; the origin maps to 0 0.
+  const CliRun same = RunWith({"lcc", "--origin", "24", "54", "--parallels", "30", "36"}, "35:40:37 51:22:49\n");
+  EXPECT_EQ(same.out, "-237072.200769969 1299725.29346395\n");
+  const CliRun origin = RunWith({"lcc", "--origin", "40N", "10:30W", "--parallels", "35", "45"}, "40 -10.5\n");
+  EXPECT_EQ(origin.out, "0 0\n");
+  // Another ellipsoid changes the result.
+  const CliRun hayford = RunWith({"lcc", "--ellipsoid", "Hayford"}, "35:40:37 51:22:49\n");
+  EXPECT_NE(hayford.out, same.out);
+
+  const CliRun equal = RunWith({"lcc", "--parallels", "33", "33"}, "35 51\n");
+  EXPECT_EQ(equal.status, 1);
+  EXPECT_EQ(equal.out, "ERROR: Invalid floating point operation\n");
+
+  EXPECT_EQ(RunWith({"lcc", "--origin", "24"}, "").status, 2);
+  EXPECT_EQ(RunWith({"lcc", "--parallels", "30", "x"}, "").status, 2);
+  EXPECT_EQ(RunWith({"lcc", "--origin", "24E", "54"}, "").status, 2);  // a longitude as latitude
+}
+
+TEST(AzimuthCommand, DefaultsAndQibla) {
+  const std::string defaults = "35:40:37 51:22:49 21:24:59.042525 39:50:01.347236 3:42\n";
+  const CliRun r = RunWith({"azimuth"}, defaults);
+  EXPECT_EQ(r.status, 0);
+  const std::vector<double> v = Numbers(r.out);
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_NEAR(v[0], 218 + 30.0 / 60 + 39.737 / 3600, 0.001 / 3600);
+  EXPECT_NEAR(v[1], v[0] - 3.7, 1e-12);
+  EXPECT_NEAR(v[2], -0.0973068, 1e-7);
+  EXPECT_NEAR(v[3], 32.9355075, 1e-7);
+
+  // --qibla puts point j at the Kaaba, exactly the window's default texts.
+  const CliRun q = RunWith({"azimuth", "--qibla"}, "35:40:37 51:22:49 3:42\n");
+  EXPECT_EQ(q.out, r.out);
+
+  const CliRun dms = RunWith({"azimuth", "--qibla", "--dms"}, "35:40:37 51:22:49 3:42\n");
+  const std::vector<double> d = Numbers(dms.out);
+  ASSERT_EQ(d.size(), 10u);
+  EXPECT_EQ(d[0], 218);
+  EXPECT_EQ(d[1], 30);
+  EXPECT_NEAR(d[2], 39.737, 0.001);
+  EXPECT_EQ(d[3], 214);
+  EXPECT_EQ(d[4], 48);
+}
+
+TEST(AzimuthCommand, SpecialDirectionsAndFailures) {
+  const CliRun r = RunWith({"azimuth", "--dms"},
+                           "35 51 36 51\n"           // due north
+                           "35 51 -10 51 2\n"        // due south, e = 2
+                           "35 51 35 51\n"           // identical
+                           "10 179.5 10 -179.5\n"    // across the 180 degree meridian
+                           "95 51 36 51\n"           // no such latitude
+                           "35 51 36\n");            // too few fields
+  EXPECT_EQ(r.status, 1);
+  std::istringstream lines(r.out);
+  std::string north, south, identical, across, beyond, few;
+  std::getline(lines, north);
+  std::getline(lines, south);
+  std::getline(lines, identical);
+  std::getline(lines, across);
+  std::getline(lines, beyond);
+  std::getline(lines, few);
+  EXPECT_EQ(north, "0 0 0 0 0 0 0 180 0 0");
+  EXPECT_EQ(south, "180 0 0 178 0 0 0 0 0 0");
+  EXPECT_EQ(identical, "ERROR: Invalid floating point operation");
+  const std::vector<double> a = Numbers(across);
+  ASSERT_EQ(a.size(), 10u);
+  EXPECT_EQ(a[0], 89);  // east, the short way
+  EXPECT_EQ(beyond, "ERROR: Invalid floating point operation");
+  EXPECT_EQ(few, "ERROR: expected 4 or 5 fields (lati loni latj lonj [eij]), found 3");
+
+  const CliRun refused = RunWith({"azimuth", "-e", "0", "298.26"}, "35 51 36 52\n");
+  EXPECT_EQ(refused.out, "ERROR: Invalid floating point operation\n");
+  EXPECT_EQ(RunWith({"azimuth", "--to", "1"}, "").status, 2);
+}
+
+TEST(VariationCommand, LooksUpTheTable) {
+  const CliRun r = RunWith({"variation", "--table", VARIATION_FIXTURE},
+                           "35:40:37 51:22:49\n"   // the window's point i
+                           "35:41:15 51:26:15\n"   // on a node: its own row is the upper corner
+                           "35:20 51:22:49\n"      // below the first latitude
+                           "35:40:37 51:40\n");    // east of the grid
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "3 42 0\n"
+            "3 42 0\n"
+            "ERROR: The point lies outside the magnetic variation table\n"
+            "ERROR: The point lies outside the magnetic variation table\n");
+}
+
+TEST(VariationCommand, DefaultTableAndFileErrors) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("gw_cli_variation_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path saved = fs::current_path();
+  fs::current_path(dir);
+  const CliRun missing = RunWith({"variation"}, "35:40:37 51:22:49\n");
+  std::ofstream("out.dat") << "h\nh\nh\n"
+                           << "   10 00 00        20 00 00         -3d 10.0m\n"
+                           << "   10 00 00        21 00 00         -3d 42.3m\n"
+                           << "   11 00 00        20 00 00         -3d 30.0m\n"
+                           << "   11 00 00        21 00 00         -3d 40.0m";
+  const CliRun minus = RunWith({"variation"}, "10.5 20.5\n");
+  const CliRun folder = RunWith({"variation", "--table", dir.string()}, "10.5 20.5\n");
+  fs::current_path(saved);
+  fs::remove_all(dir);
+
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "ERROR: File not found\n");
+  EXPECT_EQ(minus.status, 0);
+  EXPECT_EQ(minus.out, "-2 -17 -42\n");
+  EXPECT_EQ(folder.out, "ERROR: File access denied\n");
+}
+
+}  // namespace
+}  // namespace gridwright::cli

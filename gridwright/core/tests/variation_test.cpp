@@ -1,0 +1,281 @@
+#include "Variation.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "Angles.h"
+#include "Errors.h"
+
+namespace gridwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data line from its four field texts, each padded to its 16 columns.
+std::string Row(const std::string& lat, const std::string& lon, const std::string& dec,
+                const std::string& inc) {
+  auto pad = [](std::string s) {
+    s.resize(16, ' ');
+    return s;
+  };
+  return pad(lat) + pad(lon) + pad(dec) + inc;
+}
+
+const std::string kHeader = "header 1\nheader 2\nheader 3\n";
+
+// A 2 x 2 grid around (10.5, 20.5), then an extra node east of it in the upper band.
+std::string SmallTable(const std::string& eol = "\n") {
+  return "h1" + eol + "h2" + eol + "h3" + eol +                       //
+         Row("   10 00 00", "   20 00 00", "  1d 10.0m", "  40d 1.0m") + eol +  //
+         Row("   10 00 00", "   21 00 00", "  1d 20.0m", "  40d 2.0m") + eol +  //
+         Row("   11 00 00", "   20 00 00", "  1d 30.0m", "  41d 1.0m") + eol +  //
+         Row("   11 00 00", "   21 00 00", "  1d 40.0m", "  41d 2.0m") + eol +  //
+         Row("   11 00 00", "   22 00 00", "  1d 50.0m", "  41d 3.0m");
+}
+
+// TEXT as a field of a data line holds it: padded with blanks to 15 characters.
+std::string Padded(std::string text) {
+  text.resize(15, ' ');
+  return text;
+}
+
+std::string MessageOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ECalcError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(ParseDmsTextTest, Texts) {
+  struct Case {
+    const char* text;
+    double degrees;
+  };
+  const Case cases[] = {
+      {"   35 33 45     ", 35 + 33.0 / 60 + 45.0 / 3600},
+      {"      3d 42.3m ", 3.705},
+      {"  -3d 42.3m", -3 + 42.3 / 60},  // each part keeps its own sign
+      {"  53d 32.3m    ", 53 + 32.3 / 60},
+      {"1234567 ", 123456},                  // a number keeps 6 characters
+      {"10 20 30 40 ", 10 + 20.0 / 60 + 30.0 / 3600},  // a fourth number is ignored
+      {"   35 33 45    9", 35 + 33.0 / 60 + 45.0 / 3600},  // column 16 is never read
+      {"  12345678901234", 0},               // no separator within 15 characters
+      {"   51 26 15", 51 + 26.0 / 60 + 15.0 / 3600},  // short: as if padded with blanks
+      {"", 0},
+      {"dmdm   ", 0},
+      {"1e2d", 100},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseDmsText(c.text), c.degrees) << c.text;
+  EXPECT_EQ(MessageOf([] { ParseDmsText("   35 3x 45"); }), "'3x' is not a valid floating point value");
+  EXPECT_EQ(MessageOf([] { ParseDmsText("  3D 42.3M"); }), "'3D' is not a valid floating point value");
+  EXPECT_THROW(ParseDmsText("99e307"), EOverflow);  // beyond the doubles
+}
+
+TEST(DeclinationTextsTest, WholeSecondsCutTowardZero) {
+  struct Case {
+    const char* text;
+    const char* ed1;
+    const char* ed2;
+    const char* ed3;
+  };
+  const Case cases[] = {
+      {"      3d 42.0m ", "3", "42", "0"},
+      {"      3d 42.3m ", "3", "42", "18"},  // not 17 through binary rounding
+      {"      1d 0.3m", "1", "0", "18"},
+      {"      3d 43.8m ", "3", "43", "48"},
+      {"     -3d 42.3m", "-2", "-17", "-42"},  // -3 + 42.3/60 = -2.295
+      {"     -0d -12.5m", "0", "-12", "-30"},
+      {"      0d 0.01m", "0", "0", "0"},       // 0.6" cut to 0
+      {"   2d 59 59.9", "2", "59", "59"},      // cut, not rounded up
+      {"   -179d -59.9m", "-179", "-59", "-54"},
+  };
+  for (const Case& c : cases) {
+    TVariationCell cell;
+    cell.pmilmad = c.text;
+    const TDeclinationTexts t = DeclinationTexts(cell);
+    EXPECT_EQ(t.Ed1 + " " + t.Ed2 + " " + t.Ed3, std::string(c.ed1) + " " + c.ed2 + " " + c.ed3)
+        << c.text;
+  }
+}
+
+TEST(VariationRowsTest, LinesFieldsAndEnds) {
+  // CR LF and LF, a last line without its end, a short line, a blank line.
+  const std::string text = kHeader + Row("  1 2 3", "  4 5 6", "  1d 1.0m", "  2d 2.0m") +
+                           "\r\n" + std::string("   7 8 9").append(8, ' ') + "10 11\n" + "     \r\n" +
+                           Row("  12 0 0", "  13 0 0", "  -1d 5m", "  60d 0.5m  trailing junk");
+  const auto rows = ReadVariationRows(text);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Lat, "  1 2 3        ");  // 15 of the 16 columns
+  EXPECT_EQ(rows[0].Inclination, "  2d 2.0m");  // no CR
+  EXPECT_EQ(rows[1].Lon, "10 11");
+  EXPECT_EQ(rows[1].Declination, "");
+  EXPECT_EQ(rows[2].Inclination, "  60d 0.5m  tra");
+
+  // A Ctrl-Z ends the file, even within a line; fewer than three lines hold no row.
+  EXPECT_EQ(ReadVariationRows(kHeader + "  1 0 0\x1A" + "  2 0 0\n").size(), 1u);
+  EXPECT_EQ(ReadVariationRows(kHeader + "\x1A  1 0 0\n").size(), 0u);
+  EXPECT_EQ(ReadVariationRows("  1 0 0\n  2 0 0\n").size(), 0u);
+  EXPECT_EQ(ReadVariationRows("").size(), 0u);
+}
+
+// The fixture holds a 7' 30" grid around the Azimuth window's default point i.
+class VariationFixtureTest : public ::testing::Test {
+ protected:
+  double latI = DmsToDegrees("35", "40", "37.0000");
+  double lonI = DmsToDegrees("51", "22", "49.0000");
+};
+
+TEST_F(VariationFixtureTest, DefaultPointTakesItsCell) {
+  const TVariationCell c = LookupVariationFile(VARIATION_FIXTURE, latI, lonI);
+  EXPECT_EQ(c.pmin, "   35 33 45    ");
+  EXPECT_EQ(c.pmax, "   35 41 15    ");
+  EXPECT_EQ(c.pmilmi, "   51 18 45    ");
+  EXPECT_EQ(c.pmilma, "   51 26 15    ");
+  EXPECT_EQ(c.pmalmi, "   51 18 45    ");
+  EXPECT_EQ(c.pmalma, "   51 26 15    ");
+  EXPECT_EQ(c.pmilmid, "      3d 42.3m ");
+  EXPECT_EQ(c.pmilmad, "      3d 42.0m ");
+  EXPECT_EQ(c.pmalmid, "      3d 44.1m ");
+  EXPECT_EQ(c.pmalmad, "      3d 43.8m ");
+  EXPECT_EQ(c.pmilmii, "  53d 32.3m");
+  EXPECT_EQ(c.pmilmai, "  53d 32.6m");
+  EXPECT_EQ(c.pmalmii, "  53d 41.5m");
+  EXPECT_EQ(c.pmalmai, "  53d 41.9m");
+  // e_ij is the declination at (35 33 45, 51 26 15).
+  const TDeclinationTexts e = DeclinationTexts(c);
+  EXPECT_EQ(e.Ed1 + " " + e.Ed2 + " " + e.Ed3, "3 42 0");
+}
+
+TEST_F(VariationFixtureTest, PointOnANodeIsTheUpperCorner) {
+  const TVariationCell c = LookupVariationFile(VARIATION_FIXTURE, DmsToDegrees("35", "41", "15"),
+                                               DmsToDegrees("51", "26", "15"));
+  EXPECT_EQ(c.pmax, "   35 41 15    ");
+  EXPECT_EQ(c.pmin, "   35 33 45    ");
+  EXPECT_EQ(c.pmalma, "   51 26 15    ");
+  EXPECT_EQ(c.pmalmi, "   51 18 45    ");
+}
+
+TEST_F(VariationFixtureTest, ReadsOutDatInTheCurrentDirectory) {
+  const fs::path dir = fs::temp_directory_path() / ("gw_variation_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(VARIATION_FIXTURE, dir / "out.dat", fs::copy_options::overwrite_existing);
+  const fs::path saved = fs::current_path();
+  fs::current_path(dir);
+  TVariationCell c;
+  EXPECT_NO_THROW(c = LookupVariation(latI, lonI));
+  fs::current_path(saved);
+  fs::remove_all(dir);
+  EXPECT_EQ(c.pmilmad, "      3d 42.0m ");
+}
+
+TEST(VariationLookupTest, MinusSignDeclination) {
+  const std::string table = kHeader + Row("   10 00 00", "   20 00 00", "  -3d 10.0m", "") + "\n" +
+                            Row("   10 00 00", "   21 00 00", "  -3d 42.3m", "") + "\n" +
+                            Row("   11 00 00", "   20 00 00", "  -3d 30.0m", "") + "\n" +
+                            Row("   11 00 00", "   21 00 00", "  -3d 40.0m", "") + "\n";
+  const TVariationCell c = LookupVariationIn(table, 10.5, 20.5);
+  EXPECT_EQ(c.pmilmad, Padded("  -3d 42.3m"));
+  const TDeclinationTexts e = DeclinationTexts(c);
+  EXPECT_EQ(e.Ed1 + " " + e.Ed2 + " " + e.Ed3, "-2 -17 -42");
+}
+
+TEST(VariationLookupTest, LineEndsDoNotChangeTheResult) {
+  const TVariationCell lf = LookupVariationIn(SmallTable("\n"), 10.5, 20.5);
+  const TVariationCell crlf = LookupVariationIn(SmallTable("\r\n"), 10.5, 20.5);
+  const TVariationCell z = LookupVariationIn(SmallTable("\r\n") + "\r\n\x1A" + "garbage", 10.5, 20.5);
+  for (const TVariationCell* c : {&lf, &crlf, &z}) {
+    EXPECT_EQ(c->pmilmad, Padded("  1d 20.0m"));
+    EXPECT_EQ(c->pmalmad, Padded("  1d 40.0m"));
+    EXPECT_EQ(c->pmilmii, "  40d 1.0m");
+  }
+}
+
+TEST(VariationLookupTest, PointsOutsideTheTable) {
+  const std::string table = SmallTable();
+  const struct {
+    double lat, lon;
+    const char* why;
+  } outside[] = {
+      {9.5, 20.5, "below the first latitude"},
+      {10, 20.5, "on the first latitude: no row below it"},
+      {11.5, 20.5, "above the last latitude"},
+      {10.5, 21.5, "east of the lower band"},
+      {10.5, 22.5, "east of both bands"},
+      {10.5, 19.5, "west of the grid"},
+      {10.5, 20, "on the first longitude: no node west of it"},
+  };
+  for (const auto& p : outside)
+    EXPECT_EQ(MessageOf([&] { LookupVariationIn(table, p.lat, p.lon); }), kOutsideVariationTable)
+        << p.why;
+  EXPECT_THROW(LookupVariationIn("", 10.5, 20.5), ERangeError);
+  EXPECT_THROW(LookupVariationIn(kHeader, 10.5, 20.5), ERangeError);
+  EXPECT_THROW(LookupVariationIn("h1\nh2\n", 10.5, 20.5), ERangeError);
+  // Inside the grid the same table answers.
+  EXPECT_EQ(LookupVariationIn(table, 10.5, 20.5).pmilmad, Padded("  1d 20.0m"));
+}
+
+TEST(VariationLookupTest, TextsThatAreNotNumbersStopTheSearch) {
+  // Pass 1 reads the latitude and longitude of every row up to the cell.
+  std::string table = kHeader + Row("   10 00 00", "   2o 00 00", "  1d", "") + "\n" + SmallTable();
+  EXPECT_EQ(MessageOf([&] { LookupVariationIn(table, 10.5, 20.5); }),
+            "'2o' is not a valid floating point value");
+  // The declination of the chosen node is read by the " Magnetic" rule.
+  TVariationCell cell;
+  cell.pmilmad = "  3d 4x.0m";
+  EXPECT_EQ(MessageOf([&] { DeclinationTexts(cell); }), "'4x.0' is not a valid floating point value");
+}
+
+TEST(VariationFileTest, FileErrors) {
+  const fs::path dir = fs::temp_directory_path() / ("gw_variation_err_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const auto failure = [](const std::string& path) {
+    try {
+      LookupVariationFile(path, 10.5, 20.5);
+    } catch (const EInOutError& e) {
+      return std::to_string(e.Code) + " " + e.what();
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(failure((dir / "missing.dat").string()), "2 File not found");
+  EXPECT_EQ(failure(dir.string()), "5 File access denied");  // a folder
+  EXPECT_EQ(failure(""), "3 Invalid filename");
+  EXPECT_EQ(failure(std::string(5000, 'x')), "3 Invalid filename");  // name too long
+  {
+    std::ofstream(dir / "plain.dat") << "x";
+  }
+  EXPECT_EQ(failure((dir / "plain.dat" / "out.dat").string()), "3 Invalid filename");
+  if (::geteuid() != 0) {  // root reads whatever the permissions say
+    std::ofstream(dir / "locked.dat") << SmallTable();
+    fs::permissions(dir / "locked.dat", fs::perms::none);
+    EXPECT_EQ(failure((dir / "locked.dat").string()), "5 File access denied");
+  }
+  fs::remove_all(dir);
+}
+
+TEST(VariationFileTest, MessagesByCode) {
+  EXPECT_EQ(InOutErrorMessage(2), "File not found");
+  EXPECT_EQ(InOutErrorMessage(3), "Invalid filename");
+  EXPECT_EQ(InOutErrorMessage(4), "Too many open files");
+  EXPECT_EQ(InOutErrorMessage(5), "File access denied");
+  EXPECT_EQ(InOutErrorMessage(100), "Read beyond end of file");
+  EXPECT_EQ(InOutErrorMessage(101), "Disk full");
+  EXPECT_EQ(InOutErrorMessage(106), "Invalid numeric input");
+  EXPECT_EQ(InOutErrorMessage(30), "I/O error 30");
+  EXPECT_EQ(InOutErrorCode(ENOENT), 2);
+  EXPECT_EQ(InOutErrorCode(EMFILE), 4);
+  EXPECT_EQ(InOutErrorCode(ENFILE), 4);
+  EXPECT_EQ(InOutErrorCode(EACCES), 5);
+  EXPECT_EQ(InOutErrorCode(EIO), 30);
+}
+
+}  // namespace
+}  // namespace gridwright
