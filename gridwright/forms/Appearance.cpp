@@ -39,6 +39,7 @@ QFont FixedPitchBoldFont() {
   QFont font;
   font.setFamilies({QStringLiteral("Noto Sans Mono")});
   font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
   font.setBold(true);
   font.setPixelSize(kFontPixelSize);
   return font;

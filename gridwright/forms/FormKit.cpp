@@ -74,6 +74,49 @@ QPushButton* AddButton(QWidget* parent, const char* name, int x, int y, int w, i
   return button;
 }
 
+void TGlyphRightButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QString caption = option.text;
+  const QIcon glyph = option.icon;
+  option.text.clear();
+  option.icon = QIcon();
+  painter.drawControl(QStyle::CE_PushButton, option);
+
+  const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  const QSize glyphSize = glyph.isNull() ? QSize() : iconSize();
+  const int spacing = glyph.isNull() ? 0 : 4;
+  const int textWidth = fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
+  const int total = textWidth + spacing + glyphSize.width();
+  const int left = contents.left() + (contents.width() - total) / 2;
+  const QRect textRect(left, contents.top(), textWidth, contents.height());
+  style()->drawItemText(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                        palette(), isEnabled(), caption, QPalette::ButtonText);
+  if (!glyph.isNull()) {
+    const QPixmap pixmap =
+        glyph.pixmap(glyphSize, devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QPoint at(left + textWidth + spacing, contents.top() + (contents.height() - glyphSize.height()) / 2);
+    painter.drawPixmap(at, pixmap);
+  }
+}
+
+QPushButton* AddGlyphRightButton(QWidget* parent, const char* name, int x, int y, int w, int h,
+                                 const QString& caption, const QIcon& glyph) {
+  auto* button = new TGlyphRightButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(x, y, w, h);
+  button->setAutoDefault(false);
+  button->setIcon(glyph);
+  const QList<QSize> sizes = glyph.availableSizes();
+  if (!sizes.isEmpty()) button->setIconSize(sizes.first());
+  return button;
+}
+
+QPushButton* AddOkButton(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  return AddButton(parent, name, x, y, w, h, QStringLiteral("OK"), Glyph(QStringLiteral("ok")));
+}
+
 QPushButton* AddRetryButton(QWidget* parent, const char* name, int x, int y, int w, int h) {
   return AddButton(parent, name, x, y, w, h, QStringLiteral("&Retry"), Glyph(QStringLiteral("retry")));
 }
@@ -171,10 +214,21 @@ void TGroupBox::SetCaptionColor(const QColor& color) {
   update();
 }
 
+void TGroupBox::SetCaptionBold(bool bold) {
+  captionBold_ = bold;
+  update();
+}
+
 void TGroupBox::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionGroupBox option;
   initStyleOption(&option);
+  if (captionBold_) {
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    option.fontMetrics = QFontMetrics(font);
+  }
   if (captionColor_.isValid()) {
     option.textColor = captionColor_;
     option.palette.setColor(QPalette::WindowText, captionColor_);

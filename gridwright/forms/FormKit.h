@@ -57,6 +57,24 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, int x, int y, int w, const
 QPushButton* AddButton(QWidget* parent, const char* name, int x, int y, int w, int h,
                        const QString& caption, const QIcon& glyph = QIcon());
 
+// A push button whose glyph stands to the right of its caption.
+class TGlyphRightButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A button with its glyph right of the caption.
+QPushButton* AddGlyphRightButton(QWidget* parent, const char* name, int x, int y, int w, int h,
+                                 const QString& caption, const QIcon& glyph);
+
+// The standard OK button: caption "OK" with the OK glyph.
+QPushButton* AddOkButton(QWidget* parent, const char* name, int x, int y, int w, int h);
+
 // The standard Retry button: caption "&Retry" with the retry glyph.
 QPushButton* AddRetryButton(QWidget* parent, const char* name, int x, int y, int w = 75,
                             int h = kButtonHeight);
@@ -96,7 +114,7 @@ class TBevel : public QWidget {
   Style style_;
 };
 
-// A group box whose caption can have a colour of its own.
+// A group box whose caption can have a colour and weight of its own.
 class TGroupBox : public QGroupBox {
   Q_OBJECT
 
@@ -104,12 +122,14 @@ class TGroupBox : public QGroupBox {
   TGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h);
 
   void SetCaptionColor(const QColor& color);
+  void SetCaptionBold(bool bold);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QColor captionColor_;
+  bool captionBold_ = false;
 };
 
 // ---- The ellipsoid controls -------------------------------------------------------

@@ -100,9 +100,16 @@ QStringList SaveScreenshots(TGridwrightApp& app, const QString& directory) {
 
   main->BitBtn2->click();
   shooter.Save(app.Form3(), QStringLiteral("gridwright-lambert"));
+  ChooseOtherEllipsoid(app.Form3()->ComboBox1);
+  shooter.Save(app.Form3(), QStringLiteral("gridwright-lambert-other-ellipsoid"));
 
   main->BitBtn4->click();
   shooter.Save(app.Form6(), QStringLiteral("gridwright-azimuth"));
+  // The reverse-direction row and the variation table, as a double-click on the upper
+  // group box and the button it reveals show them.
+  app.Form6()->GB3DblClick();
+  app.Form6()->BitBtn3->click();
+  shooter.Save(app.Form6(), QStringLiteral("gridwright-azimuth-tall"));
 
   return shooter.Paths();
 }
