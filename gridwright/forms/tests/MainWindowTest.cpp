@@ -2,12 +2,16 @@
 // close and come back.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +23,7 @@
 #include "GridwrightApp.h"
 #include "LambertForm.h"
 #include "MainWindow.h"
+#include "Screenshots.h"
 #include "TestSupport.h"
 #include "TmForm.h"
 #include "UtmForm.h"
@@ -236,6 +241,45 @@ class MainWindowTest : public QObject {
     QTimer::singleShot(0, app_->Form1(), [this] { app_->Form1()->BitBtn5->click(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // a safety net only
     QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
+  void theErrorBoxIsACriticalBoxCaptionedWithTheProgramsName() {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, qApp, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->accept();
+    });
+    ShowErrorBox(app_->Form1(), QStringLiteral("'x' is not a valid floating point value"));
+    QCOMPARE(caption, QStringLiteral("Gridwright"));
+    QCOMPARE(text, QStringLiteral("'x' is not a valid floating point value."));
+    QCOMPARE(icon, QMessageBox::Critical);
+  }
+
+  void screenshotModeSavesEveryWindow() {
+    QTemporaryDir dir;
+    test::TErrorCapture errors;  // the screenshot mode shows its error box without blocking
+    const QStringList paths = SaveScreenshots(*app_, dir.path());
+    QStringList names;
+    for (const QString& path : paths) names << QFileInfo(path).completeBaseName();
+    QCOMPARE(names, QStringList({"gridwright-main", "gridwright-menu", "gridwright-about",
+                                 "gridwright-about-photograph", "gridwright-utm",
+                                 "gridwright-utm-other-ellipsoid", "gridwright-error-box",
+                                 "gridwright-tm", "gridwright-tm-other-ellipsoid", "gridwright-lambert",
+                                 "gridwright-lambert-other-ellipsoid", "gridwright-azimuth",
+                                 "gridwright-azimuth-tall"}));
+    QCOMPARE(QImage(paths[0]).size(), app_->Form1()->size());
+    QCOMPARE(QImage(paths[2]).size(), QSize(495, 453));
+    QCOMPARE(QImage(paths[4]).size(), QSize(443, 212));
+    QCOMPARE(QImage(paths[7]).size(), QSize(491, 303));
+    QCOMPARE(QImage(paths[9]).size(), QSize(461, 302));
+    QCOMPARE(QImage(paths[11]).size(), QSize(483, 318));
+    QCOMPARE(QImage(paths[12]).size(), QSize(483, 583));
+    QVERIFY(errors.Messages().isEmpty());
   }
 
   void errorBoxText_data() {
