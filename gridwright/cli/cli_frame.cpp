@@ -324,7 +324,9 @@ void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& ou
   out << "Usage: " << kProgram << R"( COMMAND [OPTIONS] < POINTS > RESULTS
 
 Converts files of points with the computations of the gridwright windows: geodetic
-latitude and longitude to and from Transverse Mercator grid coordinates, on the
+latitude and longitude to and from UTM, Transverse Mercator and Lambert conformal
+conic grid coordinates, the azimuth between two points relative to true and
+magnetic north, and the magnetic declination from a variation table, on the
 windows' reference ellipsoids or one given by its axis and flattening.
 
 Commands:

@@ -2,26 +2,7 @@
 # Runs the gridwright-cli program given as $1 and compares its output and exit status.
 set -u
 cli=$1
-failures=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-# check NAME EXPECTED_STATUS EXPECTED_STDOUT [ARGS...] < input
-check() {
-  local name=$1 status=$2 expected=$3
-  shift 3
-  local out rc
-  out=$("$cli" "$@" 2>"$tmp/err")
-  rc=$?
-  if [ "$rc" != "$status" ] || [ "$out" != "$expected" ]; then
-    echo "FAIL: $name (status $rc, expected $status)"
-    echo "--- got:"; printf '%s\n' "$out"; echo "--- expected:"; printf '%s\n' "$expected"
-    echo "--- stderr:"; cat "$tmp/err"
-    failures=$((failures + 1))
-  else
-    echo "ok: $name"
-  fi
-}
+. "$(dirname "$0")/check_lib.sh"
 
 printf '35:40:37 51:22:49\n' | check "utm default point" 0 \
   "534412.851982185 3948184.64318727 0.999614592693803 39" utm
@@ -56,7 +37,4 @@ check "no command" 2 "" </dev/null
   && "$cli" utm --help | grep -q "X Y K zone" && "$cli" tm --help | grep -q "Lon0" \
   || { echo "FAIL: help"; failures=$((failures + 1)); }
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures end-to-end check(s) failed"
-  exit 1
-fi
+finish

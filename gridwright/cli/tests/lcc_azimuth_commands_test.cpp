@@ -8,6 +8,7 @@
 
 #include "Angles.h"
 #include "Numbers.h"
+#include "cli_test_support.h"
 #include "commands.h"
 
 namespace gridwright::cli {
@@ -15,22 +16,8 @@ namespace {
 
 const Command* const kCommands[] = {&kLccCommand, &kAzimuthCommand, &kVariationCommand};
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
 CliRun RunWith(std::vector<std::string> args, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = RunCli(kCommands, args, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<double> Numbers(const std::string& line) {
-  std::vector<double> values;
-  for (const std::string& field : SplitFields(line.substr(0, line.find('\n')))) values.push_back(ParseNumber(field));
-  return values;
+  return gridwright::cli::RunWith(kCommands, std::move(args), input);
 }
 
 TEST(LccCommand, DefaultConeBothWays) {

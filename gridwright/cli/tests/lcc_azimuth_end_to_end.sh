@@ -4,26 +4,7 @@
 set -u
 cli=$(realpath "$1")
 table=$(realpath "$2")
-failures=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-# check NAME EXPECTED_STATUS EXPECTED_STDOUT [ARGS...] < input
-check() {
-  local name=$1 status=$2 expected=$3
-  shift 3
-  local out rc
-  out=$("$cli" "$@" 2>"$tmp/err")
-  rc=$?
-  if [ "$rc" != "$status" ] || [ "$out" != "$expected" ]; then
-    echo "FAIL: $name (status $rc, expected $status)"
-    echo "--- got:"; printf '%s\n' "$out"; echo "--- expected:"; printf '%s\n' "$expected"
-    echo "--- stderr:"; cat "$tmp/err"
-    failures=$((failures + 1))
-  else
-    echo "ok: $name"
-  fi
-}
+. "$(dirname "$0")/check_lib.sh"
 
 printf '35:40:37 51:22:49\n' | check "lcc default point" 0 \
   "-237072.200769969 1299725.29346395" lcc
@@ -65,7 +46,4 @@ check "variation unknown option" 2 "" variation --tabel x </dev/null
   && "$cli" variation --help | grep -q "a fourth number and any after it are ignored" \
   || { echo "FAIL: help"; failures=$((failures + 1)); }
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures end-to-end check(s) failed"
-  exit 1
-fi
+finish

@@ -6,6 +6,7 @@
 #include "Angles.h"
 #include "Numbers.h"
 #include "TransverseMercator.h"
+#include "cli_test_support.h"
 #include "commands.h"
 
 namespace gridwright::cli {
@@ -13,23 +14,8 @@ namespace {
 
 const Command* const kCommands[] = {&kUtmCommand, &kTmCommand};
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
 CliRun RunWith(std::vector<std::string> args, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = RunCli(kCommands, args, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-// Splits an output line into numbers.
-std::vector<double> Numbers(const std::string& line) {
-  std::vector<double> values;
-  for (const std::string& field : SplitFields(line.substr(0, line.find('\n')))) values.push_back(ParseNumber(field));
-  return values;
+  return gridwright::cli::RunWith(kCommands, std::move(args), input);
 }
 
 TEST(UtmCommand, ForwardGivesTheWindowsTexts) {
