@@ -11,12 +11,6 @@ namespace gridwright::cli {
 
 namespace {
 
-constexpr double kUtmScale = 0.9996;
-
-// The UTM window adds 500000 m east of Greenwich only; west of it the easting is the
-// signed distance from the central meridian.
-double UtmFalseEasting(double lon0) { return lon0 >= 0 ? 500000 : 0; }
-
 // The options of both commands: -r, -l LON0 and (tm) -k K0 besides the common ones.
 struct TTmOptions {
   CommonOptions Common;
@@ -66,7 +60,7 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
       const double lon0 = ZoneCentralMeridian(zone);
       const double x = ParseNumber(fields[0]);
       const double y = ParseNumber(fields[1]);
-      const TGeodetic p = TmInverse(ellipsoid, kUtmScale, lon0, UtmFalseEasting(lon0), x, y);
+      const TGeodetic p = TmInverse(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), x, y);
       const bool dms = options.Common.dms;
       return AngleFields(p.Lat, dms, true) + " " + AngleFields(p.Lon, dms, true);
     });
@@ -77,7 +71,7 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
     const double lon = ParseAngle(fields[1], AngleKind::Longitude);
     const double lon0 = options.Lon0 ? *options.Lon0 : UtmStandardMeridian(lon);
     const double zone = ZoneOf(lon0);
-    const TTmGrid g = TmForward(ellipsoid, kUtmScale, lon0, UtmFalseEasting(lon0), lat, lon);
+    const TTmGrid g = TmForward(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), lat, lon);
     return FormatNumber(g.X) + " " + FormatNumber(g.Y) + " " + FormatNumber(g.K) + " " + FormatNumber(zone);
   });
 }
@@ -86,7 +80,7 @@ int RunTm(Arguments& args, std::istream& in, std::ostream& out) {
   const TTmOptions options = ParseTmOptions(args, true);
   if (!options.Lon0) throw UsageError("the central meridian is missing: -l LON0");
   const double lon0 = *options.Lon0;
-  const double k0 = options.K0.value_or(kUtmScale);
+  const double k0 = options.K0.value_or(kUtmScaleFactor);
   const TEllipsoid ellipsoid = ChosenEllipsoid(options.Common);
 
   if (options.Inverse) {

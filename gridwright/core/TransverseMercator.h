@@ -15,6 +15,12 @@ struct TTmGrid {
   double K = 0;
 };
 
+// UTM: the scale factor on the central meridian, and the false easting, which is
+// 500000 m east of Greenwich and 0 west of it (there the easting is the signed
+// distance from the central meridian).
+inline constexpr double kUtmScaleFactor = 0.9996;
+inline constexpr double UtmFalseEasting(double lon0Deg) { return lon0Deg >= 0 ? 500000.0 : 0.0; }
+
 // Geodetic coordinates of a point in degrees.
 struct TGeodetic {
   double Lat = 0;

@@ -12,17 +12,6 @@
 
 namespace gridwright {
 
-namespace {
-
-// The UTM scale factor on the central meridian and the false easting east of Greenwich.
-constexpr double kUtmScale = 0.9996;
-constexpr double kUtmFalseEasting = 500000;
-
-// West of Greenwich the easting is the signed distance from the central meridian.
-double UtmFalseEasting(double lon0) { return lon0 >= 0 ? kUtmFalseEasting : 0; }
-
-}  // namespace
-
 TForm2::TForm2()
     : TCalcForm("Form2", QStringLiteral("Universal Transverse Mercator  Projection  ( Utm )"),
                 kClientWidth, kClientHeight, Glyph(QStringLiteral("glyph-utm"))) {
@@ -133,7 +122,7 @@ void TForm2::BitBtn4Click() {
     const double zone = ZoneOf(lon0);
     SetEditText(Edit3, FormatNumber(zone));
     SetEditText(Edit4, FormatNumber(zone));
-    const TTmGrid grid = TmForward(ellipsoid, kUtmScale, lon0, UtmFalseEasting(lon0), lat, lon);
+    const TTmGrid grid = TmForward(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), lat, lon);
     SetEditText(Ed7, FormatNumber(grid.X));
     SetEditText(Ed8, FormatNumber(grid.Y));
     SetEditText(Edit1, FormatNumber(grid.K));
@@ -149,7 +138,7 @@ void TForm2::BitBtn5Click() {
     SetEditText(Edit2, FormatNumber(lon0));
     const double x = ParseNumber(EditText(Ed7));
     const double y = ParseNumber(EditText(Ed8));
-    const TGeodetic point = TmInverse(ellipsoid, kUtmScale, lon0, UtmFalseEasting(lon0), x, y);
+    const TGeodetic point = TmInverse(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), x, y);
     SetDmsTexts(FormatDms(point.Lat, /*secondsRule=*/true), Ed1, Ed2, Ed3);
     SetDmsTexts(FormatDms(point.Lon, /*secondsRule=*/true), Ed4, Ed5, Ed6);
   });
