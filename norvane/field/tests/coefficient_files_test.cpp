@@ -1,0 +1,120 @@
+// The compiled-in coefficient sets against the coefficient files they were generated
+// from (norvane/field/data), value for value. The files are read here with a parser of
+// this test's own, so that a fault of the generator or a hand edit of the generated
+// header shows up, and so does a catalogue row that loads the wrong file as companion.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <fstream>
+#include <map>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model_catalogue.h"
+
+namespace norvane {
+namespace {
+
+const std::string kDataDir = NORVANE_FIELD_DATA_DIR;
+
+// Position of g(n,m) (H false) or h(n,m) (H true) in the order g(1,0), g(1,1), h(1,1), ...
+int Index(int n, int m, bool h) { return n * n - 1 + (m == 0 ? 0 : 2 * m - 1 + (h ? 1 : 0)); }
+
+std::vector<std::string> DataLines(const std::string& path) {
+  std::ifstream file(kDataDir + "/" + path);
+  EXPECT_TRUE(file.good()) << path;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+// A file of rows "n m g h [sv_g sv_h]": the columns g, h (SECULAR false) or sv_g, sv_h
+// (SECULAR true) up to degree DEGREE, N(N+2) values. Every term must be present once.
+std::vector<double> ReadRows(const std::string& path, bool secular, int degree) {
+  std::vector<double> values(degree * (degree + 2));
+  std::vector<int> seen(values.size(), 0);
+  for (const std::string& line : DataLines(path)) {
+    if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#')
+      continue;
+    std::istringstream row(line);
+    int n = 0, m = 0;
+    double g = 0, h = 0, svg = 0, svh = 0;
+    row >> n >> m >> g >> h;
+    if (secular) row >> svg >> svh;
+    EXPECT_FALSE(row.fail()) << path << ": " << line;
+    if (n > degree) continue;
+    const double first = secular ? svg : g, second = secular ? svh : h;
+    values[Index(n, m, false)] = first;
+    ++seen[Index(n, m, false)];
+    if (m > 0) {
+      values[Index(n, m, true)] = second;
+      ++seen[Index(n, m, true)];
+    } else {
+      EXPECT_EQ(second, 0.0) << path << ": " << line;
+    }
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], 1) << path << " term " << i;
+  return values;
+}
+
+// The six historical sets of historical.txt ("kind n m v1600 ... v1850"), as degree 10
+// sets with zeros above degree 4.
+std::map<int, std::vector<double>> ReadHistorical() {
+  std::map<int, std::vector<double>> sets;
+  for (int year = 1600; year <= 1850; year += 50) sets[year].assign(120, 0.0);
+  int rows = 0;
+  for (const std::string& line : DataLines("historical.txt")) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream row(line);
+    std::string kind;
+    int n = 0, m = 0;
+    row >> kind >> n >> m;
+    for (int year = 1600; year <= 1850; year += 50) row >> sets[year][Index(n, m, kind == "h")];
+    EXPECT_FALSE(row.fail()) << line;
+    EXPECT_TRUE(kind == "g" || (kind == "h" && m > 0)) << line;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 24);
+  return sets;
+}
+
+void ExpectSameValues(std::span<const double> compiled, const std::vector<double>& file, const std::string& what) {
+  ASSERT_EQ(compiled.size(), file.size()) << what;
+  for (std::size_t i = 0; i < file.size(); ++i) EXPECT_EQ(compiled[i], file[i]) << what << " index " << i;
+}
+
+std::string Narrow(const wchar_t* text) { return std::string(text, text + std::wcslen(text)); }
+
+TEST(CoefficientFiles, EveryCompiledSetEqualsItsFileValueForValue) {
+  const std::map<int, std::vector<double>> historical = ReadHistorical();
+  auto file = [&](int year) {
+    if (year < 1900) return historical.at(year);
+    char name[32];
+    std::snprintf(name, sizeof name, "igrf8/igrf8_%d.txt", year);
+    return ReadRows(name, false, 10);
+  };
+
+  int rows = 0;
+  for (const CatalogueEntry& e : ModelCatalogue()) {
+    const std::string label = Narrow(e.label);
+    const int year = static_cast<int>(e.epoch);
+    if (e.kind == ModelKind::extrapolated) {
+      const std::string path = "wmm" + std::to_string(year) + ".txt";
+      ExpectSameValues(e.mainSet, ReadRows(path, false, 12), label + " main field");
+      ExpectSameValues(e.secondSet, ReadRows(path, true, 8), label + " secular variation");
+    } else {
+      // The companion is the next set of the sequence 1600, 1650, ..., 1850, 1900, 1905, ..., 2000.
+      const int next = year < 1900 ? year + 50 : year + 5;
+      ExpectSameValues(e.mainSet, file(year), label + " main field");
+      ExpectSameValues(e.secondSet, file(next), label + " companion");
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, 29);
+}
+
+}  // namespace
+}  // namespace norvane
