@@ -14,7 +14,10 @@ namespace {
 std::optional<double> ReadNumber(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
+  if (first != last && *first == '+') {
+    ++first;  // from_chars takes no plus sign
+    if (first != last && *first == '-') return std::nullopt;  // "+-5" is no number
+  }
   double value = 0;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (first == last || ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;

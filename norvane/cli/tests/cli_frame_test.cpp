@@ -43,7 +43,7 @@ TEST(ParseField, AcceptsDecimalNumbersOnly) {
   EXPECT_DOUBLE_EQ(ParseField("-12.5"), -12.5);
   EXPECT_DOUBLE_EQ(ParseField("+3"), 3.0);
   EXPECT_DOUBLE_EQ(ParseField("1e3"), 1000.0);
-  for (const char* bad : {"", "12a", "nan", "inf", "1e999", "--1", "+"}) EXPECT_THROW(ParseField(bad), RecordError) << bad;
+  for (const char* bad : {"", "12a", "nan", "inf", "1e999", "--1", "+", "+-5", "++5", "-+5"}) EXPECT_THROW(ParseField(bad), RecordError) << bad;
 }
 
 TEST(NumberWriter, DefaultDecimalsUnlessPrecisionGivenAndNoNegativeZero) {
