@@ -35,7 +35,8 @@ const char kUtmHelp[] =
     "degrees of longitude either side; it is positive where the parallel rises\n"
     "eastward, east of the central meridian in the north. With -r the zone is a\n"
     "whole number from -61 to -1 or 1 to 61 and its sign gives the hemisphere;\n"
-    "easting is within 0..1000000 m and northing within -10000000..10000000 m.\n"
+    "easting is within 0..1000000 m and northing within -20000000..20000000 m\n"
+    "(a northing past a pole gives the pole).\n"
     "Degrees are written with 6 decimals and metres with 3 unless -p N is given.\n";
 
 const char kShiftHelp[] =
@@ -135,8 +136,10 @@ std::string GridToPlace(int datum, const NumberWriter& write, const Fields& fiel
   const double northing = ParseField(fields[1]);
   const int zone = ReadZone(fields[2]);
   if (easting < 0.0 || easting > 1e6) throw RecordError("easting " + fields[0] + " is outside 0..1000000 m");
-  if (std::abs(northing) > 1e7)
-    throw RecordError("northing " + fields[1] + " is outside -10000000..10000000 m");
+  // Twice the quadrant: room for northings that run past a pole, which the inverse
+  // brings back as the pole itself.
+  if (std::abs(northing) > 2e7)
+    throw RecordError("northing " + fields[1] + " is outside -20000000..20000000 m");
   // A projection for the zone picked by number: built at a longitude just east of
   // the zone's western edge, on the zone's side of the equator.
   const double westEdge = (std::abs(zone) - 31) * 0.10471975511965978 + 0.0001;

@@ -165,21 +165,22 @@ TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
 
   const Result reverse = RunCommand(kUtmCommand, {"-r"},
                                     "1 2 0\n1 2 99\n1 2 62\n1 2 -62\n1 2 31.5\n1 2 z\n"
-                                    "-1 0 31\n1000001 0 31\n0 10000001 31\n0 -10000001 -31\n"
-                                    "500000 0 61\n500000 0 -61\n");
+                                    "-1 0 31\n1000001 0 31\n0 20000001 31\n0 -20000001 -31\n"
+                                    "500000 0 61\n500000 0 -61\n500000 10002000 31\n");
   EXPECT_EQ(reverse.status, 1);
   const std::vector<std::string> lines = Lines(reverse.out);
-  ASSERT_EQ(lines.size(), 12u) << reverse.out;
+  ASSERT_EQ(lines.size(), 13u) << reverse.out;
   for (int i : {0, 1, 2, 3, 4})
     EXPECT_EQ(lines[i].rfind("ERROR: zone ", 0), 0u) << lines[i];
   EXPECT_EQ(lines[0], "ERROR: zone 0 is not a whole number from -61 to -1 or 1 to 61");
   EXPECT_EQ(lines[5], "ERROR: 'z' is not a number");
   EXPECT_EQ(lines[6], "ERROR: easting -1 is outside 0..1000000 m");
   EXPECT_EQ(lines[7], "ERROR: easting 1000001 is outside 0..1000000 m");
-  EXPECT_EQ(lines[8], "ERROR: northing 10000001 is outside -10000000..10000000 m");
-  EXPECT_EQ(lines[9], "ERROR: northing -10000001 is outside -10000000..10000000 m");
+  EXPECT_EQ(lines[8], "ERROR: northing 20000001 is outside -20000000..20000000 m");
+  EXPECT_EQ(lines[9], "ERROR: northing -20000001 is outside -20000000..20000000 m");
   EXPECT_EQ(lines[10], "0.000000 -177.000000");  // zone 61 reads as the meridians of zone 1
   EXPECT_EQ(lines[11], "-90.000000 -177.000000");  // the pole on the central meridian, 183 E
+  EXPECT_EQ(lines[12], "90.000000 3.000000");  // a northing past the pole gives the pole
 }
 
 TEST(DatumOption, IndexOrExactLongName) {
