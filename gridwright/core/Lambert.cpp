@@ -123,6 +123,10 @@ TGeodetic LambertInverse(const TLambertParams& params, double x, double y) {
   FpuCheck(lnRatio);
   const double psi = -(lnRatio * (1 / c.n));
   FpuCheck(psi);
+  // t = exp(-psi) itself is not needed, but a t beyond the range of a double (a point
+  // far beyond the apex of a flat cone) is an overflow, as in the closed inverse.
+  const double t = std::exp(-psi);
+  FpuCheck(t);
   // Beyond |psi| = 700 the point is within 1e-290 rad of a pole; sinh(700) still fits.
   const double taup = std::sinh(std::fmax(-700.0, std::fmin(700.0, psi)));
   const double tau = TauFromConformal(taup, c.e);

@@ -161,6 +161,21 @@ TEST_F(LambertTest, Failures) {
   EXPECT_TRUE(std::isfinite(g.X) && std::isfinite(g.Y));
   EXPECT_THROW(LambertInverse(south, g.X, g.Y), EInvalidOp);
 
+  // t = exp(ln(rho / (a F)) / n) beyond the range of a double: an overflow, as the
+  // closed inverse has it, not a latitude of -90. A flat cone (n = 0.26) reaches it
+  // with an X of 1e100 m; with n = 0.035 an X of 1e20 m does.
+  const TLambertParams flat = MakeLambertParams(wgs84, 0, 0, 10, 20);
+  EXPECT_EQ(MessageOf([&] { LambertInverse(flat, 1e100, 0); }), "Floating point overflow");
+  const TLambertParams flatter = MakeLambertParams(wgs84, 0, 0, 1, 3);
+  EXPECT_EQ(MessageOf([&] { LambertInverse(flatter, 1e20, 0); }), "Floating point overflow");
+  EXPECT_EQ(MessageOf([&] { LambertInverse(flatter, -1e20, 0); }), "Floating point overflow");
+  // Just inside the range the point is taken to the far pole without an error.
+  EXPECT_EQ(MessageOf([&] { LambertInverse(flat, 1e80, 0); }), "");
+  EXPECT_EQ(MessageOf([&] { LambertInverse(flatter, 1e19, 0); }), "");
+  // The other way t underflows to 0, which is no fault: the pole of the cone.
+  EXPECT_NEAR(LambertInverse(flatter, 0, LambertForward(flatter, 89.999 * kRadiansPerDegree, 0).Y).Lat,
+              89.999, 1e-9);
+
   // An Other ellipsoid with 1/f = 0 fails when its flattening is made.
   EXPECT_THROW(LookupEllipsoid("Other Ellipsoid", "6378137", "0"), EZeroDivide);
   // 1/f below 0.5 gives e^2 < 0.
