@@ -35,8 +35,8 @@ TDmsAngle DegreesToDms(double degrees) {
 }
 
 std::string FormatSecondsRule(double seconds) {
-  // Seconds this small are shown as a fixed text; the sign is kept so that a negative
-  // angle keeps its three parts on the same side of zero.
+  // Seconds this small are shown as a fixed text, with the sign of the seconds
+  // themselves; whole minutes of a negative angle have zero seconds and show "0.00010".
   if (std::fabs(seconds) < 0.00011) return seconds < 0 ? "-0.00010" : "0.00010";
   return FormatNumber(seconds);
 }
