@@ -1,6 +1,7 @@
 // gridwright-cli azimuth and variation: the computations of the Azimuth window, its
 // "Azimuth" button and its " Magnetic" table lookup.
 #include "Azimuth.h"
+#include "Errors.h"
 #include "Numbers.h"
 #include "Variation.h"
 #include "commands.h"
@@ -61,11 +62,20 @@ int RunVariation(Arguments& args, std::istream& in, std::ostream& out) {
       throw UsageError("unknown option '" + arg + "'");
     }
   }
+  // The table is read once; a table that cannot be read fails every record with its
+  // message, as the window's button fails at every press.
+  std::string contents, readError;
+  try {
+    contents = ReadVariationFile(table);
+  } catch (const ECalcError& e) {
+    readError = e.what();
+  }
   return ProcessRecords(common, in, out, [&](const Fields& fields) {
     ExpectFieldCount(fields, 2, "lat lon");
     const double lat = ParseAngle(fields[0], AngleKind::Latitude);
     const double lon = ParseAngle(fields[1], AngleKind::Longitude);
-    const TDeclinationTexts e = DeclinationTexts(LookupVariationFile(table, lat, lon));
+    if (!readError.empty()) throw ECalcError(readError);
+    const TDeclinationTexts e = DeclinationTexts(LookupVariationIn(contents, lat, lon));
     return e.Ed1 + " " + e.Ed2 + " " + e.Ed3;
   });
 }
@@ -108,8 +118,8 @@ Records:       lat lon  ->  Ed1 Ed2 Ed3
   Ed1 Ed2 Ed3  the declination in whole degrees, minutes and seconds, each carrying
                the sign; the seconds are cut toward zero, not rounded
 
-The table, FILE or by default out.dat in the current directory, is read afresh for
-every record. It is a text file of three header lines (skipped) and then one grid
+The table, FILE or by default out.dat in the current directory, is read once, before
+the first record. It is a text file of three header lines (skipped) and then one grid
 node a line, in four columns of 16 characters of which the first 15 are read:
   latitude and longitude as degrees minutes seconds ("   35 33 45"), declination
   and inclination as degrees and minutes ("      3d 42.3m")

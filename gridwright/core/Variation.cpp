@@ -273,6 +273,15 @@ TVariationCell LookupVariationFile(const std::string& path, double lat, double l
   return FindCell(FileSource(path), lat, lon);
 }
 
+std::string ReadVariationFile(const std::string& path) {
+  TFile file(path);
+  std::string contents;
+  char buffer[8192];
+  while (const std::size_t n = file.Read(buffer, sizeof buffer)) contents.append(buffer, n);
+  file.Close();
+  return contents;
+}
+
 TVariationCell LookupVariation(double lat, double lon) {
   return LookupVariationFile(kVariationFileName, lat, lon);
 }

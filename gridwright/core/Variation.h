@@ -84,6 +84,10 @@ TVariationCell LookupVariationIn(std::string_view contents, double lat, double l
 // with the code and message of InOutErrorCode and InOutErrorMessage.
 TVariationCell LookupVariationFile(const std::string& path, double lat, double lon);
 
+// The whole contents of the variation file at PATH, for many lookups with
+// LookupVariationIn. Raises EInOutError as LookupVariationFile does.
+std::string ReadVariationFile(const std::string& path);
+
 // LookupVariationIn on kVariationFileName in the current directory.
 TVariationCell LookupVariation(double lat, double lon);
 

@@ -237,13 +237,20 @@ TEST(VariationLookupTest, TextsThatAreNotNumbersStopTheSearch) {
 TEST(VariationFileTest, FileErrors) {
   const fs::path dir = fs::temp_directory_path() / ("gw_variation_err_" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  // Reading the whole file fails in the same way as a lookup in it.
   const auto failure = [](const std::string& path) {
+    std::string lookup = "no error", whole = "no error";
     try {
       LookupVariationFile(path, 10.5, 20.5);
     } catch (const EInOutError& e) {
-      return std::to_string(e.Code) + " " + e.what();
+      lookup = std::to_string(e.Code) + " " + e.what();
     }
-    return std::string("no error");
+    try {
+      ReadVariationFile(path);
+    } catch (const EInOutError& e) {
+      whole = std::to_string(e.Code) + " " + e.what();
+    }
+    return lookup == whole ? lookup : lookup + " / " + whole;
   };
   EXPECT_EQ(failure((dir / "missing.dat").string()), "2 File not found");
   EXPECT_EQ(failure(dir.string()), "5 File access denied");  // a folder
