@@ -1,0 +1,29 @@
+#include "model_choice.h"
+
+#include "magnet2.h"
+
+namespace norvane {
+
+ModelDateRange ModelDates() { return {1600.0f, 2015.0f, 2014.99f}; }
+
+float BoundModelDate(float date) {
+  const ModelDateRange range = ModelDates();
+  if (date >= range.end) return range.lastInput;
+  if (date <= range.first) return range.first;
+  return date;
+}
+
+std::unique_ptr<magnet1> MakeModelForDate(float date, double longitude, double latitude,
+                                          double elevation, std::wstring* message) {
+  if (date < kFirstExtrapolatedDate)
+    return std::make_unique<magnet1>(date, longitude, latitude, elevation, message);
+  return std::make_unique<magnet2>(date, longitude, latitude, elevation, message);
+}
+
+std::unique_ptr<magnet1> MakeStartupModel(float date, double longitude, double latitude,
+                                          double elevation, std::wstring* message) {
+  return std::make_unique<magnet2>(date, static_cast<float>(longitude), static_cast<float>(latitude),
+                                   static_cast<float>(elevation), message);
+}
+
+}  // namespace norvane
