@@ -4,11 +4,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "magnet1.h"
 
 namespace norvane {
+
+// Which rows of the model catalogue a caller uses: the built-in models (1600 to 2015),
+// or the current ones (the built-in rows and the later World Magnetic Model generations,
+// 1600 to 2030).
+enum class Catalogue { builtin, current };
+
+// "builtin" or "current" to its catalogue; anything else gives nothing.
+std::optional<Catalogue> ParseCatalogue(std::string_view name);
 
 // Dates from this one on are served by the extrapolating model (magnet2), earlier ones
 // by the interpolating model (magnet1).
@@ -23,24 +33,27 @@ struct ModelDateRange {
   float lastInput;
 };
 
-// The dates of the built-in models: 1600 <= D < 2015, latest input 2014.99.
-ModelDateRange ModelDates();
+// The dates the models of CATALOGUE serve: built-in 1600 <= D < 2015, latest input
+// 2014.99.
+ModelDateRange ModelDates(Catalogue catalogue = Catalogue::builtin);
 
 // DATE brought into the models' span as the date inputs bring it: a date at or after
 // the end becomes lastInput, a date at or before first becomes first; any other date is
 // returned as it is. A NaN is returned as it is.
-float BoundModelDate(float date);
+float BoundModelDate(float date, Catalogue catalogue = Catalogue::builtin);
 
-// A new model for DATE: magnet1 when DATE < 2000, magnet2 otherwise. The model loads
+// A new model for DATE from CATALOGUE: magnet1 when DATE < 2000, magnet2 otherwise. The model loads
 // the set for the date and evaluates at LONGITUDE, LATITUDE (radians, geodetic) and
 // ELEVATION (km); a range message goes into *MESSAGE (may be null), as the models'
 // constructors do.
 std::unique_ptr<magnet1> MakeModelForDate(float date, double longitude, double latitude,
-                                          double elevation, std::wstring* message);
+                                          double elevation, std::wstring* message,
+                                          Catalogue catalogue = Catalogue::builtin);
 
 // The model of the dialog's start-up: always magnet2, whatever the date, with the three
 // position values passed through single precision (as the start-up hands them over).
 std::unique_ptr<magnet1> MakeStartupModel(float date, double longitude, double latitude,
-                                          double elevation, std::wstring* message);
+                                          double elevation, std::wstring* message,
+                                          Catalogue catalogue = Catalogue::builtin);
 
 }  // namespace norvane
