@@ -1,0 +1,67 @@
+// drawGlobe's picture: the sky, the globe sampled pixel by pixel from a world picture or
+// coloured by the magnetic field, the graticule and the centre dot, drawn into a pixel
+// buffer of the view's size. The rows of the globe are shared among the machine's
+// cores; every pixel is computed by itself, so the picture is the same for any number
+// of threads.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "magnet1.h"
+#include "picture.h"
+#include "pixel_buffer.h"
+#include "row_pool.h"
+#include "view_state.h"
+
+namespace norvane {
+
+// Everything one redraw reads.
+struct GlobeScene {
+  const ViewState* view = nullptr;  // geometry, skin and graticule
+  double longitude = 0;             // the place at the centre, radians
+  double latitude = 0;
+  Picture picture;                  // the picture the skin samples (none: black)
+  int starSeed = -1;                // seconds of the local time; negative: no stars
+  // For skins 4 and 5: the field model as the place's results were computed (its date
+  // and coefficients), evaluated at ELEVATION_KM everywhere. Read only: the model's
+  // place and results stay as they are.
+  const magnet1* model = nullptr;
+  double elevationKm = 0;
+};
+
+// Whether SKIN colours the globe by the field (4 Declination, 5 Intensity).
+inline bool IsFieldSkin(int skin) { return skin == 4 || skin == 5; }
+
+class GlobeRenderer {
+ public:
+  // THREADS workers for the rows (0: one per hardware thread).
+  explicit GlobeRenderer(int threads = 0);
+  ~GlobeRenderer();
+
+  int threads() const { return pool_.threads(); }
+
+  // Draws SCENE into BUFFER, which has the view's size:
+  //   1. when R < sqrt(2) cx, the black sky with the stars of the seed (star_sky.h);
+  //   2. for i = -min(cx, R) .. min(cx, R) - 1 and j = -min(cy, R) .. min(cy, R) - 1 with
+  //      R^2 - i^2 - j^2 > 0, the pixel (cx + i, cy - j) gets the picture's colour at the
+  //      column and row of viewToGeographic(i, j) (the longitude wrapped into -pi..pi),
+  //      or for skins 4 and 5 that colour exclusive-or the ramp colour of the field's
+  //      band there (field_colours.h);
+  //   3. with the graticule on, the graticule and the centre dot.
+  // Pixels the view's rule puts outside the buffer are left out. A model that refuses
+  // its date or the elevation colours every pixel by the model's own results.
+  void draw(const PixelBuffer& buffer, const GlobeScene& scene);
+
+ private:
+  RowPool pool_;
+  std::vector<std::optional<magnet1>> fieldCopies_;  // one per worker
+};
+
+// The same picture by the plain per-pixel loop, on one thread, with a full evaluate of
+// a copy of the model for every pixel: the rule the renderer is checked and timed
+// against.
+void DrawGlobeReference(const PixelBuffer& buffer, const GlobeScene& scene);
+
+}  // namespace norvane

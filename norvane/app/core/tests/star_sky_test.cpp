@@ -1,0 +1,71 @@
+// The sky: the generator's sequence and the stars it places.
+#include <gtest/gtest.h>
+
+#include "star_sky.h"
+#include "test_pictures.h"
+
+namespace norvane {
+namespace {
+
+using test::OwnedBuffer;
+
+TEST(StarRandom, ClassicSequence) {
+  // The first numbers of the C library generator state * 214013 + 2531011, bits 16..30,
+  // seeded with 1: the sequence every C programmer's rand() printed (41, 18467, ...).
+  StarRandom random(1);
+  for (int expected : {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358}) EXPECT_EQ(random.next(), expected);
+  StarRandom zero(0);
+  EXPECT_EQ(zero.next(), 38);
+  EXPECT_EQ(zero.next(), 7719);
+}
+
+// The stars of SEED on a WIDTH x HEIGHT picture written out from the rule.
+std::vector<std::pair<int, int>> ExpectedStarPixels(int seed, int width, int height) {
+  std::vector<std::pair<int, int>> pixels;
+  StarRandom random(seed);
+  for (int star = 0; star < kStarCount; ++star) {
+    const int x = int(random.next() / 32767.0 * width);
+    const int y = int(random.next() / 32767.0 * height);
+    const bool big = random.next() > 16383;
+    std::vector<std::pair<int, int>> own = {{x, y}};
+    if (big) own.insert(own.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    bool inside = true;
+    for (auto [px, py] : own) inside = inside && px >= 0 && py >= 0 && px < width && py < height;
+    if (inside) pixels.insert(pixels.end(), own.begin(), own.end());
+  }
+  return pixels;
+}
+
+TEST(StarSky, SameSeedSameSkyAndEveryStarInside) {
+  for (auto [width, height] : {std::pair{400, 330}, {5, 3}, {1, 1}, {2, 2}}) {
+    for (int seed = 0; seed < 60; ++seed) {
+      OwnedBuffer sky(width, height);
+      DrawSky(sky.buffer, seed);
+      ASSERT_TRUE(sky.guardsIntact()) << width << 'x' << height << " seed " << seed;
+      std::vector<std::uint32_t> expected(std::size_t(width) * height, kBlack);
+      for (auto [x, y] : ExpectedStarPixels(seed, width, height)) expected[std::size_t(y) * width + x] = kWhite;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ASSERT_EQ(sky.at(x, y), expected[std::size_t(y) * width + x]) << x << ',' << y;
+    }
+  }
+}
+
+TEST(StarSky, AHundredStars) {
+  OwnedBuffer sky(400, 330);
+  DrawSky(sky.buffer, 17);
+  int white = 0;
+  for (int y = 0; y < 330; ++y)
+    for (int x = 0; x < 400; ++x) white += sky.at(x, y) == kWhite;
+  EXPECT_GT(white, 100);  // a hundred stars, some of them five pixels
+  EXPECT_LE(white, 500);
+}
+
+TEST(StarSky, NegativeSeedGivesBlackSky) {
+  OwnedBuffer sky(50, 40);
+  DrawSky(sky.buffer, -1);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 50; ++x) ASSERT_EQ(sky.at(x, y), kBlack);
+}
+
+}  // namespace
+}  // namespace norvane
