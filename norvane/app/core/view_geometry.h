@@ -10,6 +10,11 @@ namespace norvane {
 inline constexpr int kZoomPositionMin = 0;
 inline constexpr int kZoomPositionMax = 100;
 
+// The size of the dialog's view, pixels: its 273 x 253 dialog units in the dialog's
+// font (6 x 13 pixel character cell) at 96 dots per inch.
+inline constexpr int kDialogViewWidth = 410;
+inline constexpr int kDialogViewHeight = 411;
+
 // The largest radius the view uses, pixels: R * R stays within a 32-bit int. A scale from
 // the settings may ask for more; the globe then fills the view all the same.
 inline constexpr int kMaxRadius = 32767;
@@ -32,7 +37,8 @@ float ZoomScale(int position);
 // radius for it, raised to the base radius when smaller.
 void ApplyZoom(ViewState& view, int position);
 
-// The trackbar's position for SCALE: trunc(SCALE * 20 - 20) in single precision.
+// The trackbar's position for SCALE: trunc(SCALE * 20 - 20) in single precision, held
+// within the trackbar's range.
 int ZoomPosition(float scale);
 
 // Whether the globe samples the picture file rather than the built-in picture: when

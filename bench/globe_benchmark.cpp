@@ -1,0 +1,123 @@
+// Times one redraw of the norvane dialog's globe view (410 x 411 pixels) for every skin at
+// trackbar positions 0 (zoom 1) and 100 (zoom 6): the renderer the dialog uses (rows
+// shared among all hardware threads) beside the plain single-threaded per-pixel loop
+// (a full evaluate of the model for every pixel of a field skin), in the same run, and
+// prints the ratio for each case. Wall-clock time, milliseconds.
+//
+//   globe_benchmark [--benchmark_filter=skin:4/zoom:0] [--benchmark_repetitions=N]
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "globe_renderer.h"
+#include "model_choice.h"
+#include "view_geometry.h"
+
+namespace {
+
+using namespace norvane;
+
+constexpr double kDeg = std::numbers::pi / 180;
+
+// A 720 x 360 picture of smooth colours, standing for a built-in world picture.
+const Picture& WorldPicture() {
+  static std::vector<std::uint32_t> pixels = [] {
+    std::vector<std::uint32_t> p(720 * 360);
+    for (int row = 0; row < 360; ++row)
+      for (int col = 0; col < 720; ++col) p[row * 720 + col] = Rgb(col / 3, row * 2 / 3, (col + row) & 0xFF);
+    return p;
+  }();
+  static const Picture picture{pixels.data(), 720, 360, 720};
+  return picture;
+}
+
+// The dialog's default place, 90 W 45 N, and the model of 2012.5.
+struct Scene {
+  ViewState view;
+  std::unique_ptr<magnet1> model;
+  std::vector<std::uint32_t> pixels;
+  PixelBuffer buffer;
+  GlobeScene scene;
+
+  Scene(int skin, int zoomPosition) : pixels(std::size_t(kDialogViewWidth) * kDialogViewHeight) {
+    SetUpView(view, kDialogViewWidth, kDialogViewHeight);
+    ApplyZoom(view, zoomPosition);
+    view.m_skin = skin;
+    view.m_graticule = true;
+    std::wstring message;
+    model = MakeModelForDate(2012.5f, -90 * kDeg, 45 * kDeg, 0, &message);
+    buffer = {pixels.data(), kDialogViewWidth, kDialogViewHeight, kDialogViewWidth};
+    scene = {&view, -90 * kDeg, 45 * kDeg, WorldPicture(), 30, model.get(), 0.0};
+  }
+};
+
+GlobeRenderer& Renderer() {
+  static GlobeRenderer renderer;  // one thread per hardware thread, as in the dialog
+  return renderer;
+}
+
+void Globe(benchmark::State& state) {
+  Scene s(int(state.range(0)), int(state.range(1)));
+  for (auto _ : state) {
+    Renderer().draw(s.buffer, s.scene);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+  state.counters["threads"] = Renderer().threads();
+}
+
+void GlobePlainLoop(benchmark::State& state) {
+  Scene s(int(state.range(0)), int(state.range(1)));
+  for (auto _ : state) {
+    DrawGlobeReference(s.buffer, s.scene);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+
+void Cases(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"skin", "zoom"});
+  for (int skin = 1; skin <= 5; ++skin)
+    for (int zoom : {0, 100}) b->Args({skin, zoom});
+  b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(Globe)->Apply(Cases);
+BENCHMARK(GlobePlainLoop)->Apply(Cases);
+
+// Keeps the time per iteration of every case (the median when repeated).
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    for (const Run& run : reports) {
+      if (run.error_occurred) continue;
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (single || median) times[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(reports);
+  }
+  std::map<std::string, std::map<std::string, double>> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  bool header = false;
+  for (const auto& [args, times] : reporter.times) {
+    const auto renderer = times.find("Globe"), plain = times.find("GlobePlainLoop");
+    if (renderer == times.end() || plain == times.end() || renderer->second <= 0) continue;
+    if (!header) std::printf("\nplain loop time / renderer time (%d threads):\n", Renderer().threads());
+    header = true;
+    std::printf("  %-16s %8.3f ms  %8.3f ms  %6.1f\n", args.c_str(), renderer->second, plain->second,
+                plain->second / renderer->second);
+  }
+  return 0;
+}
