@@ -11,9 +11,11 @@ latitudes 90 - [r, r + 1) * 180 / H, the layout the globe view samples.
   world4.png  coastlines and borders, white on black  1 bit
 
 Sources (see norvane/app/images/README.md for their licences):
-  Debian marble-data     SRTM30 relief tiles (maps/earth/srtm), Blue Marble Next
-                         Generation picture (maps/earth/bluemarble/bluemarble.jpg)
-  Debian xplanet-images  NASA Blue Marble earth.jpg (--space-source xplanet)
+  Debian marble-data     SRTM30 relief tiles (maps/earth/srtm) for world1; the Blue
+                         Marble Next Generation picture (maps/earth/bluemarble/
+                         bluemarble.jpg) for world1's ice and, with --space-source
+                         marble, for world2
+  Debian xplanet-images  NASA Blue Marble earth.jpg for world2 (the default)
   npm world-atlas 2.x    Natural Earth 4.1.0 admin-0 countries as TopoJSON
                          (1:50m for pictures up to 1440 wide, 1:10m above)
 
@@ -282,28 +284,44 @@ def hillshade(grey, height):
     # Rows run southwards: a slope facing the north-west rises to the east and south.
     shade = (dx + dy) / math.sqrt(2)
     scale = 720 / grey.shape[1]  # the same look at every picture size
-    return np.clip(1 + 0.06 * shade / scale, 0.7, 1.25)
+    return np.clip(1 + 0.04 * shade / scale, 0.75, 1.2)
 
 
-def make_topo(relief, land, space_rgb, width, height):
+def make_topo(relief, land, bmng_rgb, width, height):
     grey = np.asarray(resample_wrapped(relief, width, height), np.float64) / 255
     shade = hillshade(grey * 255, height)[..., None]
     rgb = np.where(land[..., None], lerp_stops(grey, LAND_STOPS), lerp_stops(grey, SEA_STOPS))
     # Ice caps and glaciers from the Blue Marble picture: bright, colourless land.
-    lo, hi = space_rgb.min(axis=-1), space_rgb.max(axis=-1)
+    lo, hi = bmng_rgb.min(axis=-1), bmng_rgb.max(axis=-1)
     ice = land & (lo > 185) & (hi - lo < 45)
     rgb = np.where(ice[..., None], lerp_stops(grey, ICE_STOPS), rgb)
     land_shade = np.where(land[..., None], shade, 1 + (shade - 1) * 0.35)
     return to_palette(rgb * land_shade)
 
 
-def make_space(space, width, height):
-    rgb = np.asarray(resample_wrapped(space, width, height), np.float64)
-    return rgb, to_palette(rgb)
+def resampled_rgb(path, width, height, join_edges=False):
+    image = Image.open(path).convert("RGB")
+    if join_edges:
+        image = join_seam(image)
+    return np.asarray(resample_wrapped(image, width, height), np.float64)
 
 
-NATION_COLOURS = ["#e8c98e", "#b9d59a", "#f2b6a0", "#c6b8dc", "#f4e39b", "#a9d3c9",
-                  "#e6b3cd", "#d8c3a5"]
+def join_seam(image, degrees=3.0):
+    """The picture with its two edges made to meet. The Blue Marble mosaics do not quite
+    agree across the 180 deg meridian (the sea-ice edge steps there); each row's
+    difference between the last and the first column is shared out over the nearest
+    few degrees on both sides, so that the globe shows no line there."""
+    rgb = np.asarray(image, np.float64).copy()
+    n = max(2, int(round(rgb.shape[1] * degrees / 360)))
+    gap = (rgb[:, -1, :] - rgb[:, 0, :])[:, None, :] / 2
+    taper = (1 - (np.arange(n) + 0.5) / n)[None, :, None]
+    rgb[:, :n, :] += gap * taper
+    rgb[:, -n:, :] -= gap * taper[:, ::-1, :]
+    return Image.fromarray(np.clip(np.rint(rgb), 0, 255).astype(np.uint8), "RGB")
+
+
+NATION_COLOURS = ["#f3d38b", "#b5d68f", "#f4a99a", "#c3b3e0", "#9fd8cf", "#f2b6d6",
+                  "#d8d0c2"]
 SEA_COLOUR = "#8fb8de"
 BORDER_COLOUR = "#5e4b3c"
 COAST_COLOUR = "#34597e"
@@ -366,10 +384,11 @@ def main(argv):
                              "or ./node_modules/world-atlas)")
     parser.add_argument("--marble-data", default=MARBLE_DATA)
     parser.add_argument("--xplanet-images", default=XPLANET_IMAGES)
-    parser.add_argument("--space-source", choices=["marble", "xplanet"], default="marble",
-                        help="Blue Marble picture to use for world2.png (default marble: "
-                             "Blue Marble Next Generation 2700 x 1350; xplanet: earth.jpg "
-                             "2048 x 1024)")
+    parser.add_argument("--space-source", choices=["xplanet", "marble"], default="xplanet",
+                        help="Blue Marble picture for world2.png: xplanet (default) is "
+                             "xplanet-images' earth.jpg, 2048 x 1024, with sea ice and a "
+                             "dark sea as seen from space; marble is marble-data's Blue "
+                             "Marble Next Generation, 2700 x 1350, with the sea floor shaded")
     args = parser.parse_args(argv)
     width, height = args.size
     out = args.out or DEFAULT_OUT
@@ -379,23 +398,24 @@ def main(argv):
         atlas = os.path.join(args.world_atlas, f"countries-{scale}.json")
         if not os.path.exists(atlas):
             raise SourceError(f"missing {atlas} (npm install world-atlas@2, then --world-atlas)")
-        if args.space_source == "marble":
-            space_path = os.path.join(args.marble_data, "maps", "earth", "bluemarble", "bluemarble.jpg")
-        else:
-            space_path = os.path.join(args.xplanet_images, "earth.jpg")
-        if not os.path.exists(space_path):
-            raise SourceError(f"missing {space_path} (install Debian marble-data / xplanet-images)")
+        bmng_path = os.path.join(args.marble_data, "maps", "earth", "bluemarble", "bluemarble.jpg")
+        space_path = bmng_path if args.space_source == "marble" else os.path.join(
+            args.xplanet_images, "earth.jpg")
+        for path in (bmng_path, space_path):
+            if not os.path.exists(path):
+                raise SourceError(f"missing {path} (install Debian marble-data and xplanet-images)")
 
         countries = Countries(atlas)
         labels = country_labels(countries, width, height)
         coast, border = line_masks(countries, width, height)
         land = land_mask(countries, width, height)
         relief = load_relief(args.marble_data, 3 * width)
-        space_rgb, space = make_space(Image.open(space_path).convert("RGB"), width, height)
+        bmng_rgb = resampled_rgb(bmng_path, width, height)
+        space_rgb = resampled_rgb(space_path, width, height, join_edges=True)
 
         pictures = {
-            "world1.png": make_topo(relief, land, space_rgb, width, height),
-            "world2.png": space,
+            "world1.png": make_topo(relief, land, bmng_rgb, width, height),
+            "world2.png": to_palette(space_rgb),
             "world3.png": make_nations(countries, labels, coast, border, width, height),
             "world4.png": make_outline(coast, border),
         }
@@ -406,7 +426,10 @@ def main(argv):
     os.makedirs(out, exist_ok=True)
     for name, image in pictures.items():
         path = os.path.join(out, name)
-        image.save(path, optimize=True)
+        if image.mode == "P":
+            image.save(path, optimize=True, bits=8)  # 8 bits per pixel, however few colours
+        else:
+            image.save(path, optimize=True)
         print(f"{path}: {image.size[0]} x {image.size[1]}, mode {image.mode}, "
               f"{os.path.getsize(path)} bytes")
     return 0
