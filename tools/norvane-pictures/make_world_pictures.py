@@ -125,12 +125,12 @@ class Countries:
                 points = np.cumsum(points, axis=0)
                 points = points * transform["scale"] + transform["translate"]
             self.arcs.append(points)
-        self.geometries = []
+        self.geometries, self.names = [], []
         for g in topology["objects"]["countries"]["geometries"]:
-            if g.get("type") == "Polygon":
-                self.geometries.append([g["arcs"]])
-            elif g.get("type") == "MultiPolygon":
-                self.geometries.append(g["arcs"])
+            if g.get("type") not in ("Polygon", "MultiPolygon"):
+                continue
+            self.geometries.append([g["arcs"]] if g["type"] == "Polygon" else g["arcs"])
+            self.names.append(g.get("properties", {}).get("name", ""))
         # Which countries use each arc: one for a coast, two for a land border.
         self.owners = [set() for _ in self.arcs]
         for index, polygons in enumerate(self.geometries):
@@ -327,13 +327,41 @@ BORDER_COLOUR = "#5e4b3c"
 COAST_COLOUR = "#34597e"
 
 
-def colour_countries(countries):
-    """A colour index for every country, different from its neighbours' (greedy, most
-    neighbours first), taking the least used colour that is free."""
+def near_countries(labels, reach):
+    """Pairs of countries (label - 1) less than reach pixels apart on a label picture,
+    across the 180 deg meridian too."""
+    pairs = set()
+    for dy in range(0, reach + 1):
+        for dx in range(-reach, reach + 1):
+            if dy == 0 and dx <= 0:
+                continue
+            a = labels[:labels.shape[0] - dy, :]
+            b = np.roll(labels, -dx, axis=1)[dy:, :]
+            hit = (a > 0) & (b > 0) & (a != b)
+            codes = np.unique(a[hit].astype(np.int64) * 100000 + b[hit])
+            pairs.update((int(c // 100000) - 1, int(c % 100000) - 1) for c in codes)
+    return pairs
+
+
+def colour_countries(countries, fixed=None):
+    """A colour index for every country, different from its neighbours', those that
+    share a border or lie less than about 1 deg apart (across a strait), so that each
+    country stands out on its own. Greedy, most neighbours first, taking the least used
+    free colour. fixed maps country names to colours already chosen (from the 1:50m
+    data, so that a picture of any size gives a country the same colour)."""
     neighbours = countries.neighbours()
+    for a, b in near_countries(country_labels(countries, 720, 360), 2):
+        neighbours[a].add(b)
+        neighbours[b].add(a)
     order = sorted(range(len(neighbours)), key=lambda i: (-len(neighbours[i]), i))
     colour, used = {}, [0] * len(NATION_COLOURS)
+    for i, name in enumerate(countries.names):
+        if fixed and name in fixed:
+            colour[i] = fixed[name]
+            used[colour[i]] += 1
     for i in order:
+        if i in colour:
+            continue
         taken = {colour[n] for n in neighbours[i] if n in colour}
         free = [c for c in range(len(NATION_COLOURS)) if c not in taken]
         if not free:
@@ -343,10 +371,10 @@ def colour_countries(countries):
     return [colour[i] for i in range(len(neighbours))]
 
 
-def make_nations(countries, labels, coast, border, width, height):
+def make_nations(countries, colours, labels, coast, border):
     hexes = [SEA_COLOUR] + NATION_COLOURS + [COAST_COLOUR, BORDER_COLOUR]
     palette = [int(h[i:i + 2], 16) for h in hexes for i in (1, 3, 5)]
-    lookup = np.array([0] + [1 + c for c in colour_countries(countries)], np.uint8)
+    lookup = np.array([0] + [1 + c for c in colours], np.uint8)
     index = lookup[labels]
     index[coast] = len(hexes) - 2
     index[border] = len(hexes) - 1
@@ -406,6 +434,11 @@ def main(argv):
                 raise SourceError(f"missing {path} (install Debian marble-data and xplanet-images)")
 
         countries = Countries(atlas)
+        medium = countries if scale == "50m" else Countries(
+            os.path.join(args.world_atlas, "countries-50m.json"))
+        medium_colours = colour_countries(medium)
+        colours = medium_colours if medium is countries else colour_countries(
+            countries, dict(zip(medium.names, medium_colours)))
         labels = country_labels(countries, width, height)
         coast, border = line_masks(countries, width, height)
         land = land_mask(countries, width, height)
@@ -416,7 +449,7 @@ def main(argv):
         pictures = {
             "world1.png": make_topo(relief, land, bmng_rgb, width, height),
             "world2.png": to_palette(space_rgb),
-            "world3.png": make_nations(countries, labels, coast, border, width, height),
+            "world3.png": make_nations(countries, colours, labels, coast, border),
             "world4.png": make_outline(coast, border),
         }
     except (SourceError, OSError) as e:
