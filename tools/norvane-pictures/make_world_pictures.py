@@ -88,9 +88,11 @@ def load_relief(marble, min_width):
     Level L holds 2^L rows of 2^(L+1) tiles of 675 x 675 in plate carree, in
     srtm/L/RRRRRR/RRRRRR_CCCCCC.jpg. The grey level rises monotonically with height:
     about 97 (0.38 of 255) at sea level, 0 in the deepest trenches, 255 on the highest
-    summits; the tiles' own legend (srtm.dgml) puts 0, 50, 200, 500, 1000, 2000, 3500,
-    5000 and 7000 m at 0.38, 0.45, 0.52, 0.59, 0.70, 0.77, 0.83, 0.90 and 0.95, and
-    -50, -200, -2000, -4000 and -6500 m at 0.31, 0.28, 0.21, 0.14 and 0.07."""
+    summits. Marble's legend for these tiles (the heights named in srtm.dgml, with the
+    positions of their colours in landcolors.leg and seacolors.leg) puts 0, 50, 200, 500,
+    1000, 2000, 3500, 5000 and 7000 m at 0.38, 0.45, 0.52, 0.59, 0.70, 0.77, 0.83, 0.90
+    and 0.95 of 255, and -50, -200, -2000, -4000 and -6500 m at 0.31, 0.28, 0.21, 0.14
+    and 0.07; the tints below use the same positions."""
     base = os.path.join(marble, "maps", "earth", "srtm")
     for level in range(0, 4):
         rows, cols = 2 ** level, 2 ** (level + 1)
@@ -110,8 +112,8 @@ def load_relief(marble, min_width):
 # ---- TopoJSON (world-atlas) ---------------------------------------------------------
 
 class Countries:
-    """The countries of a world-atlas TopoJSON file, decoded after the TopoJSON
-    specification: quantised, delta-encoded arcs, and polygons made of arc indices
+    """The countries of a world-atlas TopoJSON file, decoded by the TopoJSON
+    format rules: quantised, delta-encoded arcs, and polygons made of arc indices
     (index ~i meaning arc i reversed)."""
 
     def __init__(self, path):
