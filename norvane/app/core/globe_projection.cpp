@@ -42,7 +42,7 @@ GeographicPoint GlobeProjection::operator()(int i, int j) const {
   return Inverse(radius_, longitude0_, sinLatitude0_, cosLatitude0_, i, j, v);
 }
 
-double WrapLongitude(double longitude) {
+double WrapGlobeLongitude(double longitude) {
   if (longitude > kPi) longitude -= 2 * kPi;
   if (longitude < -kPi) longitude += 2 * kPi;
   return longitude;

@@ -38,7 +38,7 @@ class GlobeProjection {
 };
 
 // A longitude brought into -pi..pi: above pi 2pi is subtracted, below -pi it is added.
-double WrapLongitude(double longitude);
+double WrapGlobeLongitude(double longitude);
 
 // The column of a picture WIDTH pixels wide that shows LONGITUDE (radians, -pi..pi):
 // trunc((lambda - pi) * W / (2 pi) + W), brought into 0..W-1 by whole turns.

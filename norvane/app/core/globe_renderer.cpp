@@ -91,7 +91,7 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
       const int u = e.radius * e.radius - i * i - j * j;
       if (u <= 0) continue;
       GeographicPoint point = project(i, j);
-      point.longitude = WrapLongitude(point.longitude);
+      point.longitude = WrapGlobeLongitude(point.longitude);
       const std::uint32_t colour = PictureColour(scene.picture, point);
       const int x = e.cx + i;
       if (!field) {
@@ -124,7 +124,7 @@ void DrawGlobeReference(const PixelBuffer& buffer, const GlobeScene& scene) {
       const int u = e.radius * e.radius - i * i - j * j;
       if (u <= 0) continue;
       GeographicPoint point = viewToGeographic(e.radius, scene.longitude, scene.latitude, i, j);
-      point.longitude = WrapLongitude(point.longitude);
+      point.longitude = WrapGlobeLongitude(point.longitude);
       const std::uint32_t colour = PictureColour(scene.picture, point);
       std::uint32_t pixel = 0xFF000000u | colour;
       if (model) {

@@ -50,7 +50,7 @@ MouseOutcome MoveView(ViewState& view, Place& place, int x, int y) {
   view.m_lastY = y;
 
   place.latitude -= to.latitude - from.latitude;
-  place.longitude = WrapLongitude(place.longitude - (to.longitude - from.longitude));
+  place.longitude = WrapGlobeLongitude(place.longitude - (to.longitude - from.longitude));
   if (place.latitude > kPi / 2 || place.latitude < -kPi / 2) {
     place.latitude = (place.latitude > 0 ? kPi : -kPi) - place.latitude;
     place.longitude += place.longitude > 0 ? -kPi : kPi;
@@ -63,7 +63,7 @@ MouseOutcome ReleaseView(ViewState& view, Place& place, int x, int y) {
   if (OnGlobe(view, x, y) && InView(view, x, y) && !view.m_dragged) {
     const GeographicPoint point = viewToGeographicSingle(view.m_radius, place.longitude, place.latitude,
                                                          x - view.m_centreX, view.m_centreY - y);
-    place = {WrapLongitude(point.longitude), point.latitude};
+    place = {WrapGlobeLongitude(point.longitude), point.latitude};
     outcome.action = ViewAction::commitPlace;
   } else if (view.m_dragged) {
     outcome.action = ViewAction::commitPlace;

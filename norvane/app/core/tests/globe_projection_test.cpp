@@ -30,7 +30,7 @@ TEST(GlobeProjection, PointsUnderViewPixels) {
   };
   for (const auto& c : cases) {
     GeographicPoint p = viewToGeographic(150, c.lon0, c.lat0, c.i, c.j);
-    p.longitude = WrapLongitude(p.longitude);
+    p.longitude = WrapGlobeLongitude(p.longitude);
     EXPECT_NEAR(p.longitude / kDeg, c.lonDeg, 1e-9) << c.i << ' ' << c.j;
     EXPECT_NEAR(p.latitude / kDeg, c.latDeg, 1e-9) << c.i << ' ' << c.j;
     EXPECT_EQ(PictureColumn(p.longitude, 720), c.col720) << c.i << ' ' << c.j;
@@ -39,7 +39,7 @@ TEST(GlobeProjection, PointsUnderViewPixels) {
     EXPECT_EQ(PictureRow(p.latitude, 720), c.row720) << c.i << ' ' << c.j;
     // The loop's form gives the same numbers.
     GeographicPoint q = GlobeProjection(150, c.lon0, c.lat0)(c.i, c.j);
-    q.longitude = WrapLongitude(q.longitude);
+    q.longitude = WrapGlobeLongitude(q.longitude);
     EXPECT_EQ(q.longitude, p.longitude);
     EXPECT_EQ(q.latitude, p.latitude);
   }
@@ -83,12 +83,12 @@ TEST(GlobeProjection, SinglePrecisionSquareRootStaysCloseToDouble) {
   EXPECT_NEAR(s.latitude, d.latitude, 1e-6);
 }
 
-TEST(GlobeProjection, WrapLongitude) {
-  EXPECT_DOUBLE_EQ(WrapLongitude(3 * kPi / 2), -kPi / 2);
-  EXPECT_DOUBLE_EQ(WrapLongitude(-3 * kPi / 2), kPi / 2);
-  EXPECT_EQ(WrapLongitude(kPi), kPi);
-  EXPECT_EQ(WrapLongitude(-kPi), -kPi);
-  EXPECT_EQ(WrapLongitude(1.0), 1.0);
+TEST(GlobeProjection, WrapGlobeLongitude) {
+  EXPECT_DOUBLE_EQ(WrapGlobeLongitude(3 * kPi / 2), -kPi / 2);
+  EXPECT_DOUBLE_EQ(WrapGlobeLongitude(-3 * kPi / 2), kPi / 2);
+  EXPECT_EQ(WrapGlobeLongitude(kPi), kPi);
+  EXPECT_EQ(WrapGlobeLongitude(-kPi), -kPi);
+  EXPECT_EQ(WrapGlobeLongitude(1.0), 1.0);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(GlobeRenderer, EachGlobePixelShowsThePicturePixelUnderIt) {
           if (!globe) continue;
           ++globePixels;
           const GeographicPoint p = viewToGeographic(R, 2.9, 0.8, i, j);
-          const double lon = WrapLongitude(p.longitude);
+          const double lon = WrapGlobeLongitude(p.longitude);
           const std::uint32_t c = out.at(x, y);
           ASSERT_EQ(EncodedColumn(c), PictureColumn(lon, width)) << x << ',' << y;
           ASSERT_EQ(EncodedRow(c), PictureRow(p.latitude, height)) << x << ',' << y;
@@ -180,7 +180,7 @@ TEST(FieldSkin, StrongDeclinationsAndWeakIntensitiesAreFlat) {
         const int i = x - 60, j = 60 - y;
         if (R * R - i * i - j * j <= 0) continue;
         const GeographicPoint p = viewToGeographic(R, scene.longitude, scene.latitude, i, j);
-        probe.longitude = WrapLongitude(p.longitude);
+        probe.longitude = WrapGlobeLongitude(p.longitude);
         probe.latitude = p.latitude;
         probe.evaluate(nullptr);
         const bool below = skin == kDeclinationSkin ? probe.declination < -28.125 * kDeg : probe.total < 30483.0;
