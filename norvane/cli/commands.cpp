@@ -10,6 +10,9 @@ const Command* const kCommands[] = {
     &kUtmCommand,
     &kShiftCommand,
     &kDatumsCommand,
+#ifdef NORVANE_CLI_RENDER
+    &kRenderCommand,
+#endif
 };
 
 }  // namespace

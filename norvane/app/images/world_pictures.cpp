@@ -1,0 +1,42 @@
+#include "world_pictures.h"
+
+#include <QImageReader>
+
+// The resources of a static library are registered by name.
+static void InitWorldPictureResources() { Q_INIT_RESOURCE(norvane_world_pictures); }
+
+namespace norvane {
+
+namespace {
+
+QImage AsRgb32(QImage image) {
+  if (image.isNull() || image.width() <= 0 || image.height() <= 0) return {};
+  return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+QImage BuiltInWorldPicture(int number) {
+  static const bool registered = (InitWorldPictureResources(), true);
+  (void)registered;
+  if (number < 1 || number > 4) number = 4;
+  return AsRgb32(QImage(QStringLiteral(":/norvane/images/world%1.png").arg(number)));
+}
+
+QImage ReadPictureFile(const QString& path) {
+  QImageReader reader(path);
+  return AsRgb32(reader.read());
+}
+
+Picture PictureOf(const QImage& image) {
+  if (image.isNull()) return {};
+  return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
+          static_cast<int>(image.bytesPerLine() / 4)};
+}
+
+PixelBuffer BufferOf(QImage& image) {
+  return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+          static_cast<int>(image.bytesPerLine() / 4)};
+}
+
+}  // namespace norvane
