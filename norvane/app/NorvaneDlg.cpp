@@ -17,6 +17,7 @@
 #include "AboutDlg.h"
 #include "AppIcon.h"
 #include "DialogUnits.h"
+#include "GlobeView.h"
 #include "HelpWindow.h"
 #include "SpinArrows.h"
 #include "datum_tables.h"
@@ -101,6 +102,7 @@ CNorvaneDlg::CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidge
 
   LoadSettings(m_state, m_store);
   m_state.startUp(clock);
+  setUpGlobeView();
   m_datumList->setCurrentIndex(m_state.m_datumIndex);
   modelsTo2030Action->setChecked(m_state.m_catalogue == Catalogue::current);
   syncViewActions();
@@ -121,19 +123,17 @@ void CNorvaneDlg::buildMenu() {
   graticuleAction = optionsMenu->addAction(QStringLiteral("&Graditude"));
   graticuleAction->setCheckable(true);
   graticuleAction->setStatusTip(QStringLiteral("Draw Lat/Lon"));
-  connect(graticuleAction, &QAction::triggered, this, [this](bool on) {
-    m_state.m_view.m_graticule = on;
-    m_state.drawGlobe();
-  });
+  connect(graticuleAction, &QAction::triggered, this,
+          [this] { graticuleAction->setChecked(ToggleGlobeGraticule(m_state)); });
   static const char* const kSkinTexts[5] = {"&Topo Skin", "&Space Skin", "&Nations Skin", "Declination Skin",
                                             "Intensity Skin"};
   for (int i = 0; i < 5; ++i) {
     skinActions[i] = optionsMenu->addAction(QString::fromLatin1(kSkinTexts[i]));
     skinActions[i]->setCheckable(true);
     connect(skinActions[i], &QAction::triggered, this, [this, i] {
-      m_state.m_view.m_skin = kTopoSkin + i;
+      if (m_globeView) m_globeView->reloadPictures();  // a skin command reads its pictures afresh
+      SelectGlobeSkin(m_state, kTopoSkin + i);
       syncViewActions();
-      m_state.drawGlobe();
     });
   }
   optionsMenu->addSeparator();
@@ -241,6 +241,27 @@ void CNorvaneDlg::buildControls() {
                                  m_edits.value(kNorthingMetres),  m_edits.value(kZoneEdit),
                                  m_datumList,                     m_zoom};
   for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void CNorvaneDlg::setUpGlobeView() {
+  m_globeView = new GlobeView(m_state);
+  replaceGlobeView(m_globeView);
+  {
+    // The trackbar shows the stored zoom without applying it: a stored scale below 1
+    // keeps its smaller globe until the trackbar moves.
+    const QSignalBlocker quiet(m_zoom);
+    m_zoom->setValue(m_globeView->setUp());
+  }
+  connect(m_zoom, &QSlider::valueChanged, this, [this](int position) { ZoomGlobe(m_state, position); });
+  connect(m_globeView, &GlobeView::stateChanged, this, &CNorvaneDlg::showWrittenTexts);
+  m_globeView->setFocusReader([this] {
+    FocusedControl focus;
+    QWidget* widget = focusWidget();
+    focus.control = controlIdOf(widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) focus.text = edit->text().toStdString();
+    return focus;
+  });
+  m_globeView->drawGlobe();
 }
 
 void CNorvaneDlg::replaceGlobeView(QWidget* replacement) {

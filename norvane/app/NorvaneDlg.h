@@ -20,6 +20,7 @@ class QSlider;
 
 namespace norvane {
 
+class GlobeView;
 class SpinArrows;
 struct SettingsStore;
 
@@ -46,6 +47,8 @@ class CNorvaneDlg : public QDialog {
   // it; REPLACEMENT takes its place and size and the placeholder is deleted.
   QWidget* globeView() const { return m_globe; }
   void replaceGlobeView(QWidget* replacement);
+  // The globe's own widget (after the start-up).
+  GlobeView* globe() const { return m_globeView; }
 
   // Chooses the path of File, Export; an empty path cancels. By default the save-file
   // dialog asks the user; tests put their own chooser here.
@@ -81,6 +84,7 @@ class CNorvaneDlg : public QDialog {
  private:
   void buildMenu();
   void buildControls();
+  void setUpGlobeView();
   void showWrittenTexts();
   void syncViewActions();
   int controlIdOf(const QWidget* widget) const;
@@ -90,6 +94,7 @@ class CNorvaneDlg : public QDialog {
   QMenuBar* m_menuBar = nullptr;
   QWidget* m_client = nullptr;  // the area below the menu bar, in dialog units
   QWidget* m_globe = nullptr;
+  GlobeView* m_globeView = nullptr;
   QMap<int, QLineEdit*> m_edits;
   QMap<int, SpinArrows*> m_spinners;
   QMap<int, QLabel*> m_labels;

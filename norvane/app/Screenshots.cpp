@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSlider>
 #include <QTimer>
 
 #include "AboutDlg.h"
@@ -78,6 +79,24 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
     entry.menu->hide();
   }
 
+  // The globe in each skin, then the intensity skin zoomed in as far as it goes; the
+  // dialog's own skin and zoom afterwards.
+  {
+    const int skin = dialog.state().m_view.m_skin;
+    const int zoom = dialog.zoomTrackbar()->value();
+    for (int i = 0; i < 5; ++i) {
+      dialog.skinActions[i]->trigger();
+      shooter.save(&dialog, QStringLiteral("norvane-skin%1").arg(i + 1));
+    }
+    dialog.zoomTrackbar()->setValue(100);
+    shooter.save(&dialog, QStringLiteral("norvane-skin5-zoom6"));
+    dialog.skinActions[0]->trigger();
+    dialog.graticuleAction->trigger();
+    shooter.save(&dialog, QStringLiteral("norvane-skin1-zoom6-no-graticule"));
+    dialog.graticuleAction->trigger();
+    dialog.zoomTrackbar()->setValue(zoom);
+    if (skin >= 1 && skin <= 5) dialog.skinActions[skin - 1]->trigger();
+  }
   {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMapInfoCaption),
                     QString::fromStdString(MapInfoText(dialog.state())), QMessageBox::Ok, &dialog);
