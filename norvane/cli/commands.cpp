@@ -10,6 +10,7 @@ const Command* const kCommands[] = {
     &kUtmCommand,
     &kShiftCommand,
     &kDatumsCommand,
+    &kDialogCommand,
 #ifdef NORVANE_CLI_RENDER
     &kRenderCommand,
 #endif

@@ -16,6 +16,7 @@ extern const Command kFieldCommand;   // field_command.cpp
 extern const Command kUtmCommand;     // geodesy_commands.cpp
 extern const Command kShiftCommand;   // geodesy_commands.cpp
 extern const Command kDatumsCommand;  // geodesy_commands.cpp
+extern const Command kDialogCommand;  // dialog_command.cpp
 extern const Command kRenderCommand;  // render_command.cpp (built with the Qt programs only)
 
 // Every command, in the order the program's help lists them.

@@ -116,6 +116,12 @@ class DialogState {
   std::vector<int> m_written;
 };
 
+// An angle in radians as degrees, for splitting into whole degrees and minutes: a value
+// within kWholeDegreeSlack of a whole degree is that whole degree, since the round trip
+// through radians misses whole degrees by an ulp or two.
+inline constexpr double kWholeDegreeSlack = 1e-9;
+double AngleDegrees(double radians);
+
 // Longitude wrap of the spinners: into (-pi, pi]; -180 degrees becomes +180.
 double WrapLongitude(double longitude);
 // Latitude wrap of the spinners: into (-pi/2, pi/2]; one step north of the north pole

@@ -83,8 +83,8 @@ void LoadSettings(DialogState& state, SettingsStore& store) {
 }
 
 void SaveSettings(const DialogState& state, SettingsStore& store) {
-  const double longitude = state.m_longitude * degreesPerRadian;
-  const double latitude = state.m_latitude * degreesPerRadian;
+  const double longitude = AngleDegrees(state.m_longitude);
+  const double latitude = AngleDegrees(state.m_latitude);
   WriteAngle(store, "Lon", "LonMin", longitude);
   WriteAngle(store, "Lat", "LatMin", latitude);
   store.write("Skin", state.m_view.m_skin);

@@ -8,6 +8,7 @@
 
 #include "datum_tables.h"
 #include "dialog_fixture.h"
+#include "edit_text.h"
 
 namespace norvane {
 namespace {
@@ -237,6 +238,22 @@ TEST(DialogEdits, DegreesAndMinutes) {
   EXPECT_EQ(s->text(kLatitudeDegrees), "  45");
   s->applyEdit(kLatitudeMinutes, "61");  // 45 + 61' = 46 01'
   EXPECT_EQ(s->text(kLatitudeReadout), std::string("  46.01667") + kDeg + " N");
+}
+
+TEST(DialogEdits, WholeDegreesStayWhole) {
+  // -30 degrees comes back from radians as -29.999999999999996: shown as -30 00'.
+  for (const char* typed : {"-30", "-30.0", "30", "89", "-79", "7"}) {
+    auto s = StartedState();
+    s->applyEdit(kLatitudeDegrees, typed);
+    s->applyEdit(kLongitudeDegrees, typed);
+    const std::string whole = CFormat("%4d", static_cast<int>(CAtof(typed)));
+    EXPECT_EQ(s->text(kLatitudeDegrees), whole) << typed;
+    EXPECT_EQ(s->text(kLatitudeMinutes), " 0.000") << typed;
+    EXPECT_EQ(s->text(kLongitudeDegrees), whole) << typed;
+    s->applyEdit(kLatitudeMinutes, "15");
+    EXPECT_EQ(s->text(kLatitudeDegrees), whole) << typed;
+    EXPECT_EQ(s->text(kLatitudeMinutes), "15.000") << typed;
+  }
 }
 
 TEST(DialogEdits, LongTextKeepsItsFirst63Characters) {
