@@ -41,11 +41,12 @@ class magnet1 {
   magnet1(float date, double longitude, double latitude, double elevation, std::wstring* message);
   virtual ~magnet1() = default;
 
-  // Computes x, y, z (nT) from coefficients, degree, latitude, longitude and elevation.
-  // Allocates nothing.
+  // Computes x, y, z (nT) from coefficients, degree, latitude, longitude and elevation
+  // (SynthesizeField). Allocates nothing.
   void synthesize();
 
-  // Computes horizontal, total (nT), inclination and declination (radians) from x, y, z.
+  // Computes horizontal, total (nT), inclination and declination (radians) from x, y, z
+  // (DeriveFieldElements).
   void deriveElements();
 
   // Recomputes the coefficients for date and the seven elements at the point, unless the
@@ -53,8 +54,17 @@ class magnet1 {
   // replaces the content of *MESSAGE and nothing else changes.
   void evaluate(std::wstring* message);
 
-  // Fills coefficients and degree for date: linear interpolation toward the next epoch.
-  virtual void prepareCoefficients();
+  // Whether evaluate accepts ELEVATION_KM (false for NaN), and date.
+  bool acceptsElevation(double elevationKm) const;
+  bool acceptsDate() const;
+
+  // Fills coefficients and degree for date (computeCoefficients).
+  void prepareCoefficients();
+
+  // The coefficients (nT, the order of the coefficient arrays) and the degree of the
+  // synthesis for date, from the loaded sets, written to OUT and DEGREE_OUT; the object
+  // is not changed. Here linear interpolation toward the next epoch.
+  virtual void computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const;
 
   std::wstring modelName;     // label of the loaded set; empty when none is loaded
   float epoch;                // epoch of the loaded set, year

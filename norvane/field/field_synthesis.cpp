@@ -1,0 +1,224 @@
+#include "field_synthesis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace norvane {
+
+namespace {
+
+constexpr int kMaxDegree = kMaxSynthesisDegree;
+constexpr int kGroups = kOrderSlots / 4;  // groups of four orders in a row
+
+// Four orders of one degree. GCC's vector extension: the portable build of the kernel
+// does each operation as two SSE2 instructions, the x86-64-v3 build as one AVX2 one.
+// It may alias double, so that it can be read from the 32-byte aligned double tables.
+typedef double Vec __attribute__((vector_size(32), __may_alias__));
+
+// Four doubles at P (32-byte aligned). Taken and given by reference: a vector passed by
+// value would change the calling convention between the two builds.
+inline const Vec& At(const double* p) { return *reinterpret_cast<const Vec*>(p); }
+
+inline double Sum(const Vec& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+// Point-independent factors of the recursion for the Schmidt quasi-normalised
+// associated Legendre functions P(n,m) of cos(colatitude) and their derivatives dP(n,m)
+// with respect to colatitude. With s and c the cosine and sine of the colatitude:
+//   m < n:  P(n,m)  = e(n,m) s P(n-1,m) - w(n,m) P(n-2,m)
+//           dP(n,m) = e(n,m) (s dP(n-1,m) - c P(n-1,m)) - w(n,m) dP(n-2,m)
+//   m = n:  P(n,n)  = F(n) c^n,  dP(n,n) = n F(n) c^(n-1) s
+// where e = (2n-1)/sqrt(n^2-m^2), w = sqrt((n-1)^2-m^2)/sqrt(n^2-m^2) and F(n) the
+// product of f(k) = sqrt(1-1/(2k)) for k = 2..n (the diagonal recursion
+// P(n,n) = f(n) c P(n-1,n-1) solved). e and w are zero for m >= n, so that one formula
+// serves a whole row of orders.
+struct RecursionFactors {
+  alignas(32) double e[kMaxDegree + 1][kOrderSlots] = {};
+  alignas(32) double w[kMaxDegree + 1][kOrderSlots] = {};
+  alignas(32) double diagonal[kOrderSlots] = {};            // F(n)
+  alignas(32) double diagonalDerivative[kOrderSlots] = {};  // n F(n)
+  // unit[k]: one in slot k, zero in the other three.
+  alignas(32) double unit[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  alignas(32) double order[kGroups][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}};
+
+  RecursionFactors() {
+    diagonal[0] = diagonal[1] = 1.0;
+    for (int n = 2; n <= kMaxDegree; ++n) diagonal[n] = diagonal[n - 1] * std::sqrt(1.0 - 0.5 / n);
+    for (int n = 1; n <= kMaxDegree; ++n) {
+      diagonalDerivative[n] = n * diagonal[n];
+      for (int m = 0; m < n; ++m) {
+        const double root = std::sqrt(double(n * n - m * m));
+        e[n][m] = (2 * n - 1) / root;
+        w[n][m] = std::sqrt(double((n - 1) * (n - 1) - m * m)) / root;
+      }
+    }
+  }
+};
+
+const RecursionFactors& Factors() {
+  static const RecursionFactors factors;
+  return factors;
+}
+
+// The reference ellipsoid of the geodetic to geocentric conversion, km^2 (a = 6378.160 km,
+// b = 6356.775 km), and the models' reference radius, km.
+constexpr double kA2 = 40680925.0;
+constexpr double kB2 = 40408588.0;
+constexpr double kA2MinusB2 = 272337.0;
+constexpr double kReferenceRadius = 6371.2;
+
+// The cosine of the latitude is taken no closer than 1e-4 rad to a pole, so that the
+// eastward component stays finite there.
+constexpr double kPoleGuard = 1.5706963267948966;  // pi/2 - 1e-4
+
+}  // namespace
+
+void ArrangedCoefficients::assign(const double* coefficients, int setDegree) {
+  degree = std::clamp(setDegree, 0, kMaxDegree);
+  std::fill(&g[0][0], &g[0][0] + sizeof g / sizeof g[0][0], 0.0);
+  std::fill(&h[0][0], &h[0][0] + sizeof h / sizeof h[0][0], 0.0);
+  for (int n = 1; n <= degree; ++n) {
+    g[n][0] = *coefficients++;
+    for (int m = 1; m <= n; ++m) {
+      g[n][m] = *coefficients++;
+      h[n][m] = *coefficients++;
+    }
+  }
+}
+
+const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, int degree) {
+  struct Memo {
+    bool filled;
+    int degree;
+    double source[kMaxDegree * (kMaxDegree + 2)];
+    ArrangedCoefficients arranged;
+  };
+  // Plain data, zero at the thread's start: no guard, nothing to destroy.
+  thread_local Memo memo;
+  const int n = std::clamp(degree, 0, kMaxDegree);
+  const std::size_t bytes = sizeof(double) * n * (n + 2);
+  if (!memo.filled || memo.degree != n || std::memcmp(memo.source, coefficients, bytes) != 0) {
+    std::memcpy(memo.source, coefficients, bytes);
+    memo.degree = n;
+    memo.arranged.assign(coefficients, n);
+    memo.filled = true;
+  }
+  return memo.arranged;
+}
+
+// The sum runs over groups of four orders: for each group, down the degrees with the
+// recursion along n (whose diagonal term enters at its own slot), accumulating per order
+//   sums over n of g dP, h dP, g P, h P, (n+1) g P, (n+1) h P,
+// with P and dP scaled by (a/r)^(n+2); the orders are combined with cos(m lambda) and
+// sin(m lambda) at the end. The same terms as the textbook double sum, in another order.
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
+                                double longitude, double elevation) {
+  const RecursionFactors& factors = Factors();
+  const double s = std::sin(latitude);
+  double c = std::cos(latitude);
+  if (std::numbers::pi / 2 - latitude < 1e-4)
+    c = std::cos(kPoleGuard);
+  else if (latitude + std::numbers::pi / 2 < 1e-4)
+    c = std::cos(-kPoleGuard);
+
+  // Geodetic to geocentric: radius r and the rotation (cd, sd) from the geodetic to the
+  // geocentric vertical.
+  const double h = elevation;
+  const double A = kA2 * c * c;
+  const double B = kB2 * s * s;
+  const double C = A + B;
+  const double D = std::sqrt(C);
+  const double r = std::sqrt(h * (h + 2 * D) + (kA2 * A + kB2 * B) / C);
+  const double cd = (h + D) / r;
+  const double sd = kA2MinusB2 / D * s * c / r;
+  const double sp = s * cd - c * sd;  // sine and cosine of the geocentric latitude
+  const double cp = c * cd + s * sd;
+
+  const int N = coefficients.degree;
+  const double ratio = kReferenceRadius / r;
+  const double rs = ratio * sp;
+  const double rc = ratio * cp;
+  const double r2 = ratio * ratio;
+
+  // Powers of rc for the diagonal P(n,n) and dP(n,n), four degrees at a time.
+  const double rc2 = rc * rc;
+  const double rc3 = rc2 * rc;
+  const double rc4 = rc2 * rc2;
+  Vec power = {1.0, rc, rc2, rc3};                      // rc^n
+  Vec lowerPower = {0.0, 1.0, rc, rc2};                 // rc^(n-1), none at n = 0
+  Vec nextLowerPower = {rc3, rc4, rc4 * rc, rc4 * rc2};  // the same for the next group
+  const double rsr2 = rs * r2;
+
+  // cos(m lambda) and sin(m lambda) for the first group of orders, and the rotation by
+  // four orders that moves them to the next group.
+  const double cl1 = std::cos(longitude);
+  const double sl1 = std::sin(longitude);
+  const double cl2 = cl1 * cl1 - sl1 * sl1;
+  const double sl2 = sl1 * cl1 + cl1 * sl1;
+  const double cl3 = cl2 * cl1 - sl2 * sl1;
+  const double sl3 = sl2 * cl1 + cl2 * sl1;
+  const double cl4 = cl3 * cl1 - sl3 * sl1;
+  const double sl4 = sl3 * cl1 + cl3 * sl1;
+  Vec cosines = {1.0, cl1, cl2, cl3};
+  Vec sines = {0.0, sl1, sl2, sl3};
+
+  Vec X = {}, Y = {}, Yp = {}, Z = {};
+  for (int k = 0; 4 * k <= N; ++k) {
+    const int m0 = 4 * k;
+    // The diagonal of this group of orders, scaled by (a/r)^(n+2).
+    const Vec diagonalP = At(factors.diagonal + m0) * power * r2;
+    const Vec diagonalDP = At(factors.diagonalDerivative + m0) * lowerPower * rsr2;
+    power *= rc4;
+    lowerPower = nextLowerPower;
+    nextLowerPower *= rc4;
+    Vec P1 = {}, dP1 = {}, P2 = {}, dP2 = {};  // degrees n-1 and n-2
+    if (k == 0) P1[0] = r2;                    // P(0,0)
+    Vec gdP = {}, hdP = {}, gP = {}, hP = {}, gPz = {}, hPz = {};
+    for (int n = std::max(m0, 1); n <= N; ++n) {
+      const Vec e = At(factors.e[n] + m0);
+      const Vec w = At(factors.w[n] + m0);
+      const Vec a = e * rs;
+      const Vec b = w * r2;
+      const Vec erc = e * rc;
+      Vec P = a * P1 - b * P2;
+      Vec dP = a * dP1 - (erc * P1 + b * dP2);
+      if (n - m0 < 4) {
+        // e = w = 0 at m = n: the slot is zero until the diagonal term enters.
+        const Vec unit = At(factors.unit[n - m0]);
+        P += unit * diagonalP;
+        dP += unit * diagonalDP;
+      }
+      const Vec g = At(coefficients.g[n] + m0);
+      const Vec hc = At(coefficients.h[n] + m0);
+      gdP += g * dP;
+      hdP += hc * dP;
+      gP += g * P;
+      hP += hc * P;
+      const Vec Pz = P * double(n + 1);
+      gPz += g * Pz;
+      hPz += hc * Pz;
+      P2 = P1;
+      P1 = P;
+      dP2 = dP1;
+      dP1 = dP;
+    }
+    X += cosines * gdP + sines * hdP;
+    Z += cosines * gPz + sines * hPz;
+    // The eastward sum: m P(n,m) / cos(latitude), or s dP(n,m), its limit at the pole.
+    Y += sines * gdP - cosines * hdP;
+    Yp += At(factors.order[k]) * (sines * gP - cosines * hP);
+    const Vec nextCosines = cosines * cl4 - sines * sl4;
+    sines = sines * cl4 + cosines * sl4;
+    cosines = nextCosines;
+  }
+  const double x = Sum(X);
+  const double y = cp > 0 ? Sum(Yp) / cp : Sum(Y) * sp;
+  const double z = -Sum(Z);
+
+  // Back to the geodetic north, east and down.
+  return {x * cd + z * sd, y, z * cd - x * sd};
+}
+
+}  // namespace norvane
