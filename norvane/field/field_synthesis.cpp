@@ -38,8 +38,8 @@ struct RecursionFactors {
   alignas(32) double w[kMaxDegree + 1][kOrderSlots] = {};
   alignas(32) double diagonal[kOrderSlots] = {};            // F(n)
   alignas(32) double diagonalDerivative[kOrderSlots] = {};  // n F(n)
-  // unit[k]: one in slot k, zero in the other three.
-  alignas(32) double unit[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  // unit[k]: one in slot k, zero in the other three; unit[4] zero.
+  alignas(32) double unit[5][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}};
   alignas(32) double order[kGroups][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}};
 
   RecursionFactors() {
@@ -71,6 +71,51 @@ constexpr double kReferenceRadius = 6371.2;
 // The cosine of the latitude is taken no closer than 1e-4 rad to a pole, so that the
 // eastward component stays finite there.
 constexpr double kPoleGuard = 1.5706963267948966;  // pi/2 - 1e-4
+
+// One group of four orders on its way down the degrees: P and dP of the last two
+// degrees (scaled by (a/r)^(n+2)) and the sums over n so far.
+struct Group {
+  Vec P1 = {}, dP1 = {}, P2 = {}, dP2 = {};  // degrees n-1 and n-2
+  Vec gdP = {}, hdP = {}, gP = {}, hP = {};  // sums of g dP, h dP, g P, h P
+  // Sums over n of the partial sums gP, hP before degree n: with them the (n+1)-weighted
+  // sums are (N+1) gP - gPpartials, which costs two additions a degree instead of three
+  // multiplications.
+  Vec gPpartials = {}, hPpartials = {};
+};
+
+// Advances GROUP (orders m0..m0+3) to degree N. With kDiagonal, the slot where m = n
+// takes its diagonal term: UNIT picks the slot from DIAGONAL_P and DIAGONAL_DP (e = w = 0
+// there, so the recursion gives zero in that slot).
+template <bool kDiagonal>
+[[gnu::always_inline]] inline void Advance(Group& group, const RecursionFactors& factors,
+                                           const ArrangedCoefficients& coefficients, int n, int m0,
+                                           double rs, double rc, double r2, const Vec& unit,
+                                           const Vec& diagonalP, const Vec& diagonalDP) {
+  const Vec& e = At(factors.e[n] + m0);
+  const Vec& w = At(factors.w[n] + m0);
+  const Vec a = e * rs;
+  const Vec b = w * r2;
+  Vec restP = b * group.P2;
+  Vec restDP = (e * rc) * group.P1 + b * group.dP2;
+  if constexpr (kDiagonal) {
+    restP -= unit * diagonalP;
+    restDP -= unit * diagonalDP;
+  }
+  const Vec P = a * group.P1 - restP;
+  const Vec dP = a * group.dP1 - restDP;
+  const Vec& g = At(coefficients.g[n] + m0);
+  const Vec& h = At(coefficients.h[n] + m0);
+  group.gPpartials += group.gP;
+  group.hPpartials += group.hP;
+  group.gdP += g * dP;
+  group.hdP += h * dP;
+  group.gP += g * P;
+  group.hP += h * P;
+  group.P2 = group.P1;
+  group.P1 = P;
+  group.dP2 = group.dP1;
+  group.dP1 = dP;
+}
 
 }  // namespace
 
@@ -109,7 +154,7 @@ const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, in
 
 // The sum runs over groups of four orders: for each group, down the degrees with the
 // recursion along n (whose diagonal term enters at its own slot), accumulating per order
-//   sums over n of g dP, h dP, g P, h P, (n+1) g P, (n+1) h P,
+//   sums over n of g dP, h dP, g P, h P, (n+1) g P, (n+1) h P (see Group),
 // with P and dP scaled by (a/r)^(n+2); the orders are combined with cos(m lambda) and
 // sin(m lambda) at the end. The same terms as the textbook double sum, in another order.
 __attribute__((target_clones("default", "arch=x86-64-v3")))
@@ -165,6 +210,7 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double
   Vec sines = {0.0, sl1, sl2, sl3};
 
   Vec X = {}, Y = {}, Yp = {}, Z = {};
+  const Vec zero = {};
   for (int k = 0; 4 * k <= N; ++k) {
     const int m0 = 4 * k;
     // The diagonal of this group of orders, scaled by (a/r)^(n+2).
@@ -173,42 +219,21 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double
     power *= rc4;
     lowerPower = nextLowerPower;
     nextLowerPower *= rc4;
-    Vec P1 = {}, dP1 = {}, P2 = {}, dP2 = {};  // degrees n-1 and n-2
-    if (k == 0) P1[0] = r2;                    // P(0,0)
-    Vec gdP = {}, hdP = {}, gP = {}, hP = {}, gPz = {}, hPz = {};
-    for (int n = std::max(m0, 1); n <= N; ++n) {
-      const Vec e = At(factors.e[n] + m0);
-      const Vec w = At(factors.w[n] + m0);
-      const Vec a = e * rs;
-      const Vec b = w * r2;
-      const Vec erc = e * rc;
-      Vec P = a * P1 - b * P2;
-      Vec dP = a * dP1 - (erc * P1 + b * dP2);
-      if (n - m0 < 4) {
-        // e = w = 0 at m = n: the slot is zero until the diagonal term enters.
-        const Vec unit = At(factors.unit[n - m0]);
-        P += unit * diagonalP;
-        dP += unit * diagonalDP;
-      }
-      const Vec g = At(coefficients.g[n] + m0);
-      const Vec hc = At(coefficients.h[n] + m0);
-      gdP += g * dP;
-      hdP += hc * dP;
-      gP += g * P;
-      hP += hc * P;
-      const Vec Pz = P * double(n + 1);
-      gPz += g * Pz;
-      hPz += hc * Pz;
-      P2 = P1;
-      P1 = P;
-      dP2 = dP1;
-      dP1 = dP;
-    }
-    X += cosines * gdP + sines * hdP;
+    Group group;
+    if (k == 0) group.P1[0] = r2;  // P(0,0)
+    const int diagonalEnd = std::min(m0 + 3, N);
+    for (int n = std::max(m0, 1); n <= diagonalEnd; ++n)
+      Advance<true>(group, factors, coefficients, n, m0, rs, rc, r2, At(factors.unit[n - m0]),
+                    diagonalP, diagonalDP);
+    for (int n = diagonalEnd + 1; n <= N; ++n)
+      Advance<false>(group, factors, coefficients, n, m0, rs, rc, r2, zero, zero, zero);
+    const Vec gPz = (N + 1.0) * group.gP - group.gPpartials;
+    const Vec hPz = (N + 1.0) * group.hP - group.hPpartials;
+    X += cosines * group.gdP + sines * group.hdP;
     Z += cosines * gPz + sines * hPz;
     // The eastward sum: m P(n,m) / cos(latitude), or s dP(n,m), its limit at the pole.
-    Y += sines * gdP - cosines * hdP;
-    Yp += At(factors.order[k]) * (sines * gP - cosines * hP);
+    Y += sines * group.gdP - cosines * group.hdP;
+    Yp += At(factors.order[k]) * (sines * group.gP - cosines * group.hP);
     const Vec nextCosines = cosines * cl4 - sines * sl4;
     sines = sines * cl4 + cosines * sl4;
     cosines = nextCosines;

@@ -74,18 +74,13 @@ void magnet1::load(const CatalogueEntry& entry) {
   std::copy(entry.secondSet.begin(), entry.secondSet.end(), secondCoefficients);
 }
 
-bool magnet1::acceptsElevation(double elevationKm) const {
-  // Written so that a NaN elevation counts as out of range.
-  return elevationKm <= double(maxElevation) && elevationKm >= double(minElevation);
-}
-
 bool magnet1::acceptsDate() const {
   // A NaN date counts as out of range.
   return date >= validFrom && (validTo != validFrom ? date < validTo : date < validTo + epochStep);
 }
 
 void magnet1::evaluate(std::wstring* message) {
-  if (!acceptsElevation(elevation)) {
+  if (!ElevationWithinLimits(elevation, minElevation, maxElevation)) {
     if (message) *message = kElevationRangeMessage;
     return;
   }

@@ -26,6 +26,12 @@ inline constexpr const wchar_t* kDateRangeMessage = L"Date out of range, try aga
 // Entries of each coefficient array: degree 12.
 inline constexpr int kCoefficientCount = 168;
 
+// Whether a model whose elevation limits are MIN_KM and MAX_KM accepts ELEVATION_KM
+// (false for NaN).
+inline bool ElevationWithinLimits(double elevationKm, float minKm, float maxKm) {
+  return elevationKm <= double(maxKm) && elevationKm >= double(minKm);
+}
+
 // The interpolating field model: the historical sets 1600-1850 (50-year epochs) and the
 // IGRF/DGRF sets 1900-1995 (5-year epochs); coefficients for a date are interpolated
 // linearly between the epoch's set and the next one.
@@ -54,8 +60,7 @@ class magnet1 {
   // replaces the content of *MESSAGE and nothing else changes.
   void evaluate(std::wstring* message);
 
-  // Whether evaluate accepts ELEVATION_KM (false for NaN), and date.
-  bool acceptsElevation(double elevationKm) const;
+  // Whether evaluate accepts date (false for NaN).
   bool acceptsDate() const;
 
   // Fills coefficients and degree for date (computeCoefficients).

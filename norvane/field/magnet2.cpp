@@ -40,7 +40,7 @@ void magnet2::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t
   const float years = date - epoch;
   // Coefficients above the secular variation's degree keep their epoch values; secular
   // variation above the main field's degree starts from zero.
-  for (int i = svCount; i < mainCount; ++i) out[i] = mainCoefficients[i];
+  if (svCount < mainCount) std::copy(mainCoefficients + svCount, mainCoefficients + mainCount, out + svCount);
   for (int i = mainCount; i < svCount; ++i) out[i] = years * secondCoefficients[i];
   MoveBySecularVariation(out, mainCoefficients, secondCoefficients, years, std::min(mainCount, svCount));
   degreeOut = std::max(mainN, svN);
