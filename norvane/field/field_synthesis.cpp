@@ -31,11 +31,19 @@ inline double Sum(const Vec& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
 //   m = n:  P(n,n)  = F(n) c^n,  dP(n,n) = n F(n) c^(n-1) s
 // where e = (2n-1)/sqrt(n^2-m^2), w = sqrt((n-1)^2-m^2)/sqrt(n^2-m^2) and F(n) the
 // product of f(k) = sqrt(1-1/(2k)) for k = 2..n (the diagonal recursion
-// P(n,n) = f(n) c P(n-1,n-1) solved). e and w are zero for m >= n, so that one formula
-// serves a whole row of orders.
+// P(n,n) = f(n) c P(n-1,n-1) solved).
+//
+// The synthesis carries Q(n,m) = P(n,m) / K(n,m) with K(n,m) the product of e(k,m) for
+// k = m+1..n (K(m,m) = 1), and the same for dP. The recursion then loses its factor e:
+//   Q(n,m)  = s Q(n-1,m) - beta(n,m) Q(n-2,m)
+//   dQ(n,m) = s dQ(n-1,m) - c Q(n-1,m) - beta(n,m) dQ(n-2,m)
+// with beta = w(n,m) / (e(n,m) e(n-1,m)), and K moves into the coefficients
+// (ArrangedCoefficients holds g K and h K). beta is zero for m >= n-1, so that one
+// formula serves a whole row of orders: the slots m > n stay zero, and the slot m = n
+// is zero but for its diagonal term.
 struct RecursionFactors {
-  alignas(32) double e[kMaxDegree + 1][kOrderSlots] = {};
-  alignas(32) double w[kMaxDegree + 1][kOrderSlots] = {};
+  alignas(32) double beta[kMaxDegree + 1][kOrderSlots] = {};
+  double K[kMaxDegree + 1][kOrderSlots] = {};
   alignas(32) double diagonal[kOrderSlots] = {};            // F(n)
   alignas(32) double diagonalDerivative[kOrderSlots] = {};  // n F(n)
   // unit[k]: one in slot k, zero in the other three; unit[4] zero.
@@ -45,14 +53,21 @@ struct RecursionFactors {
   RecursionFactors() {
     diagonal[0] = diagonal[1] = 1.0;
     for (int n = 2; n <= kMaxDegree; ++n) diagonal[n] = diagonal[n - 1] * std::sqrt(1.0 - 0.5 / n);
+    double e[kMaxDegree + 1][kOrderSlots] = {};
     for (int n = 1; n <= kMaxDegree; ++n) {
       diagonalDerivative[n] = n * diagonal[n];
+      K[n][n] = 1.0;
       for (int m = 0; m < n; ++m) {
         const double root = std::sqrt(double(n * n - m * m));
         e[n][m] = (2 * n - 1) / root;
-        w[n][m] = std::sqrt(double((n - 1) * (n - 1) - m * m)) / root;
+        K[n][m] = e[n][m] * (m < n - 1 ? K[n - 1][m] : 1.0);
+        if (m < n - 1) {
+          const double w = std::sqrt(double((n - 1) * (n - 1) - m * m)) / root;
+          beta[n][m] = w / (e[n][m] * e[n - 1][m]);
+        }
       }
     }
+    K[0][0] = 1.0;
   }
 };
 
@@ -72,8 +87,9 @@ constexpr double kReferenceRadius = 6371.2;
 // eastward component stays finite there.
 constexpr double kPoleGuard = 1.5706963267948966;  // pi/2 - 1e-4
 
-// One group of four orders on its way down the degrees: P and dP of the last two
-// degrees (scaled by (a/r)^(n+2)) and the sums over n so far.
+// One group of four orders on its way down the degrees: Q and dQ (P and dP in the
+// members' names) of the last two degrees, scaled by (a/r)^(n+2), and the sums over n so
+// far.
 struct Group {
   Vec P1 = {}, dP1 = {}, P2 = {}, dP2 = {};  // degrees n-1 and n-2
   Vec gdP = {}, hdP = {}, gP = {}, hP = {};  // sums of g dP, h dP, g P, h P
@@ -91,18 +107,15 @@ template <bool kDiagonal>
                                            const ArrangedCoefficients& coefficients, int n, int m0,
                                            double rs, double rc, double r2, const Vec& unit,
                                            const Vec& diagonalP, const Vec& diagonalDP) {
-  const Vec& e = At(factors.e[n] + m0);
-  const Vec& w = At(factors.w[n] + m0);
-  const Vec a = e * rs;
-  const Vec b = w * r2;
+  const Vec b = At(factors.beta[n] + m0) * r2;
   Vec restP = b * group.P2;
-  Vec restDP = (e * rc) * group.P1 + b * group.dP2;
+  Vec restDP = rc * group.P1 + b * group.dP2;
   if constexpr (kDiagonal) {
     restP -= unit * diagonalP;
     restDP -= unit * diagonalDP;
   }
-  const Vec P = a * group.P1 - restP;
-  const Vec dP = a * group.dP1 - restDP;
+  const Vec P = rs * group.P1 - restP;
+  const Vec dP = rs * group.dP1 - restDP;
   const Vec& g = At(coefficients.g[n] + m0);
   const Vec& h = At(coefficients.h[n] + m0);
   group.gPpartials += group.gP;
@@ -117,17 +130,38 @@ template <bool kDiagonal>
   group.dP1 = dP;
 }
 
+// Whether the COUNT doubles at A and B have the same bits. Read in blocks of four from
+// the start, as the models' coefficient loops write them, so that the loads of freshly
+// computed coefficients are served from the pending stores.
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+bool BitwiseEqual(const double* a, const double* b, int count) {
+  typedef long long Bits __attribute__((vector_size(32), __may_alias__, aligned(8)));
+  Bits difference = {};
+  int i = 0;
+  for (; i + 4 <= count; i += 4)
+    difference |= *reinterpret_cast<const Bits*>(a + i) ^ *reinterpret_cast<const Bits*>(b + i);
+  long long rest = (difference[0] | difference[1]) | (difference[2] | difference[3]);
+  for (; i < count; ++i) {
+    long long x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    rest |= x ^ y;
+  }
+  return rest == 0;
+}
+
 }  // namespace
 
 void ArrangedCoefficients::assign(const double* coefficients, int setDegree) {
+  const RecursionFactors& factors = Factors();
   degree = std::clamp(setDegree, 0, kMaxDegree);
   std::fill(&g[0][0], &g[0][0] + sizeof g / sizeof g[0][0], 0.0);
   std::fill(&h[0][0], &h[0][0] + sizeof h / sizeof h[0][0], 0.0);
   for (int n = 1; n <= degree; ++n) {
-    g[n][0] = *coefficients++;
+    g[n][0] = *coefficients++ * factors.K[n][0];
     for (int m = 1; m <= n; ++m) {
-      g[n][m] = *coefficients++;
-      h[n][m] = *coefficients++;
+      g[n][m] = *coefficients++ * factors.K[n][m];
+      h[n][m] = *coefficients++ * factors.K[n][m];
     }
   }
 }
@@ -142,9 +176,9 @@ const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, in
   // Plain data, zero at the thread's start: no guard, nothing to destroy.
   thread_local Memo memo;
   const int n = std::clamp(degree, 0, kMaxDegree);
-  const std::size_t bytes = sizeof(double) * n * (n + 2);
-  if (!memo.filled || memo.degree != n || std::memcmp(memo.source, coefficients, bytes) != 0) {
-    std::memcpy(memo.source, coefficients, bytes);
+  const int count = n * (n + 2);
+  if (!memo.filled || memo.degree != n || !BitwiseEqual(memo.source, coefficients, count)) {
+    std::memcpy(memo.source, coefficients, sizeof(double) * count);
     memo.degree = n;
     memo.arranged.assign(coefficients, n);
     memo.filled = true;
@@ -157,10 +191,7 @@ const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, in
 //   sums over n of g dP, h dP, g P, h P, (n+1) g P, (n+1) h P (see Group),
 // with P and dP scaled by (a/r)^(n+2); the orders are combined with cos(m lambda) and
 // sin(m lambda) at the end. The same terms as the textbook double sum, in another order.
-__attribute__((target_clones("default", "arch=x86-64-v3")))
-FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
-                                double longitude, double elevation) {
-  const RecursionFactors& factors = Factors();
+SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation) {
   const double s = std::sin(latitude);
   double c = std::cos(latitude);
   if (std::numbers::pi / 2 - latitude < 1e-4)
@@ -176,13 +207,31 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double
   const double C = A + B;
   const double D = std::sqrt(C);
   const double r = std::sqrt(h * (h + 2 * D) + (kA2 * A + kB2 * B) / C);
-  const double cd = (h + D) / r;
-  const double sd = kA2MinusB2 / D * s * c / r;
-  const double sp = s * cd - c * sd;  // sine and cosine of the geocentric latitude
-  const double cp = c * cd + s * sd;
+  SynthesisPoint point;
+  point.cd = (h + D) / r;
+  point.sd = kA2MinusB2 / D * s * c / r;
+  point.sp = s * point.cd - c * point.sd;
+  point.cp = c * point.cd + s * point.sd;
+  point.ratio = kReferenceRadius / r;
+  point.cl = std::cos(longitude);
+  point.sl = std::sin(longitude);
+  return point;
+}
 
+FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
+                                double longitude, double elevation) {
+  return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation));
+}
+
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const SynthesisPoint& point) {
+  const RecursionFactors& factors = Factors();
+  const double sp = point.sp;
+  const double cp = point.cp;
+  const double cd = point.cd;
+  const double sd = point.sd;
   const int N = coefficients.degree;
-  const double ratio = kReferenceRadius / r;
+  const double ratio = point.ratio;
   const double rs = ratio * sp;
   const double rc = ratio * cp;
   const double r2 = ratio * ratio;
@@ -198,8 +247,8 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double
 
   // cos(m lambda) and sin(m lambda) for the first group of orders, and the rotation by
   // four orders that moves them to the next group.
-  const double cl1 = std::cos(longitude);
-  const double sl1 = std::sin(longitude);
+  const double cl1 = point.cl;
+  const double sl1 = point.sl;
   const double cl2 = cl1 * cl1 - sl1 * sl1;
   const double sl2 = sl1 * cl1 + cl1 * sl1;
   const double cl3 = cl2 * cl1 - sl2 * sl1;

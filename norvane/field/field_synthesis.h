@@ -16,8 +16,9 @@ inline constexpr int kMaxSynthesisDegree = 12;
 // four orders for the vector units.
 inline constexpr int kOrderSlots = 16;
 
-// A model's Gauss coefficients (nT) arranged for the synthesis: g[n][m] and h[n][m] of
-// degree n and order m, zero where m > n or n > degree. Built once per coefficient set.
+// A model's Gauss coefficients arranged for the synthesis: g[n][m] and h[n][m] of degree
+// n and order m (nT), each multiplied by the recursion's factor K(n,m) (see the
+// synthesis), zero where m > n or n > degree. Built once per coefficient set.
 struct alignas(32) ArrangedCoefficients {
   double g[kMaxSynthesisDegree + 1][kOrderSlots];
   double h[kMaxSynthesisDegree + 1][kOrderSlots];
@@ -39,13 +40,28 @@ struct FieldComponents {
   double x, y, z;
 };
 
-// The field of COEFFICIENTS at geodetic LATITUDE and LONGITUDE (radians) and ELEVATION
-// (km above the ellipsoid a = 6378.160 km, b = 6356.775 km), reference radius 6371.2 km.
-// Within 1e-4 rad of a pole the cosine of the latitude is taken at 1e-4 rad from the
-// pole, so that the eastward component stays finite. The summation's rounding error is
-// about 1e-15 of the field. No domain check (the models check the elevation); allocates
-// nothing. On processors with AVX2 and FMA a vectorised build of the kernel is chosen at
-// run time; its results agree with the portable build's to rounding.
+// What the synthesis needs of a point: the sine and cosine of the geocentric latitude,
+// the rotation from the geodetic to the geocentric vertical, the ratio of the reference
+// radius to the geocentric radius, the cosine and sine of the longitude.
+struct SynthesisPoint {
+  double sp, cp, cd, sd, ratio, cl, sl;
+};
+
+// The point for SynthesizeField: geodetic LATITUDE and LONGITUDE (radians) and ELEVATION
+// (km above the ellipsoid a = 6378.160 km, b = 6356.775 km); within 1e-4 rad of a pole
+// the cosine of the latitude is taken at 1e-4 rad from the pole, so that the eastward
+// component stays finite. Needs no coefficients, so that a caller can start it first.
+SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation);
+
+// The field of COEFFICIENTS at POINT (reference radius 6371.2 km). The summation's
+// rounding error is about 1e-15 of the field. Allocates nothing. On processors with AVX2
+// and FMA a vectorised build of the kernel is chosen at run time; its results agree with
+// the portable build's to rounding.
+FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const SynthesisPoint& point);
+
+// The same at geodetic LATITUDE and LONGITUDE (radians) and ELEVATION
+// (km above the ellipsoid): SynthesizeField(COEFFICIENTS, ToSynthesisPoint(...)). No
+// domain check (the models check the elevation).
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
                                 double longitude, double elevation);
 

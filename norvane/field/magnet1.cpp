@@ -88,8 +88,14 @@ void magnet1::evaluate(std::wstring* message) {
     if (message) *message = kDateRangeMessage;
     return;
   }
+  // synthesize() in two steps: the point's conversion first, so that its square roots
+  // and divisions overlap with the coefficients' arithmetic.
+  const SynthesisPoint point = ToSynthesisPoint(latitude, longitude, elevation);
   prepareCoefficients();
-  synthesize();
+  const FieldComponents field = SynthesizeField(ArrangedForThisThread(coefficients, degree), point);
+  x = field.x;
+  y = field.y;
+  z = field.z;
   deriveElements();
 }
 

@@ -8,14 +8,21 @@ namespace norvane {
 
 namespace {
 
-// OUT[i] = MAIN[i] + YEARS SV[i] for i < COUNT. The main loop runs over a multiple of
-// four entries so that the compiler vectorises it without a remainder.
+// OUT[i] = MAIN[i] + YEARS SV[i] for i < COUNT. The main loops run over a multiple of four
+// entries so that the compiler vectorises them without a remainder.
 __attribute__((target_clones("default", "arch=x86-64-v3")))
 void MoveBySecularVariation(double* __restrict out, const double* __restrict main,
                             const double* __restrict sv, double years, int count) {
   const int whole = count & ~3;
   for (int i = 0; i < whole; ++i) out[i] = main[i] + years * sv[i];
   for (int i = whole; i < count; ++i) out[i] = main[i] + years * sv[i];
+}
+
+// OUT[i] = MAIN[i] for i < COUNT, in the same blocks.
+void Keep(double* __restrict out, const double* __restrict main, int count) {
+  const int whole = count & ~3;
+  for (int i = 0; i < whole; ++i) out[i] = main[i];
+  for (int i = whole; i < count; ++i) out[i] = main[i];
 }
 
 }  // namespace
@@ -40,9 +47,10 @@ void magnet2::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t
   const float years = date - epoch;
   // Coefficients above the secular variation's degree keep their epoch values; secular
   // variation above the main field's degree starts from zero.
-  if (svCount < mainCount) std::copy(mainCoefficients + svCount, mainCoefficients + mainCount, out + svCount);
+  const int moved = std::min(mainCount, svCount);
+  MoveBySecularVariation(out, mainCoefficients, secondCoefficients, years, moved);
+  Keep(out + moved, mainCoefficients + moved, mainCount - moved);
   for (int i = mainCount; i < svCount; ++i) out[i] = years * secondCoefficients[i];
-  MoveBySecularVariation(out, mainCoefficients, secondCoefficients, years, std::min(mainCount, svCount));
   degreeOut = std::max(mainN, svN);
 }
 
