@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "field_sampler.h"
 #include "magnet2.h"
 
 namespace {
@@ -116,6 +117,24 @@ void GeographicLibSphericalHarmonic(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(field(places[i++ & 4095]));
 }
 BENCHMARK(GeographicLibSphericalHarmonic);
+
+// For information: the declination and total intensity of the same model at the same
+// places through a FieldSampler, as the globe's field pictures take them.
+void NorvaneFieldSampler(benchmark::State& state) {
+  const std::vector<Place>& places = Places();
+  std::wstring message;
+  const norvane::magnet2 model(kDate, 0, 0, 0, &message);
+  const norvane::FieldSampler sampler(model);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Place& p = places[i++ & 4095];
+    double declination = 0, total = 0;
+    if (!sampler.sample(p.lon * kDeg, p.lat * kDeg, p.height, declination, total))
+      state.SkipWithError("the sampler refused a place");
+    benchmark::DoNotOptimize(declination + total);
+  }
+}
+BENCHMARK(NorvaneFieldSampler);
 
 // For information: the parts of norvane's evaluation.
 void NorvaneSynthesizeOnly(benchmark::State& state) {

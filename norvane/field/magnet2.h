@@ -17,8 +17,8 @@ class magnet2 : public magnet1 {
   // evaluates. Arguments as for magnet1.
   magnet2(float date, double longitude, double latitude, double elevation, std::wstring* message);
 
-  // Fills coefficients and degree for date by the secular variation from the epoch.
-  void prepareCoefficients() override;
+  // The coefficients and degree for date by the secular variation from the epoch.
+  void computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const override;
 };
 
 }  // namespace norvane
