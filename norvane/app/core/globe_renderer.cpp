@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "field_colours.h"
+#include "field_sampler.h"
 #include "globe_projection.h"
 #include "graticule.h"
 #include "magnet2.h"
@@ -53,7 +56,7 @@ void DrawOverlay(const PixelBuffer& buffer, const GlobeScene& scene) {
 
 }  // namespace
 
-GlobeRenderer::GlobeRenderer(int threads) : pool_(threads), fieldCopies_(pool_.threads()) {}
+GlobeRenderer::GlobeRenderer(int threads) : pool_(threads) {}
 
 GlobeRenderer::~GlobeRenderer() = default;
 
@@ -65,28 +68,19 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
   const GlobeProjection project(e.radius, scene.longitude, scene.latitude);
   const bool field = IsFieldSkin(view.m_skin) && scene.model != nullptr;
 
-  // The field at the date and elevation: one evaluate on a copy checks the ranges and
-  // moves the coefficients to the date; each worker then synthesises on its own copy
-  // of those coefficients, which is what evaluate would do at every pixel.
-  bool fieldValid = false;
-  if (field) {
-    const std::unique_ptr<magnet1> prepared = CopyModel(*scene.model);
-    prepared->elevation = scene.elevationKm;
-    std::wstring message;
-    prepared->evaluate(&message);
-    fieldValid = message.empty();
-    if (fieldValid)
-      for (std::optional<magnet1>& copy : fieldCopies_) copy = *prepared;
-  }
+  // The field at the model's date: a snapshot of its coefficients, sampled at every
+  // pixel as evaluate would compute it there. A refused date or elevation colours every
+  // pixel by the model's own results, the last it computed.
+  std::optional<FieldSampler> sampler;
+  if (field) sampler.emplace(*scene.model);
   const int fixedBand = field ? FieldBand(view.m_skin, scene.model->declination, scene.model->total) : 0;
 
   // Row index r runs over j = halfRows - 1 - r, the view's rows from the top of the globe.
-  auto drawRow = [&](int worker, int r) {
+  auto drawRow = [&](int, int r) {
     const int j = e.halfRows - 1 - r;
     const int y = e.cy - j;
     if (y < 0 || y >= buffer.height) return;
     std::uint32_t* out = buffer.row(y);
-    magnet1* model = fieldValid ? &*fieldCopies_[worker] : nullptr;
     for (int i = -e.halfColumns; i < e.halfColumns; ++i) {
       const int u = e.radius * e.radius - i * i - j * j;
       if (u <= 0) continue;
@@ -96,15 +90,12 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
       const int x = e.cx + i;
       if (!field) {
         out[x] = 0xFF000000u | colour;
-      } else if (model) {
-        model->longitude = point.longitude;
-        model->latitude = point.latitude;
-        model->synthesize();
-        model->deriveElements();
-        out[x] = FieldPixel(colour, FieldBand(view.m_skin, model->declination, model->total));
-      } else {
-        out[x] = FieldPixel(colour, fixedBand);
+        continue;
       }
+      double declination = 0, total = 0;
+      const bool sampled =
+          sampler->sample(point.longitude, point.latitude, scene.elevationKm, declination, total);
+      out[x] = FieldPixel(colour, sampled ? FieldBand(view.m_skin, declination, total) : fixedBand);
     }
   };
   pool_.forEachRow(2 * e.halfRows, drawRow);

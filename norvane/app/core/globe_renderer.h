@@ -5,10 +5,6 @@
 // of threads.
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "magnet1.h"
 #include "picture.h"
 #include "pixel_buffer.h"
@@ -56,7 +52,6 @@ class GlobeRenderer {
 
  private:
   RowPool pool_;
-  std::vector<std::optional<magnet1>> fieldCopies_;  // one per worker
 };
 
 // The same picture by the plain per-pixel loop, on one thread, with a full evaluate of
