@@ -16,11 +16,13 @@
 #include "datum_tables.h"
 #include "dialog_state.h"
 #include "edit_text.h"
+#include "globe_events.h"
 #include "ini_settings.h"
 #include "local_clock.h"
 #include "model_choice.h"
 #include "report.h"
 #include "settings.h"
+#include "view_geometry.h"
 
 namespace norvane::cli {
 
@@ -62,6 +64,19 @@ const char kDialogHelp[] =
     "  done            the Done button: saves the settings (into --settings FILE)\n"
     "  report          writes the ten lines of File, Export instead of the state line\n"
     "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
+    "  zoom P          the zoom trackbar moves to position P (0 to 100)\n"
+    "  skin N          Options, skin N: 1 Topo, 2 Space, 3 Nations, 4 Declination,\n"
+    "                  5 Intensity\n"
+    "  graticule       Options, Graditude: the graticule on or off\n"
+    "  press X Y       the left mouse button goes down at view pixel (X, Y)\n"
+    "  move X Y        the mouse moves to (X, Y): with the button down on the globe,\n"
+    "                  the globe turns (the fields follow at the release)\n"
+    "  release X Y     the button comes up at (X, Y): a click on the globe makes the\n"
+    "                  point under it the place, the end of a drag commits the place the\n"
+    "                  globe was turned to, any other release applies the date edit\n"
+    "                  (the edit that has the focus)\n"
+    "                  The view is 410 x 411 pixels, centre (205, 205), the globe's\n"
+    "                  radius 153 at zoom 1 (trackbar position 0).\n"
     "Blank lines and lines beginning with '#' write nothing. An event that cannot be\n"
     "made writes 'ERROR: ' and the reason, changes nothing, and makes the exit\n"
     "status 1.\n";
@@ -158,10 +173,37 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     const long position = WholeNumber(rest, "the datum position");
     if (position < 0 || position >= datumCount) throw RecordError("no datum at position " + rest);
     state.changeDatum(static_cast<int>(position));
-  } else if ((event == "today" || event == "done" || event == "report" || event == "mapinfo") && !rest.empty()) {
+  } else if (event == "zoom") {
+    if (rest.empty()) throw RecordError("zoom needs a trackbar position 0 to 100");
+    const long position = WholeNumber(rest, "the trackbar position");
+    if (position < kZoomPositionMin || position > kZoomPositionMax)
+      throw RecordError("no trackbar position " + rest + " (0 to 100)");
+    ZoomGlobe(state, static_cast<int>(position));
+  } else if (event == "skin") {
+    if (rest.empty()) throw RecordError("skin needs a skin 1 to 5");
+    const long skin = WholeNumber(rest, "the skin");
+    if (skin < kTopoSkin || skin > kIntensitySkin) throw RecordError("no skin " + rest + " (1 to 5)");
+    SelectGlobeSkin(state, static_cast<int>(skin));
+  } else if (event == "press" || event == "move" || event == "release") {
+    std::string xText, yText;
+    bool more = false;
+    SplitWord(rest, xText, yText, more);
+    if (xText.empty() || yText.empty()) throw RecordError(event + " needs a view position X Y");
+    const int x = static_cast<int>(WholeNumber(xText, "X"));
+    const int y = static_cast<int>(WholeNumber(yText, "Y"));
+    if (event == "press") {
+      PressGlobe(state, x, y);
+    } else if (event == "move") {
+      MoveGlobe(state, x, y);
+    } else {
+      ReleaseGlobe(state, x, y, {kDateEdit, state.text(kDateEdit)});
+    }
+  } else if ((event == "today" || event == "graticule" || event == "done" || event == "report" || event == "mapinfo") && !rest.empty()) {
     throw RecordError(event + " takes no argument");
   } else if (event == "today") {
     state.today();
+  } else if (event == "graticule") {
+    ToggleGlobeGraticule(state);
   } else if (event == "done") {
     if (settings) {
       SaveSettings(state, *settings);
@@ -239,6 +281,7 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   }
   if (catalogue) state.m_catalogue = *catalogue;
   state.startUp(clock.value_or(ReadLocalClock()));
+  SetUpGlobeView(state, kDialogViewWidth, kDialogViewHeight);
   state.takeWrittenControls();
   out << StateLine(state) << '\n';
 
