@@ -1,0 +1,196 @@
+// The globe view in the norvane dialog, driven offscreen as a user drives it: the zoom
+// trackbar, Graditude, the skins, the picture files above zoom 3, the mouse and its
+// cursors.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QLabel>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "GlobeView.h"
+#include "NorvaneDlg.h"
+#include "QtSettingsStore.h"
+#include "field_colours.h"
+#include "globe_projection.h"
+#include "view_geometry.h"
+
+using namespace norvane;
+
+class GlobeViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_startDir;
+  std::unique_ptr<QSettings> m_settings;
+  std::unique_ptr<QtSettingsStore> m_store;
+  std::unique_ptr<CNorvaneDlg> m_dialog;
+
+  CNorvaneDlg& open() {
+    m_dialog.reset();
+    m_store.reset();
+    m_settings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("Norvane.ini")), QSettings::IniFormat);
+    m_store = std::make_unique<QtSettingsStore>(*m_settings, QString::fromLatin1(kSettingsGroup));
+    m_dialog = std::make_unique<CNorvaneDlg>(*m_store, ClockReading{2011, 100});
+    m_dialog->show();
+    QApplication::setActiveWindow(m_dialog.get());
+    if (!QTest::qWaitForWindowActive(m_dialog.get())) qWarning("dialog not active");
+    m_dialog->edit(kDateEdit)->setFocus();
+    return *m_dialog;
+  }
+  GlobeView& globe() { return *m_dialog->globe(); }
+  QPoint centre() { return QPoint(m_dialog->state().m_view.m_centreX, m_dialog->state().m_view.m_centreY); }
+  QString readout(int id) { return m_dialog->label(id)->text(); }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_startDir = QDir::currentPath();
+    // The picture files are looked up in the current directory: an empty one here.
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+  }
+  void cleanupTestCase() { QDir::setCurrent(m_startDir); }
+  void cleanup() {
+    m_dialog.reset();
+    m_store.reset();
+    m_settings.reset();
+    QFile::remove(m_dir.filePath(QStringLiteral("world1.png")));
+    QFile::remove(m_dir.filePath(QStringLiteral("Norvane.ini")));
+  }
+
+  void viewFillsItsPlaceAndIsDrawn() {
+    CNorvaneDlg& dialog = open();
+    QCOMPARE(dialog.globeView(), static_cast<QWidget*>(&globe()));
+    const ViewState& view = dialog.state().m_view;
+    QCOMPARE(view.m_viewWidth, globe().width());
+    QCOMPARE(view.m_viewHeight, globe().height());
+    QCOMPARE(view.m_radius, (globe().width() * 3) / 8);
+    QCOMPARE(globe().offscreen().size(), globe().size());
+    QVERIFY(globe().redrawCount() >= 1);
+    // The centre dot over the globe, the sky's corner black or a star.
+    QCOMPARE(globe().offscreen().pixel(centre()), qRgb(255, 0, 0));
+    const QRgb corner = globe().offscreen().pixel(0, 0);
+    QVERIFY(corner == qRgb(0, 0, 0) || corner == qRgb(255, 255, 255));
+    // What is painted is the off-screen picture.
+    QCOMPARE(globe().grab().toImage().convertToFormat(QImage::Format_RGB32), globe().offscreen());
+  }
+
+  void zoomTrackbar() {
+    CNorvaneDlg& dialog = open();
+    const int base = dialog.state().m_view.m_baseRadius;
+    QCOMPARE(dialog.zoomTrackbar()->value(), 0);
+    const int before = globe().redrawCount();
+    dialog.zoomTrackbar()->setValue(100);
+    QCOMPARE(dialog.state().m_view.m_scale, 6.0f);
+    QCOMPARE(dialog.state().m_view.m_radius, base * 6);
+    QVERIFY(globe().redrawCount() > before);
+    // At zoom 6 the globe reaches every corner: the relief picture there, no black sky.
+    QVERIFY(globe().offscreen().pixel(1, 1) != qRgb(0, 0, 0));
+    dialog.zoomTrackbar()->setValue(0);
+    QCOMPARE(dialog.state().m_view.m_radius, base);
+  }
+
+  void storedZoomShowsOnTheTrackbar() {
+    {
+      QSettings settings(m_dir.filePath(QStringLiteral("Norvane.ini")), QSettings::IniFormat);
+      settings.setValue(QStringLiteral("3.0.0.0/Scale"), 250);
+    }
+    CNorvaneDlg& dialog = open();
+    QCOMPARE(dialog.zoomTrackbar()->value(), 30);
+    QCOMPARE(dialog.state().m_view.m_radius, int(dialog.state().m_view.m_baseRadius * 2.5f));
+  }
+
+  void graditudeCheckMarkFollowsTheGraticule() {
+    CNorvaneDlg& dialog = open();
+    QVERIFY(dialog.state().m_view.m_graticule);
+    QVERIFY(dialog.graticuleAction->isChecked());  // from the start
+    dialog.graticuleAction->trigger();
+    QVERIFY(!dialog.state().m_view.m_graticule);
+    QVERIFY(!dialog.graticuleAction->isChecked());
+    QVERIFY(globe().offscreen().pixel(centre()) != qRgb(255, 0, 0));  // no centre dot
+    dialog.graticuleAction->trigger();
+    QVERIFY(dialog.graticuleAction->isChecked());
+    QCOMPARE(globe().offscreen().pixel(centre()), qRgb(255, 0, 0));
+  }
+
+  void skinsColourTheGlobe() {
+    CNorvaneDlg& dialog = open();
+    dialog.graticuleAction->trigger();  // off
+    QImage shown[5];
+    for (int i = 0; i < 5; ++i) {
+      dialog.skinActions[i]->trigger();
+      QCOMPARE(dialog.state().m_view.m_skin, i + 1);
+      QVERIFY(dialog.skinActions[i]->isChecked());
+      shown[i] = globe().offscreen();
+    }
+    for (int i = 0; i < 5; ++i)
+      for (int k = i + 1; k < 5; ++k) QVERIFY2(shown[i] != shown[k], qPrintable(QStringLiteral("%1 %2").arg(i).arg(k)));
+    // Skin 4 at the centre: the declination's band on the outline's black or white.
+    const double declination = dialog.state().m_model->declination;
+    const QRgb band = 0xFF000000u | kFieldRamp[DeclinationBand(declination)];
+    const QRgb atCentre = shown[3].pixel(centre());
+    QVERIFY(atCentre == band || atCentre == (0xFF000000u | (~band & 0xFFFFFFu)));
+    QCOMPARE(readout(kDeclinationText), QString::asprintf("%6.2f", declination * 57.29577951308232));
+  }
+
+  void pictureFileAboveZoomThreeOnly() {
+    // A 1440 x 720 world1.png whose colour encodes its column and row, in the current
+    // directory: sampled by its own size above zoom 3, the built-in picture at or below.
+    QImage encoded(1440, 720, QImage::Format_RGB32);
+    for (int row = 0; row < 720; ++row)
+      for (int col = 0; col < 1440; ++col) encoded.setPixel(col, row, 0xFF000000u | (col << 12) | row);
+    QVERIFY(encoded.save(m_dir.filePath(QStringLiteral("world1.png"))));
+    CNorvaneDlg& dialog = open();
+    QVERIFY(globe().pictureFileLoaded());
+    dialog.graticuleAction->trigger();  // off
+    const QPoint c = centre();
+    const auto expected = [&] {
+      const double lon = WrapGlobeLongitude(dialog.state().m_longitude);
+      return (PictureColumn(lon, 1440) << 12) | PictureRow(dialog.state().m_latitude, 720);
+    };
+    dialog.zoomTrackbar()->setValue(40);  // zoom 3.0: not above 3
+    QVERIFY(int(globe().offscreen().pixel(c) & 0xFFFFFF) != expected());
+    dialog.zoomTrackbar()->setValue(41);  // zoom 3.05
+    QCOMPARE(int(globe().offscreen().pixel(c) & 0xFFFFFF), expected());
+  }
+
+  void clickMakesThePointThePlace() {
+    CNorvaneDlg& dialog = open();
+    const int r = dialog.state().m_view.m_radius;
+    QTest::mouseClick(&globe(), Qt::LeftButton, {}, centre());
+    QCOMPARE(readout(kLongitudeReadout), QStringLiteral("  90.00000\u00B0 W"));
+    QCOMPARE(readout(kLatitudeReadout), QStringLiteral("  45.00000\u00B0 N"));
+    QCOMPARE(globe().cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(&globe(), Qt::LeftButton, {}, centre() + QPoint(r / 2, 0));
+    QVERIFY(dialog.state().m_longitude > -80 * 0.017453292519943295);
+    QVERIFY(readout(kLongitudeReadout) != QStringLiteral("  90.00000\u00B0 W"));
+    // Off the globe: the focused date edit is applied, the place stays.
+    const QString longitude = readout(kLongitudeReadout);
+    QTest::mouseClick(&globe(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(readout(kLongitudeReadout), longitude);
+  }
+
+  void dragTurnsTheGlobeWithTheGrabbingHand() {
+    CNorvaneDlg& dialog = open();
+    const QPoint c = centre();
+    QTest::mousePress(&globe(), Qt::LeftButton, {}, c);
+    QCOMPARE(globe().cursor().shape(), Qt::PointingHandCursor);
+    QMouseEvent move(QEvent::MouseMove, QPointF(c - QPoint(20, 0)), globe().mapToGlobal(QPointF(c - QPoint(20, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&globe(), &move);
+    QCOMPARE(globe().cursor().shape(), Qt::ClosedHandCursor);
+    QVERIFY(dialog.state().m_view.m_dragged);
+    QCOMPARE(readout(kLongitudeReadout), QStringLiteral("  90.00000\u00B0 W"));  // not yet
+    QTest::mouseRelease(&globe(), Qt::LeftButton, {}, c - QPoint(20, 0));
+    QVERIFY(readout(kLongitudeReadout) != QStringLiteral("  90.00000\u00B0 W"));  // committed
+    QVERIFY(!dialog.state().m_view.m_dragged);
+  }
+};
+
+QTEST_MAIN(GlobeViewTest)
+#include "globe_view_test.moc"
