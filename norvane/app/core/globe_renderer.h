@@ -32,7 +32,7 @@ inline bool IsFieldSkin(int skin) { return skin == 4 || skin == 5; }
 
 class GlobeRenderer {
  public:
-  // THREADS workers for the rows (0: one per hardware thread).
+  // THREADS workers for the rows (0: one per processor the process may run on).
   explicit GlobeRenderer(int threads = 0);
   ~GlobeRenderer();
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace norvane {
 
 namespace {
@@ -10,10 +14,21 @@ namespace {
 // through the globe's middle hold more pixels than those near its rim.
 constexpr int kRowsPerTake = 2;
 
+// The processors this process may run on (taskset, cgroups' cpusets), which may be fewer
+// than the machine has: more threads than that only take turns.
+int UsableProcessors() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 RowPool::RowPool(int threads) {
-  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 0) threads = UsableProcessors();
   for (int worker = 1; worker < threads; ++worker) helpers_.emplace_back([this, worker] { helperLoop(worker); });
 }
 

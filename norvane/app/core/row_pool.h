@@ -14,7 +14,8 @@ namespace norvane {
 
 class RowPool {
  public:
-  // THREADS workers in all, the caller included; 0 takes one per hardware thread.
+  // THREADS workers in all, the caller included; 0 takes one per processor the process
+  // may run on.
   explicit RowPool(int threads = 0);
   ~RowPool();
   RowPool(const RowPool&) = delete;
