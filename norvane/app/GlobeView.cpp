@@ -25,7 +25,8 @@ GlobeView::GlobeView(DialogState& state, QWidget* parent) : QWidget(parent), m_s
   m_state.m_drawGlobe = [this] { drawGlobe(); };
 }
 
-GlobeView::~GlobeView() { m_state.m_drawGlobe = nullptr; }
+// The dialog's state is destroyed before its child widgets: the view leaves it alone.
+GlobeView::~GlobeView() = default;
 
 int GlobeView::setUp() {
   const int position = SetUpGlobeView(m_state, width(), height());

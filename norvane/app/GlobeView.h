@@ -18,7 +18,8 @@ class GlobeView : public QWidget {
   Q_OBJECT
 
  public:
-  // The view of STATE; it becomes STATE's drawGlobe.
+  // The view of STATE; it becomes STATE's drawGlobe. STATE outlives the view's use (the
+  // dialog owns both).
   explicit GlobeView(DialogState& state, QWidget* parent = nullptr);
   ~GlobeView() override;
 
