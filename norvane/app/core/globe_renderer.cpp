@@ -38,6 +38,18 @@ Extent ExtentOf(const ViewState& view) {
 
 bool SkyShows(const ViewState& view) { return view.m_radius < std::sqrt(2.0) * view.m_centreX; }
 
+// The sky with its stars while the globe leaves the corners free. Once the globe covers
+// them the sky is not drawn, but the pixels the globe's loop never reaches (its top row,
+// j < min(cy, R), and the corners of a view taller than wide) are cleared to black, so
+// that no pixel of an earlier redraw stays in the picture.
+void DrawBackground(const PixelBuffer& buffer, const ViewState& view, int starSeed) {
+  if (SkyShows(view)) {
+    DrawSky(buffer, starSeed);
+  } else {
+    buffer.fill(kBlack);
+  }
+}
+
 std::uint32_t PictureColour(const Picture& picture, const GeographicPoint& point) {
   if (picture.empty()) return 0;
   return picture.colour(PictureColumn(point.longitude, picture.width), PictureRow(point.latitude, picture.height));
@@ -62,7 +74,7 @@ GlobeRenderer::~GlobeRenderer() = default;
 
 void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
   const ViewState& view = *scene.view;
-  if (SkyShows(view)) DrawSky(buffer, scene.starSeed);
+  DrawBackground(buffer, view, scene.starSeed);
 
   const Extent e = ExtentOf(view);
   const GlobeProjection project(e.radius, scene.longitude, scene.latitude);
@@ -105,7 +117,7 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
 
 void DrawGlobeReference(const PixelBuffer& buffer, const GlobeScene& scene) {
   const ViewState& view = *scene.view;
-  if (SkyShows(view)) DrawSky(buffer, scene.starSeed);
+  DrawBackground(buffer, view, scene.starSeed);
   const Extent e = ExtentOf(view);
   const bool field = IsFieldSkin(view.m_skin) && scene.model != nullptr;
   std::unique_ptr<magnet1> model = field ? CopyModel(*scene.model) : nullptr;

@@ -40,6 +40,8 @@ class GlobeRenderer {
 
   // Draws SCENE into BUFFER, which has the view's size:
   //   1. when R < sqrt(2) cx, the black sky with the stars of the seed (star_sky.h);
+  //      otherwise black, so that pixels the globe does not reach (its top row) keep
+  //      nothing of an earlier redraw;
   //   2. for i = -min(cx, R) .. min(cx, R) - 1 and j = -min(cy, R) .. min(cy, R) - 1 with
   //      R^2 - i^2 - j^2 > 0, the pixel (cx + i, cy - j) gets the picture's colour at the
   //      column and row of viewToGeographic(i, j) (the longitude wrapped into -pi..pi),

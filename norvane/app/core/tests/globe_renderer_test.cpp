@@ -94,7 +94,7 @@ TEST(GlobeRenderer, SkyAtZoomOneNoneOnceTheGlobeCoversTheCorners) {
     int sky = 0, stars = 0, unset = 0;
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 400; ++x) {
-        sky += out.at(x, y) == kBlack;
+        sky += y > 0 && out.at(x, y) == kBlack;  // the sky below the top row
         stars += out.at(x, y) == kWhite;
         unset += out.at(x, y) == kUnset;
       }
@@ -102,10 +102,13 @@ TEST(GlobeRenderer, SkyAtZoomOneNoneOnceTheGlobeCoversTheCorners) {
     if (zoom == 0) {
       EXPECT_GT(stars, 50);
     }
-    // Without the sky, the pixels the globe does not reach keep what was there: the top
-    // row (j never reaches cy) and, at zoom 18, the corners.
-    EXPECT_EQ(unset > 0, !skyShows) << zoom;
-    EXPECT_EQ(out.at(0, 0), skyShows ? out.at(0, 0) : kUnset);
+    // Without the sky the pixels the globe does not reach (the top row, as j never
+    // reaches cy, and at zoom 18 the corners) are black, nothing of the earlier picture.
+    EXPECT_EQ(unset, 0) << zoom;
+    if (!skyShows) {
+      EXPECT_EQ(stars, 0) << zoom;
+      for (int x = 0; x < 400; ++x) ASSERT_EQ(out.at(x, 0), kBlack) << x;
+    }
   }
 }
 
