@@ -13,6 +13,7 @@
 #include "commands.h"
 #include "datum_tables.h"
 #include "globe_renderer.h"
+#include "local_clock.h"
 #include "model_choice.h"
 #include "view_geometry.h"
 #include "world_pictures.h"
@@ -172,17 +173,16 @@ RenderOptions Parse(Arguments& args) {
   return o;
 }
 
-std::tm LocalNow() {
+// The dialog's date at start-up: the local calendar's decimal year, brought into the
+// models' span.
+float TodaysDate(Catalogue catalogue) { return BoundModelDate(DecimalYear(ReadLocalClock()), catalogue); }
+
+// The seconds of the local time, as the dialog seeds its stars.
+int LocalSeconds() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return local;
-}
-
-// The dialog's date at start-up: day of the year / 365 + year, brought into the span.
-float TodaysDate(Catalogue catalogue) {
-  const std::tm local = LocalNow();
-  return BoundModelDate(static_cast<float>(local.tm_yday / 365.0 + (local.tm_year + 1900)), catalogue);
+  return local.tm_sec % 60;
 }
 
 int Run(Arguments& args, std::istream&, std::ostream&, std::ostream&) {
@@ -215,7 +215,7 @@ int Run(Arguments& args, std::istream&, std::ostream&, std::ostream&) {
   scene.longitude = longitude;
   scene.latitude = latitude;
   scene.picture = PictureOf(picture);
-  scene.starSeed = o.stars ? *o.stars : LocalNow().tm_sec % 60;
+  scene.starSeed = o.stars ? *o.stars : LocalSeconds();
   scene.model = model.get();
   scene.elevationKm = 0.0;
   GlobeRenderer renderer;
