@@ -136,10 +136,15 @@ template <bool kDiagonal>
 __attribute__((target_clones("default", "arch=x86-64-v3")))
 bool BitwiseEqual(const double* a, const double* b, int count) {
   typedef long long Bits __attribute__((vector_size(32), __may_alias__, aligned(8)));
-  Bits difference = {};
+  Bits difference = {}, more = {};
   int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    difference |= *reinterpret_cast<const Bits*>(a + i) ^ *reinterpret_cast<const Bits*>(b + i);
+    more |= *reinterpret_cast<const Bits*>(a + i + 4) ^ *reinterpret_cast<const Bits*>(b + i + 4);
+  }
   for (; i + 4 <= count; i += 4)
     difference |= *reinterpret_cast<const Bits*>(a + i) ^ *reinterpret_cast<const Bits*>(b + i);
+  difference |= more;
   long long rest = (difference[0] | difference[1]) | (difference[2] | difference[3]);
   for (; i < count; ++i) {
     long long x, y;
