@@ -107,15 +107,28 @@ template <bool kDiagonal>
                                            const ArrangedCoefficients& coefficients, int n, int m0,
                                            double rs, double rc, double r2, const Vec& unit,
                                            const Vec& diagonalP, const Vec& diagonalDP) {
-  const Vec b = At(factors.beta[n] + m0) * r2;
-  Vec restP = b * group.P2;
-  Vec restDP = rc * group.P1 + b * group.dP2;
-  if constexpr (kDiagonal) {
-    restP -= unit * diagonalP;
-    restDP -= unit * diagonalDP;
+  // Terms known to be zero are skipped (the tests fold away where the loops are unrolled):
+  // beta is zero in the group's first two degrees, and a group other than the first
+  // starts from zero at its first degree, where only the diagonal term remains.
+  Vec P, dP;
+  if (kDiagonal && n == m0) {
+    P = unit * diagonalP;
+    dP = unit * diagonalDP;
+  } else {
+    Vec restP = {};
+    Vec restDP = rc * group.P1;
+    if (n > m0 + 1) {
+      const Vec b = At(factors.beta[n] + m0) * r2;
+      restP = b * group.P2;
+      restDP += b * group.dP2;
+    }
+    if constexpr (kDiagonal) {
+      restP -= unit * diagonalP;
+      restDP -= unit * diagonalDP;
+    }
+    P = rs * group.P1 - restP;
+    dP = rs * group.dP1 - restDP;
   }
-  const Vec P = rs * group.P1 - restP;
-  const Vec dP = rs * group.dP1 - restDP;
   const Vec& g = At(coefficients.g[n] + m0);
   const Vec& h = At(coefficients.h[n] + m0);
   group.gPpartials += group.gP;
