@@ -7,6 +7,8 @@
 // the field and its rotation to north, east and down, and H, F, D and I. GeographicLib
 // is handed the coefficients already moved to the date; norvane's evaluate also does its
 // range checks and moves the coefficients with the secular variation on every call.
+// For information it also times a FieldSampler (declination and total intensity of the
+// same model, as the globe's field pictures take them) and the synthesis alone.
 //
 //   field_benchmark [--benchmark_repetitions=N] [other Google Benchmark options]
 #include <benchmark/benchmark.h>

@@ -107,15 +107,28 @@ template <bool kDiagonal>
                                            const ArrangedCoefficients& coefficients, int n, int m0,
                                            double rs, double rc, double r2, const Vec& unit,
                                            const Vec& diagonalP, const Vec& diagonalDP) {
-  const Vec b = At(factors.beta[n] + m0) * r2;
-  Vec restP = b * group.P2;
-  Vec restDP = rc * group.P1 + b * group.dP2;
-  if constexpr (kDiagonal) {
-    restP -= unit * diagonalP;
-    restDP -= unit * diagonalDP;
+  // Terms known to be zero are skipped (the tests fold away where the loops are unrolled):
+  // beta is zero in the group's first two degrees, and a group other than the first
+  // starts from zero at its first degree, where only the diagonal term remains.
+  Vec P, dP;
+  if (kDiagonal && n == m0) {
+    P = unit * diagonalP;
+    dP = unit * diagonalDP;
+  } else {
+    Vec restP = {};
+    Vec restDP = rc * group.P1;
+    if (n > m0 + 1) {
+      const Vec b = At(factors.beta[n] + m0) * r2;
+      restP = b * group.P2;
+      restDP += b * group.dP2;
+    }
+    if constexpr (kDiagonal) {
+      restP -= unit * diagonalP;
+      restDP -= unit * diagonalDP;
+    }
+    P = rs * group.P1 - restP;
+    dP = rs * group.dP1 - restDP;
   }
-  const Vec P = rs * group.P1 - restP;
-  const Vec dP = rs * group.dP1 - restDP;
   const Vec& g = At(coefficients.g[n] + m0);
   const Vec& h = At(coefficients.h[n] + m0);
   group.gPpartials += group.gP;
@@ -136,10 +149,15 @@ template <bool kDiagonal>
 __attribute__((target_clones("default", "arch=x86-64-v3")))
 bool BitwiseEqual(const double* a, const double* b, int count) {
   typedef long long Bits __attribute__((vector_size(32), __may_alias__, aligned(8)));
-  Bits difference = {};
+  Bits difference = {}, more = {};
   int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    difference |= *reinterpret_cast<const Bits*>(a + i) ^ *reinterpret_cast<const Bits*>(b + i);
+    more |= *reinterpret_cast<const Bits*>(a + i + 4) ^ *reinterpret_cast<const Bits*>(b + i + 4);
+  }
   for (; i + 4 <= count; i += 4)
     difference |= *reinterpret_cast<const Bits*>(a + i) ^ *reinterpret_cast<const Bits*>(b + i);
+  difference |= more;
   long long rest = (difference[0] | difference[1]) | (difference[2] | difference[3]);
   for (; i < count; ++i) {
     long long x, y;
@@ -206,13 +224,23 @@ SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevat
   const double B = kB2 * s * s;
   const double C = A + B;
   const double D = std::sqrt(C);
-  const double r = std::sqrt(h * (h + 2 * D) + (kA2 * A + kB2 * B) / C);
+  const double r2 = h * (h + 2 * D) + (kA2 * A + kB2 * B) / C;  // r^2
+  // The sum needs only r^2: its factors are taken from 1 / r^2, and the square root of
+  // r^2 runs beside the sum, for the rotations.
+  const double cdr = h + D;  // cd r, sd r
+  const double sdr = kA2MinusB2 / D * s * c;
+  const double spr = s * cdr - c * sdr;  // sp r, cp r
+  const double cpr = c * cdr + s * sdr;
+  const double inverseR2 = 1.0 / r2;
   SynthesisPoint point;
-  point.cd = (h + D) / r;
-  point.sd = kA2MinusB2 / D * s * c / r;
-  point.sp = s * point.cd - c * point.sd;
-  point.cp = c * point.cd + s * point.sd;
-  point.ratio = kReferenceRadius / r;
+  point.rs = kReferenceRadius * spr * inverseR2;
+  point.rc = kReferenceRadius * cpr * inverseR2;
+  point.r2 = kReferenceRadius * kReferenceRadius * inverseR2;
+  const double r = std::sqrt(r2);
+  point.cd = cdr / r;
+  point.sd = sdr / r;
+  point.sp = spr / r;
+  point.cp = cpr / r;
   point.cl = std::cos(longitude);
   point.sl = std::sin(longitude);
   return point;
@@ -223,18 +251,18 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double
   return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation));
 }
 
-__attribute__((target_clones("default", "arch=x86-64-v3")))
-FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const SynthesisPoint& point) {
+// The sums over all groups of orders into X (north), Y (east, the pole's form), Yp (east)
+// and Z (down, negated), by lanes. kDegree >= 0 fixes the degree at compile time, so that
+// the compiler unrolls the loops; otherwise the degree is the coefficients' own.
+template <int kDegree>
+[[gnu::always_inline]] inline void SumGroups(const ArrangedCoefficients& coefficients,
+                                             const SynthesisPoint& point, Vec& X, Vec& Y, Vec& Yp,
+                                             Vec& Z) {
   const RecursionFactors& factors = Factors();
-  const double sp = point.sp;
-  const double cp = point.cp;
-  const double cd = point.cd;
-  const double sd = point.sd;
-  const int N = coefficients.degree;
-  const double ratio = point.ratio;
-  const double rs = ratio * sp;
-  const double rc = ratio * cp;
-  const double r2 = ratio * ratio;
+  const int N = kDegree >= 0 ? kDegree : coefficients.degree;
+  const double rs = point.rs;
+  const double rc = point.rc;
+  const double r2 = point.r2;
 
   // Powers of rc for the diagonal P(n,n) and dP(n,n), four degrees at a time.
   const double rc2 = rc * rc;
@@ -258,8 +286,8 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const 
   Vec cosines = {1.0, cl1, cl2, cl3};
   Vec sines = {0.0, sl1, sl2, sl3};
 
-  Vec X = {}, Y = {}, Yp = {}, Z = {};
   const Vec zero = {};
+#pragma GCC unroll 4
   for (int k = 0; 4 * k <= N; ++k) {
     const int m0 = 4 * k;
     // The diagonal of this group of orders, scaled by (a/r)^(n+2).
@@ -271,9 +299,11 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const 
     Group group;
     if (k == 0) group.P1[0] = r2;  // P(0,0)
     const int diagonalEnd = std::min(m0 + 3, N);
+#pragma GCC unroll 4
     for (int n = std::max(m0, 1); n <= diagonalEnd; ++n)
       Advance<true>(group, factors, coefficients, n, m0, rs, rc, r2, At(factors.unit[n - m0]),
                     diagonalP, diagonalDP);
+#pragma GCC unroll 12
     for (int n = diagonalEnd + 1; n <= N; ++n)
       Advance<false>(group, factors, coefficients, n, m0, rs, rc, r2, zero, zero, zero);
     const Vec gPz = (N + 1.0) * group.gP - group.gPpartials;
@@ -287,6 +317,20 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const 
     sines = sines * cl4 + cosines * sl4;
     cosines = nextCosines;
   }
+}
+
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const SynthesisPoint& point) {
+  // Degree 12, that of the current models, unrolled; any other degree in loops.
+  Vec X = {}, Y = {}, Yp = {}, Z = {};
+  if (coefficients.degree == kMaxDegree)
+    SumGroups<kMaxDegree>(coefficients, point, X, Y, Yp, Z);
+  else
+    SumGroups<-1>(coefficients, point, X, Y, Yp, Z);
+  const double sp = point.sp;
+  const double cp = point.cp;
+  const double cd = point.cd;
+  const double sd = point.sd;
   const double x = Sum(X);
   const double y = cp > 0 ? Sum(Yp) / cp : Sum(Y) * sp;
   const double z = -Sum(Z);

@@ -40,11 +40,12 @@ struct FieldComponents {
   double x, y, z;
 };
 
-// What the synthesis needs of a point: the sine and cosine of the geocentric latitude,
-// the rotation from the geodetic to the geocentric vertical, the ratio of the reference
-// radius to the geocentric radius, the cosine and sine of the longitude.
+// What the synthesis needs of a point: with r the geocentric radius and a the reference
+// radius, the sine and cosine of the geocentric latitude (sp, cp), the rotation from the
+// geodetic to the geocentric vertical (cd, sd), a sp / r, a cp / r, (a / r)^2, and the
+// cosine and sine of the longitude.
 struct SynthesisPoint {
-  double sp, cp, cd, sd, ratio, cl, sl;
+  double sp, cp, cd, sd, rs, rc, r2, cl, sl;
 };
 
 // The point for SynthesizeField: geodetic LATITUDE and LONGITUDE (radians) and ELEVATION

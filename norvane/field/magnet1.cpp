@@ -79,13 +79,13 @@ bool magnet1::acceptsDate() const {
   return date >= validFrom && (validTo != validFrom ? date < validTo : date < validTo + epochStep);
 }
 
-void magnet1::evaluate(std::wstring* message) {
+void magnet1::evaluate(std::wstring* rangeMessage) {
   if (!ElevationWithinLimits(elevation, minElevation, maxElevation)) {
-    if (message) *message = kElevationRangeMessage;
+    if (rangeMessage) *rangeMessage = kElevationRangeMessage;
     return;
   }
   if (!acceptsDate()) {
-    if (message) *message = kDateRangeMessage;
+    if (rangeMessage) *rangeMessage = kDateRangeMessage;
     return;
   }
   // synthesize() in two steps: the point's conversion first, so that its square roots
