@@ -359,6 +359,9 @@ int RunCli(std::span<const Command* const> commands, const std::vector<std::stri
     } catch (const std::exception& e) {
       err << kProgram << ' ' << name << ": " << e.what() << '\n';
       status = kStatusRunFailed;
+    } catch (...) {
+      err << kProgram << ' ' << name << ": unexpected failure\n";
+      status = kStatusRunFailed;
     }
   }
   // Buffered results reach the file only here; a write that failed on the way (the
