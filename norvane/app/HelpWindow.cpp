@@ -10,6 +10,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setWindowTitle(QStringLiteral("Norvane Help"));
   setWindowIcon(NorvaneIcon());
   setOpenExternalLinks(false);
+  document()->setDocumentMargin(12);
   setSource(QUrl(QString::fromLatin1(kManualUrl)));
   resize(560, 640);
 }

@@ -23,7 +23,7 @@ void Interpolate(double* __restrict out, const double* __restrict first,
 
 }  // namespace
 
-magnet1::magnet1(std::wstring* message)
+magnet1::magnet1(std::wstring* ownerMessage)
     : epoch(0.0f),
       validFrom(0.0f),
       validTo(0.0f),
@@ -47,19 +47,19 @@ magnet1::magnet1(std::wstring* message)
       coefficients{},
       mainCoefficients{},
       secondCoefficients{},
-      message(message) {}
+      message(ownerMessage) {}
 
-magnet1::magnet1(float date, double longitude, double latitude, double elevation,
-                 std::wstring* message)
-    : magnet1(message) {
+magnet1::magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+                 std::wstring* ownerMessage)
+    : magnet1(ownerMessage) {
   // With no set for the date (before 1600, from 2000 on) nothing is loaded, and the
   // cleared range (validFrom = validTo = epochStep = 0) refuses every date.
-  if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, date)) load(*entry);
-  this->date = date;
-  this->longitude = longitude;
-  this->latitude = latitude;
-  this->elevation = elevation;
-  evaluate(message);
+  if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, evaluationDate)) load(*entry);
+  date = evaluationDate;
+  longitude = pointLongitude;
+  latitude = pointLatitude;
+  elevation = pointElevation;
+  evaluate(ownerMessage);
 }
 
 void magnet1::load(const CatalogueEntry& entry) {

@@ -27,15 +27,15 @@ void Keep(double* __restrict out, const double* __restrict main, int count) {
 
 }  // namespace
 
-magnet2::magnet2(float date, double longitude, double latitude, double elevation,
-                 std::wstring* message)
-    : magnet1(message) {
-  load(*SelectModel(ModelKind::extrapolated, date));
-  this->date = date;
-  this->longitude = longitude;
-  this->latitude = latitude;
-  this->elevation = elevation;
-  evaluate(message);
+magnet2::magnet2(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+                 std::wstring* ownerMessage)
+    : magnet1(ownerMessage) {
+  load(*SelectModel(ModelKind::extrapolated, evaluationDate));
+  date = evaluationDate;
+  longitude = pointLongitude;
+  latitude = pointLatitude;
+  elevation = pointElevation;
+  evaluate(ownerMessage);
 }
 
 void magnet2::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const {

@@ -1,5 +1,12 @@
 // magnet2: the field model of the World Magnetic Model sets, moved to the date with
 // their secular variation.
+//
+// Units, the geodetic conversion, the domain of the point, the accuracy of the
+// evaluation and the errors are those of magnet1 (magnet1.h). Dates: 2000 <= date <
+// 2015, each set serving the five years from its epoch. The World Magnetic Model is
+// defined for geodetic positions on WGS84, where magnet1's ellipsoid is used; the test
+// values published with WMM2010 (2010.0, height 0: D -6.13 and I 82.98 degrees at
+// 80 N 0 E, for instance) are reproduced to their printed 0.005 degree all the same.
 #pragma once
 
 #include "magnet1.h"
@@ -12,12 +19,15 @@ namespace norvane {
 // values. Same members and layout as magnet1.
 class magnet2 : public magnet1 {
  public:
-  // Loads the set for DATE (any date: before 2000 WMM2000 is loaded, from 2015 on
-  // WMM2010, and evaluate reports the date as out of range), stores the point and
-  // evaluates. Arguments as for magnet1.
-  magnet2(float date, double longitude, double latitude, double elevation, std::wstring* message);
+  // Loads the set for EVALUATIONDATE (any date: before 2000 WMM2000 is loaded, from
+  // 2015 on WMM2010, and evaluate reports the date as out of range), stores the point
+  // and evaluates. Arguments as for magnet1.
+  magnet2(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+          std::wstring* ownerMessage);
 
-  // The coefficients and degree for date by the secular variation from the epoch.
+  // The coefficients and degree for date by the secular variation from the epoch:
+  // g(date) = g + (date - epoch) g' for the degrees the secular variation covers (1 to
+  // 8), the epoch values above them.
   void computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const override;
 };
 

@@ -262,7 +262,7 @@ void utm::datumShift(int fromDatum, double& longitude, double& latitude, double&
   const double f = (a - fromEllipsoid.semiMinorAxis) / a;
   const double da = semiMajorAxis - a;
   const double df = (semiMajorAxis - semiMinorAxis) / semiMajorAxis - f;
-  const double e2 = 2.0 * f - f * f;
+  const double eSquared = 2.0 * f - f * f;
 
   const double phi = latitude;
   const double lam = longitude;
@@ -271,11 +271,11 @@ void utm::datumShift(int fromDatum, double& longitude, double& latitude, double&
   const double slam = std::sin(lam);
   const double clam = std::cos(lam);
 
-  const double w = std::sqrt(1.0 - e2 * sphi * sphi);
+  const double w = std::sqrt(1.0 - eSquared * sphi * sphi);
   const double n = a / w;                        // radius of curvature in the prime vertical
-  const double m = a * (1.0 - e2) / (w * w * w);  // radius of curvature in the meridian
+  const double m = a * (1.0 - eSquared) / (w * w * w);  // radius of curvature in the meridian
 
-  const double dphi = (-sphi * clam * dx - sphi * slam * dy + cphi * dz + n * e2 * sphi * cphi * da / a +
+  const double dphi = (-sphi * clam * dx - sphi * slam * dy + cphi * dz + n * eSquared * sphi * cphi * da / a +
                        sphi * cphi * (m / (1.0 - f) + n * (1.0 - f)) * df) /
                       (m + h);
   // At a pole the meridians meet and the longitude change has no meaning.

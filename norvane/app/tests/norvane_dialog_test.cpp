@@ -16,6 +16,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "AboutDlg.h"
+#include "HelpWindow.h"
 #include "NorvaneDlg.h"
 #include "QtSettingsStore.h"
 #include "SpinArrows.h"
@@ -257,6 +259,25 @@ class NorvaneDialogTest : public QObject {
     QCOMPARE(caption, QStringLiteral("Vanemark Calucator"));
     QCOMPARE(shown, QString::fromStdString(MapInfoText(dialog.state())));
     QVERIFY(shown.contains(QStringLiteral("   Magenetic model: WMM2010")));
+  }
+
+  void helpAndAbout() {
+    CNorvaneDlg& dialog = open();
+    dialog.contentsAction->trigger();
+    HelpWindow* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<HelpWindow*>(window); found && found->isVisible()) help = found;
+    QVERIFY(help);
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Why the date starts at 2014.99")));
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+      if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
+        title = about->windowTitle();
+        about->okButton->click();
+      }
+    });
+    dialog.aboutAction->trigger();
+    QCOMPARE(title, QStringLiteral("About Norvane"));
   }
 
   void todayAndModelsTo2030() {

@@ -326,6 +326,26 @@ TEST(DialogGrid, RefusedGridPositionKeepsThePlace) {
   EXPECT_EQ(s->text(kLongitudeDegrees), " -90");
 }
 
+TEST(DialogGrid, NorthingNearThePoleTheInverseRefuses) {
+  auto s = StartedState();
+  s->changeDatum(23);
+  s->applyEdit(kLongitudeDegrees, "3");
+  s->applyEdit(kEastingMetres, "0");
+  s->applyEdit(kEastingKm, "480");
+  s->applyEdit(kNorthingMetres, "0");
+  ASSERT_EQ(s->m_zone, 31);
+  const double lon = s->m_longitude, lat = s->m_latitude;
+  // 480000 9995000 in zone 31 lies beyond the pole: the inverse refuses it
+  // (utm_test), so the place stays and the fields return to its coordinates.
+  s->applyEdit(kNorthingKm, "9995");
+  EXPECT_EQ(s->m_longitude, lon);
+  EXPECT_EQ(s->m_latitude, lat);
+  double e = 0, n = 0;
+  s->m_projection->forward(lon, lat, e, n);
+  EXPECT_EQ(s->m_northing, n);
+  EXPECT_EQ(s->text(kNorthingKm), CFormat("%4lld", static_cast<long long>(n) / 1000));
+}
+
 TEST(DialogToday, GoesBackToTheStartDate) {
   auto s = StartedState({2011, 100});
   s->applyEdit(kDateEdit, "1700");
