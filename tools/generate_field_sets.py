@@ -34,6 +34,16 @@ SETS = [
     ("kWmm2000Main", "wmm2000.txt", "g", 12, "WMM2000 main field, epoch 2000.0 (nT)"),
     ("kWmm2000Secular", "wmm2000.txt", "sv", 8, "WMM2000 secular variation 2000-2005 (nT/year)"),
 ]
+# The later World Magnetic Model generations, read from their coefficient files as
+# published (.COF), main field and secular variation both to degree 12.
+SETS += [
+    (f"kWmm{name}{part}", f"WMM{name}.COF", column, 12, f"WMM{name} {what}")
+    for name, epoch in [("2025", 2025), ("2020", 2020), ("2015v2", 2015)]
+    for part, column, what in [
+        ("Main", "g", f"main field, epoch {epoch}.0 (nT)"),
+        ("Secular", "sv", f"secular variation {epoch}-{epoch + 5} (nT/year)"),
+    ]
+]
 SETS += [
     (f"kHistorical{year}", "historical.txt", year, 10,
      f"historical model, epoch {year}.0 (nT; zero above degree 4)")
@@ -71,11 +81,24 @@ def as_literal(token, where):
     return token if "." in token else token + ".0"
 
 
-def read_simple(path, column, degree):
-    """Values of a file with rows 'n m g h [sv_g sv_h]'."""
+def read_simple(path, column, degree, cof=False):
+    """Values of a file with rows 'n m g h [sv_g sv_h]'.
+
+    With COF the file is a published World Magnetic Model coefficient file: a first line
+    'epoch model-name release-date' whose epoch must be the one named by the file
+    ('WMM2020.COF' holds epoch 2020.0), then the rows, then two lines of 9s that end it."""
     values = [None] * (degree * (degree + 2))
     offset = 2 if column == "g" else 4
-    for number, line in enumerate(path.read_text().splitlines(), 1):
+    lines = path.read_text().splitlines()
+    if cof:
+        header = lines[0].split() if lines else []
+        if len(header) != 3 or float(header[0]) != float(path.stem[3:7]):
+            raise DataError(f"{path.name}:1: expected 'epoch model-name date' of epoch {path.stem[3:7]}")
+        ends = [i for i, line in enumerate(lines) if line.strip() and set(line.strip()) == {"9"}]
+        if len(ends) != 2 or ends[0] < 1 or any(l.strip() for l in lines[ends[0] + 2:]):
+            raise DataError(f"{path.name}: expected two lines of 9s at the end")
+        lines = [""] + lines[1:ends[0]]  # keep the line numbers
+    for number, line in enumerate(lines, 1):
         if not line.strip() or line.lstrip().startswith("#"):
             continue
         fields = line.split()
@@ -151,7 +174,7 @@ def render():
         if isinstance(column, int):
             values = read_historical(path, column, degree)
         else:
-            values = read_simple(path, column, degree)
+            values = read_simple(path, column, degree, cof=path.suffix == ".COF")
         lines.append("")
         lines.append(f"// {description}, degree {degree}, from {file}")
         lines.append(f"inline constexpr double {name}[{len(values)}] = {{")

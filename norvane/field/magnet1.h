@@ -81,6 +81,11 @@ class magnet1 {
   double mainCoefficients[kCoefficientCount];    // main field of the loaded epoch, nT
   double secondCoefficients[kCoefficientCount];  // next epoch (nT) or secular variation (nT/year)
   std::wstring* message;      // the owner's string for range messages; not owned
+  // The ellipsoid of the loaded set's geodetic positions, squared semi-axes in km^2: the
+  // older one of the built-in sets (a^2 = 40680925, b^2 = 40408588) unless the set
+  // names WGS 84.
+  double ellipsoidA2;
+  double ellipsoidB2;
 
  protected:
   // Everything cleared and no set loaded: the point at 0, every coefficient 0, the

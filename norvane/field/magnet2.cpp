@@ -7,9 +7,9 @@
 namespace norvane {
 
 magnet2::magnet2(float date, double longitude, double latitude, double elevation,
-                 std::wstring* message)
+                 std::wstring* message, Catalogue catalogue)
     : magnet1(message) {
-  load(*SelectModel(ModelKind::extrapolated, date));
+  load(*SelectModel(ModelKind::extrapolated, date, catalogue));
   this->date = date;
   this->longitude = longitude;
   this->latitude = latitude;
