@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "commands.h"
@@ -71,13 +71,6 @@ struct FieldOptions {
   bool verbose = false;        // -v
 };
 
-// Model labels are ASCII; anything else is shown as '?'.
-std::string Narrow(const std::wstring& text) {
-  std::string narrow;
-  for (wchar_t c : text) narrow += (c >= 0 && c < 128) ? static_cast<char>(c) : '?';
-  return narrow;
-}
-
 std::string Year(float year) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.1f", double(year));
@@ -87,7 +80,8 @@ std::string Year(float year) {
 // Converts records and remembers the last model reported by -v.
 class FieldConverter {
  public:
-  explicit FieldConverter(const FieldOptions& options) : options_(options), write_(options.common.precision) {}
+  FieldConverter(const FieldOptions& options, std::ostream& notes)
+      : options_(options), write_(options.common.precision), notes_(notes) {}
 
   std::string operator()(const Fields& fields) {
     const std::size_t first = options_.date ? 0 : 1;  // index of the latitude
@@ -129,7 +123,7 @@ class FieldConverter {
       lastReported_ = model.modelName;
       // A single-epoch set serves [epoch, epoch + step); a World Magnetic Model set its range.
       const float end = model.validTo != model.validFrom ? model.validTo : model.validTo + model.epochStep;
-      std::cerr << "model " << Narrow(model.modelName) << ", epoch " << Year(model.epoch) << ", valid from "
+      notes_ << "model " << Narrow(model.modelName) << ", epoch " << Year(model.epoch) << ", valid from "
                 << Year(model.validFrom) << " to before " << Year(end) << '\n';
     }
     if (!message.empty()) throw RecordError(Message(message));
@@ -143,10 +137,11 @@ class FieldConverter {
 
   const FieldOptions& options_;
   NumberWriter write_;
+  std::ostream& notes_;  // -v reports
   std::wstring lastReported_;
 };
 
-int RunField(Arguments& args) {
+int RunField(Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
   FieldOptions options;
   while (!args.Done()) {
     if (ParseCommonOption(args, options.common)) continue;
@@ -160,12 +155,8 @@ int RunField(Arguments& args) {
       throw UsageError("unknown option '" + arg + "'");
     }
   }
-  if (options.common.help) {
-    std::cout << kHelp;
-    return 0;
-  }
-  FieldConverter convert(options);
-  return ProcessRecords(options.common, std::cin, std::cout, std::ref(convert));
+  FieldConverter convert(options, err);
+  return ProcessRecords(options.common, in, out, std::ref(convert));
 }
 
 }  // namespace

@@ -2,37 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "cli_test_support.h"
 
 namespace norvane::cli {
 namespace {
-
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-// Runs the command with ARGS on INPUT as standard input.
-Output RunField(std::vector<std::string> args, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  struct Redirect {
-    std::streambuf *in, *out, *err;
-    ~Redirect() {
-      std::cin.rdbuf(in);
-      std::cout.rdbuf(out);
-      std::cerr.rdbuf(err);
-    }
-  } restore{std::cin.rdbuf(in.rdbuf()), std::cout.rdbuf(out.rdbuf()), std::cerr.rdbuf(err.rdbuf())};
-  Arguments arguments(std::move(args));
-  const int status = kFieldCommand.run(arguments);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -54,7 +31,7 @@ int Decimals(const std::string& number) {
 }
 
 TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
-  const Output r = RunField({"-t", "2010"}, "80 0\n0 120\n-80 240 0\n");
+  const CliRun r = RunCommand({"field", "-t", "2010"}, "80 0\n0 120\n-80 240 0\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -75,7 +52,7 @@ TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
   }
   // The date as the first field of each record gives the same lines; the height
   // defaults to 0.
-  const Output leading = RunField({}, "2010.0 80 0\n2010 0 120 0\n2010 -80 240\n");
+  const CliRun leading = RunCommand({"field"}, "2010.0 80 0\n2010 0 120 0\n2010 -80 240\n");
   EXPECT_EQ(leading.out, r.out);
   EXPECT_TRUE(r.err.empty());
 }
@@ -89,7 +66,7 @@ TEST(FieldCommand, ModelChosenByDate) {
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.first) + " 45 10\n";
-  const Output r = RunField({}, input);
+  const CliRun r = RunCommand({"field"}, input);
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), std::size(cases));
@@ -97,16 +74,16 @@ TEST(FieldCommand, ModelChosenByDate) {
 }
 
 TEST(FieldCommand, DatesOutsideTheModelsAreRefused) {
-  const Output r = RunField({}, "1599.99 45 10\n2015 45 10\n2015.0 45 10 0\n-40 45 10\n1e30 45 10\n2014.9999999 45 10\n");
+  const CliRun r = RunCommand({"field"}, "1599.99 45 10\n2015 45 10\n2015.0 45 10 0\n-40 45 10\n1e30 45 10\n2014.9999999 45 10\n");
   EXPECT_EQ(r.status, 1);
   for (const std::string& line : Lines(r.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
   EXPECT_EQ(Lines(r.out).size(), 6u);
-  const Output fixed = RunField({"-t", "1500"}, "45 10\n");
+  const CliRun fixed = RunCommand({"field", "-t", "1500"}, "45 10\n");
   EXPECT_EQ(fixed.out, "ERROR: Date out of range, try again.\n");
 }
 
 TEST(FieldCommand, HeightLimitsAndTheirMessage) {
-  const Output r = RunField({"-t", "1960"}, "45 10 600\n45 10 -1\n45 10 600.001\n45 10 -1.5\n");
+  const CliRun r = RunCommand({"field", "-t", "1960"}, "45 10 600\n45 10 -1\n45 10 600.001\n45 10 -1.5\n");
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(Words(lines[0]).back(), "DGRF60");
@@ -115,11 +92,11 @@ TEST(FieldCommand, HeightLimitsAndTheirMessage) {
   EXPECT_EQ(lines[3], "ERROR: Elevation out of range, try again.");
   EXPECT_EQ(r.status, 1);
   // A height out of range wins over a date out of range, as in the model.
-  EXPECT_EQ(RunField({}, "2020 45 10 700\n").out, "ERROR: Elevation out of range, try again.\n");
+  EXPECT_EQ(RunCommand({"field"}, "2020 45 10 700\n").out, "ERROR: Elevation out of range, try again.\n");
 }
 
 TEST(FieldCommand, BadRecordsAreReportedInPlace) {
-  const Output r = RunField({}, "# places\n2010 45\n\n2010 45 10 0 7\n2010 x 10\n2010 90.5 10\n2010 90 10\n");
+  const CliRun r = RunCommand({"field"}, "# places\n2010 45\n\n2010 45 10 0 7\n2010 x 10\n2010 90.5 10\n2010 90 10\n");
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "# places");
@@ -130,42 +107,44 @@ TEST(FieldCommand, BadRecordsAreReportedInPlace) {
   EXPECT_EQ(lines[5], "ERROR: latitude must be between -90 and 90 degrees");
   EXPECT_EQ(Words(lines[6]).size(), 8u);  // the pole itself is a place
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(Lines(RunField({"-t", "2010"}, "45\n45 10 0 0\n").out),
+  EXPECT_EQ(Lines(RunCommand({"field", "-t", "2010"}, "45\n45 10 0 0\n").out),
             (std::vector<std::string>{"ERROR: expected 2 to 3 fields, found 1", "ERROR: expected 2 to 3 fields, found 4"}));
 }
 
 TEST(FieldCommand, PrecisionOptionAppliesToEveryNumber) {
-  const Output r = RunField({"-p", "3", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
+  const CliRun r = RunCommand({"field", "-p", "3", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
   const std::vector<std::string> w = Words(r.out);
   ASSERT_EQ(w.size(), 8u);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(Decimals(w[k]), 3) << w[k];
-  const Output whole = RunField({"-p", "0", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
+  const CliRun whole = RunCommand({"field", "-p", "0", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
   for (int k = 0; k < 7; ++k) EXPECT_EQ(Decimals(Words(whole.out)[k]), 0);
 }
 
 TEST(FieldCommand, VerboseNamesEachModelOnStandardError) {
-  const Output r = RunField({"-v"}, "2011 10 10\n2012 10 10\n1937 10 10\n1700 10 10\n");
+  const CliRun r = RunCommand({"field", "-v"}, "2011 10 10\n2012 10 10\n1937 10 10\n1700 10 10\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Lines(r.out).size(), 4u);
   EXPECT_EQ(r.err,
             "model WMM2010, epoch 2010.0, valid from 2010.0 to before 2015.0\n"
             "model IGRF35, epoch 1935.0, valid from 1935.0 to before 1940.0\n"
             "model BGS1700, epoch 1700.0, valid from 1700.0 to before 1750.0\n");
-  EXPECT_TRUE(RunField({}, "2011 10 10\n").err.empty());
+  EXPECT_TRUE(RunCommand({"field"}, "2011 10 10\n").err.empty());
 }
 
 TEST(FieldCommand, UsageErrorsAndHelp) {
-  EXPECT_THROW(RunField({"-x"}, ""), UsageError);
-  EXPECT_THROW(RunField({"-t"}, ""), UsageError);
-  EXPECT_THROW(RunField({"-t", "soon"}, ""), UsageError);
-  EXPECT_THROW(RunField({"-p", "-1"}, ""), UsageError);
-  const Output help = RunField({"--help"}, "2010 10 10\n");
+  EXPECT_EQ(RunCommand({"field", "-x"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"field", "-t"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"field", "-t", "soon"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"field", "-p", "-1"}, "").status, 2);
+  const CliRun help = RunCommand({"field", "--help"}, "2010 10 10\n");
   EXPECT_EQ(help.status, 0);
   for (const char* text : {"-t DATE", "-v", "-p N", "--input-file", "D I H X Y Z F MODEL", "nT", "km", "degrees"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
-  EXPECT_EQ(std::string(kFieldCommand.help), help.out);
+  // The command's description, then the exit statuses common to all commands.
+  EXPECT_EQ(help.out.rfind(kFieldCommand.help, 0), 0u);
+  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
   // The example in the help is what the command writes.
-  EXPECT_NE(help.out.find("  " + RunField({}, "2010.0 80 0\n").out), std::string::npos);
+  EXPECT_NE(help.out.find("  " + RunCommand({"field"}, "2010.0 80 0\n").out), std::string::npos);
 }
 
 }  // namespace
