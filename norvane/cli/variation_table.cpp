@@ -1,5 +1,6 @@
 #include "variation_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,13 +11,13 @@ namespace {
 
 constexpr double kTenthsPerDegree = 36000.0;  // of an arcsecond
 
-// TEXT right-aligned to end in column END of a field of kVariationColumn characters.
+// TEXT right-aligned to end in column END of a field of kVariationColumn characters, or
+// from the first column when it is longer (DmsText gives at most 14 characters).
 std::string Field(const std::string& text, int end) {
-  const int pad = std::max(0, end - int(text.size()));
-  std::string field(pad, ' ');
-  field += text;
-  field.resize(std::max<std::size_t>(field.size(), kVariationColumn), ' ');
-  return field;
+  const int size = int(text.size());
+  const int lead = std::max(0, end - size);
+  const int trail = std::max(0, kVariationColumn - lead - size);
+  return std::string(lead, ' ') + text + std::string(trail, ' ');
 }
 
 }  // namespace
@@ -37,14 +38,14 @@ double NodeDegrees(std::int64_t tenths) { return double(tenths) / kTenthsPerDegr
 std::string DmsText(std::int64_t tenths) {
   const bool negative = tenths < 0;
   const std::int64_t a = negative ? -tenths : tenths;
-  const std::int64_t degrees = a / 36000, minutes = a / 600 % 60, seconds = a % 600;
-  const char* minus = negative ? "-" : "";
+  const long long degrees = a / 36000, minutes = a / 600 % 60, seconds = a % 600;
   // Degrees keep the sign even when zero, so that "-0 -7 -30" is negative; a reader adds
   // the parts each with its own sign.
-  std::string text = minus + std::to_string(degrees) + ' ';
-  text += (minutes != 0 ? minus : "") + std::to_string(minutes) + ' ';
-  text += (seconds != 0 ? minus : "") + std::to_string(seconds / 10);
-  if (seconds % 10 != 0) text += '.' + std::to_string(seconds % 10);
+  const char* minus = negative ? "-" : "";
+  char text[64];
+  int n = std::snprintf(text, sizeof text, "%s%lld %s%lld %s%lld", minus, degrees, minutes ? minus : "", minutes,
+                        seconds ? minus : "", seconds / 10);
+  if (seconds % 10 != 0) std::snprintf(text + n, sizeof text - n, ".%lld", seconds % 10);
   return text;
 }
 
