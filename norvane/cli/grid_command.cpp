@@ -72,7 +72,13 @@ const char kHelp[] =
     "as 'Date out of range, try again.'.\n"
     "\n"
     "Example:\n"
-    "  $ norvane-cli grid --lat 35.5 35.625 --lon 51.25 51.375 --date 2012.5\n";
+    "  $ norvane-cli grid --lat 35.5625 35.6875 --lon 51.3125 51.4375 --date 2026.5 \\\n"
+    "      --models current\n"
+    "  (three header lines)\n"
+    "    35 33 45        51 18 45          4d 56.1m       54d 40.3m  \n"
+    "    35 33 45        51 26 15          4d 55.6m       54d 40.6m  \n"
+    "    35 41 15        51 18 45          4d 58.2m       54d 49.3m  \n"
+    "    35 41 15        51 26 15          4d 57.8m       54d 49.7m  \n";
 
 struct GridOptions {
   std::optional<double> latMin, latMax, lonMin, lonMax, date;

@@ -55,7 +55,7 @@ std::string DegreesMinutesText(double degrees) {
   const std::int64_t whole = tenths / 600, rest = tenths % 600;
   char text[48];
   std::snprintf(text, sizeof text, "%s%lldd %s%lld.%lldm", negative ? "-" : "", (long long)whole,
-                negative ? "-" : "", (long long)(rest / 10), (long long)(rest % 10));
+                negative && rest != 0 ? "-" : "", (long long)(rest / 10), (long long)(rest % 10));
   return text;
 }
 

@@ -33,8 +33,9 @@ double NodeDegrees(std::int64_t tenths);
 std::string DmsText(std::int64_t tenths);
 
 // DEGREES as whole degrees followed by "d" and minutes to 0.1 followed by "m", both parts
-// carrying the minus sign of a negative angle: "3d 42.3m", "-3d -42.3m", "-0d -0.4m".
-// Rounded to 0.1'; an angle that rounds to 0.0' is "0d 0.0m".
+// carrying the minus sign of a negative angle (minutes that are zero without it):
+// "3d 42.3m", "-3d -42.3m", "-0d -0.4m", "-90d 0.0m". Rounded to 0.1'; an angle that
+// rounds to 0.0' is "0d 0.0m".
 std::string DegreesMinutesText(double degrees);
 
 // One data row: the four texts each right-aligned, the angles of the node ending in the
