@@ -260,8 +260,8 @@ void magnet1::deriveElements() {
   }
   // The half-angle form loses accuracy when the field points nearly south, where H + X
   // vanishes; there the plain form is well conditioned. Near the magnetic poles H is only
-  // a few thousand nT, so H + X < 200 nT reaches 10 to 25 degrees either side of south:
-  // the angle is computed there, not set to pi.
+  // a few thousand nT, so H + X < 200 nT reaches 10 to 25 degrees either side of south,
+  // and every direction where H < 100 nT: the angle is computed there, not set to pi.
   if (horizontal + x < 200) {
     declination = std::atan2(y, x);
     return;
