@@ -6,15 +6,15 @@
 
 namespace norvane {
 
-magnet2::magnet2(float date_, double longitude_, double latitude_, double elevation_,
-                 std::wstring* message_, Catalogue catalogue)
-    : magnet1(message_) {
-  load(*SelectModel(ModelKind::extrapolated, date_, catalogue));
-  date = date_;
-  longitude = longitude_;
-  latitude = latitude_;
-  elevation = elevation_;
-  evaluate(message_);
+magnet2::magnet2(float date, double longitude, double latitude, double elevation,
+                 std::wstring* message, Catalogue catalogue)
+    : magnet1(message) {
+  load(*SelectModel(ModelKind::extrapolated, date, catalogue));
+  this->date = date;
+  this->longitude = longitude;
+  this->latitude = latitude;
+  this->elevation = elevation;
+  evaluate(message);
 }
 
 void magnet2::prepareCoefficients() {
