@@ -121,9 +121,12 @@ class FieldConverter {
     return text;
   }
 
-  std::string Angle(double radians) const {
-    if (radians == kUndefinedAngle) return "nan";
-    return write_(radians * kDegreesPerRadian, kAngleDecimals);
+  void AppendAngle(std::string& line, double radians) const {
+    if (radians == kUndefinedAngle) {
+      line += "nan";
+    } else {
+      write_.Append(line, radians * kDegreesPerRadian, kAngleDecimals);
+    }
   }
 
   std::string Result(const magnet1& model, const std::wstring& message) {
@@ -135,11 +138,17 @@ class FieldConverter {
                 << Year(model.validFrom) << " to before " << Year(end) << '\n';
     }
     if (!message.empty()) throw RecordError(Message(message));
-    std::string line = Angle(model.declination);
-    line += ' ' + Angle(model.inclination);
-    for (double nT : {model.horizontal, model.x, model.y, model.z, model.total})
-      line += ' ' + write_(nT, kIntensityDecimals);
-    line += ' ' + Narrow(model.modelName);
+    std::string line;
+    line.reserve(128);  // the whole line at the default precision
+    AppendAngle(line, model.declination);
+    line += ' ';
+    AppendAngle(line, model.inclination);
+    for (double nT : {model.horizontal, model.x, model.y, model.z, model.total}) {
+      line += ' ';
+      write_.Append(line, nT, kIntensityDecimals);
+    }
+    line += ' ';
+    line += Narrow(model.modelName);
     return line;
   }
 

@@ -39,7 +39,9 @@ const char kUtmHelp[] =
     "eastward, east of the central meridian in the north. With -r the zone is a\n"
     "whole number from -61 to -1 or 1 to 61 and its sign gives the hemisphere;\n"
     "easting is within 0..1000000 m and northing within -20000000..20000000 m\n"
-    "(a northing past a pole gives the pole).\n"
+    "(a northing past a pole gives the pole). Where the inverse series diverges\n"
+    "(near a pole away from the central meridian, or far from it) the record gives\n"
+    "'ERROR: Latitude failed to converge'.\n"
     "Degrees are written with 6 decimals and metres with 3 unless -p N is given.\n";
 
 const char kShiftHelp[] =

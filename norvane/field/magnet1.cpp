@@ -117,7 +117,7 @@ void SumSeries(const double* coefficient, int maxDegree, double sp, double cp, d
 
 }  // namespace
 
-magnet1::magnet1(std::wstring* message)
+magnet1::magnet1(std::wstring* ownerMessage)
     : epoch(0.0f),
       validFrom(0.0f),
       validTo(0.0f),
@@ -141,21 +141,21 @@ magnet1::magnet1(std::wstring* message)
       coefficients{},
       mainCoefficients{},
       secondCoefficients{},
-      message(message),
+      message(ownerMessage),
       ellipsoidA2(kBuiltinEllipsoid.a2),
       ellipsoidB2(kBuiltinEllipsoid.b2) {}
 
-magnet1::magnet1(float date, double longitude, double latitude, double elevation,
-                 std::wstring* message)
-    : magnet1(message) {
+magnet1::magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+                 std::wstring* ownerMessage)
+    : magnet1(ownerMessage) {
   // With no set for the date (before 1600, from 2000 on) nothing is loaded, and the
   // cleared range (validFrom = validTo = epochStep = 0) refuses every date.
-  if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, date)) load(*entry);
-  this->date = date;
-  this->longitude = longitude;
-  this->latitude = latitude;
-  this->elevation = elevation;
-  evaluate(message);
+  if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, evaluationDate)) load(*entry);
+  date = evaluationDate;
+  longitude = pointLongitude;
+  latitude = pointLatitude;
+  elevation = pointElevation;
+  evaluate(ownerMessage);
 }
 
 void magnet1::load(const CatalogueEntry& entry) {
@@ -172,16 +172,16 @@ void magnet1::load(const CatalogueEntry& entry) {
   ellipsoidB2 = entry.ellipsoid.b2;
 }
 
-void magnet1::evaluate(std::wstring* message) {
+void magnet1::evaluate(std::wstring* rangeMessage) {
   // Written so that a NaN elevation or date counts as out of range.
   if (!(elevation <= double(maxElevation) && elevation >= double(minElevation))) {
-    if (message) *message = kElevationRangeMessage;
+    if (rangeMessage) *rangeMessage = kElevationRangeMessage;
     return;
   }
   const bool dateInRange =
       date >= validFrom && (validTo != validFrom ? date < validTo : date < validTo + epochStep);
   if (!dateInRange) {
-    if (message) *message = kDateRangeMessage;
+    if (rangeMessage) *rangeMessage = kDateRangeMessage;
     return;
   }
   prepareCoefficients();

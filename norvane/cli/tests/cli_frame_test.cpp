@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <limits>
 #include <stdexcept>
 
@@ -244,6 +248,25 @@ TEST(NumberWriter, WritesTheTextOfPrintf) {
       if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
       EXPECT_EQ(NumberWriter(decimals)(v, 6), text) << v << " " << decimals;
     }
+  }
+  // Random values of every size from 1e-20 to 1e20 (both sides of the exact integer
+  // path's limit of 1e15), exact binary ties and values next to them.
+  std::mt19937_64 random(9);
+  std::uniform_real_distribution<double> magnitude(-20, 20);
+  std::uniform_int_distribution<int> precision(0, 17);
+  std::uniform_int_distribution<std::uint64_t> anyBits;
+  for (int i = 0; i < 200000; ++i) {
+    double v = std::pow(10.0, magnitude(random)) * (i % 2 ? -1 : 1);
+    if (i % 5 == 0) v = std::round(v * 1024) / 1024;  // exact binary fractions: ties
+    if (i % 7 == 0) v = std::nextafter(v, 0.0);
+    if (i % 11 == 0) v = std::bit_cast<double>(anyBits(random));  // any double at all
+    if (!std::isfinite(v)) continue;
+    const int decimals = precision(random);
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+    std::string text = expected;
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    ASSERT_EQ(NumberWriter(decimals)(v, 6), text) << std::hexfloat << v << " " << decimals;
   }
   EXPECT_EQ(NumberWriter(std::nullopt)(std::numeric_limits<double>::quiet_NaN(), 3), "nan");
   EXPECT_EQ(NumberWriter(std::nullopt)(-std::numeric_limits<double>::infinity(), 3), "-inf");

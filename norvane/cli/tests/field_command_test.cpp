@@ -31,6 +31,9 @@ int Decimals(const std::string& number) {
   return point == std::string::npos ? 0 : int(number.size() - point - 1);
 }
 
+// D and I: the test values published with WMM2010 (NOAA NGDC and BGS, "The US/UK
+// World Magnetic Model for 2010-2015", table of test values: date 2010.0, height 0 km),
+// printed to 0.01 degree.
 TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
   const CliRun r = RunCommand({"field", "-t", "2010"}, "80 0\n0 120\n-80 240 0\n");
   ASSERT_EQ(r.status, 0) << r.out;

@@ -159,6 +159,19 @@ TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
   EXPECT_EQ(lines[12], "90.000000 3.000000");  // a northing past the pole gives the pole
 }
 
+TEST(UtmCommand, ReverseRefusesADivergedSeries) {
+  // Two reports of a hostile-input run: -60.12 -118.64 where the place is 89.82 N
+  // 78.57 W, and a latitude of -2.86e8 degrees.
+  EXPECT_EQ(RunCommand({"utm", "-r", "--datum", "23"}, "480000 9995000 31\n").out,
+            "ERROR: Latitude failed to converge\n");
+  const CliRun r = RunCommand({"utm", "-r"}, "1000000 9990000 31\n500000 9990000 31\n");
+  EXPECT_EQ(r.status, 1);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "ERROR: Latitude failed to converge");
+  EXPECT_EQ(lines[1].substr(0, 3), "89.");
+}
+
 TEST(DatumOption, IndexOrExactLongName) {
   const std::string place = "40 -100\n";
   const std::string byIndex = RunCommand({"utm", "--datum", "17"}, place).out;

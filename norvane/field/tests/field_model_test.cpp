@@ -122,6 +122,9 @@ Components ReferenceSynthesis(const double* c, int N, double latitude, double lo
 
 double Degrees(double radians) { return radians / kDeg; }
 
+// The test values published with WMM2010 (NOAA NGDC and BGS, "The US/UK World
+// Magnetic Model for 2010-2015", table of test values: date 2010.0, height 0 km),
+// printed to 0.01 degree.
 TEST(Synthesis, WorldMagneticModel2010ReferencePoints) {
   struct Case {
     double lat, lon, declination, inclination;

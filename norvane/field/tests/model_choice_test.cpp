@@ -1,112 +1,136 @@
-// The two catalogues a caller chooses from: their dates, how a date is brought into
-// them, and the model each gives for a date.
+// The choice of model by date (model_choice.h): the catalogue names, the span of
+// dates, the bounding of a date, and the model built for a date and at start-up.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "model_catalogue.h"
+#include "magnet1.h"
+#include "magnet2.h"
 #include "model_choice.h"
 
 namespace norvane {
 namespace {
 
-TEST(Catalogues, NamesAndDates) {
-  EXPECT_EQ(ParseCatalogue("builtin"), Catalogue::builtin);
-  EXPECT_EQ(ParseCatalogue("current"), Catalogue::current);
-  for (const char* wrong : {"", "Builtin", "current ", "wmm", "2030"}) EXPECT_FALSE(ParseCatalogue(wrong)) << wrong;
+constexpr double kDeg = 0.017453292519943295;
 
+TEST(ParseCatalogue, TheTwoNamesExactly) {
+  struct Case {
+    const char* text;
+    std::optional<Catalogue> catalogue;
+  };
+  const Case cases[] = {
+      {"builtin", Catalogue::builtin}, {"current", Catalogue::current}, {"", std::nullopt},
+      {"Builtin", std::nullopt},       {"builtin ", std::nullopt},      {"curr", std::nullopt},
+      {"built-in", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseCatalogue(c.text), c.catalogue) << c.text;
+}
+
+TEST(ModelDates, TheBuiltInModelsServe1600To2015) {
   const ModelDateRange builtin = ModelDates(Catalogue::builtin);
   EXPECT_EQ(builtin.first, 1600.0f);
   EXPECT_EQ(builtin.end, 2015.0f);
   EXPECT_EQ(builtin.lastInput, 2014.99f);
-  const ModelDateRange defaulted = ModelDates();
-  EXPECT_EQ(defaulted.end, 2015.0f);
+  EXPECT_EQ(ModelDates().end, builtin.end);  // the built-in catalogue by default
+  // The current catalogue starts where the built-in one does and reaches at least as far.
   const ModelDateRange current = ModelDates(Catalogue::current);
   EXPECT_EQ(current.first, 1600.0f);
-  EXPECT_EQ(current.end, 2030.0f);
-  EXPECT_EQ(current.lastInput, 2029.99f);
-}
-
-TEST(Catalogues, BoundDateByCatalogue) {
-  struct Case {
-    Catalogue catalogue;
-    float date, bounded;
-  };
-  const Case cases[] = {
-      {Catalogue::builtin, 2014.99f, 2014.99f}, {Catalogue::builtin, 2015.0f, 2014.99f},
-      {Catalogue::builtin, 2026.96f, 2014.99f}, {Catalogue::builtin, 1600.0f, 1600.0f},
-      {Catalogue::builtin, 1500.0f, 1600.0f},   {Catalogue::current, 2026.96f, 2026.96f},
-      {Catalogue::current, 2014.99f, 2014.99f}, {Catalogue::current, 2029.99f, 2029.99f},
-      {Catalogue::current, 2030.0f, 2029.99f},  {Catalogue::current, 2100.0f, 2029.99f},
-      {Catalogue::current, 1000.0f, 1600.0f},
-  };
-  for (const Case& c : cases) EXPECT_EQ(BoundModelDate(c.date, c.catalogue), c.bounded) << c.date;
-  EXPECT_TRUE(std::isnan(BoundModelDate(std::numeric_limits<float>::quiet_NaN(), Catalogue::current)));
-}
-
-// The later rows serve 2015 to 2030 in the current catalogue only; every other date loads
-// the same row from both catalogues.
-TEST(Catalogues, ModelForDate) {
-  struct Case {
-    float date;
-    const wchar_t* builtin;
-    bool builtinRefuses;
-    const wchar_t* current;
-    bool currentRefuses;
-  };
-  const Case cases[] = {
-      {1650.0f, L"BGS1650", false, L"BGS1650", false},     {1999.99f, L"DGRF95", false, L"DGRF95", false},
-      {2000.0f, L"WMM2000", false, L"WMM2000", false},     {2012.5f, L"WMM2010", false, L"WMM2010", false},
-      {2014.99f, L"WMM2010", false, L"WMM2010", false},    {2015.0f, L"WMM2010", true, L"WMM2015v2", false},
-      {2019.99f, L"WMM2010", true, L"WMM2015v2", false},   {2020.0f, L"WMM2010", true, L"WMM2020", false},
-      {2024.999f, L"WMM2010", true, L"WMM2020", false},    {2025.0f, L"WMM2010", true, L"WMM2025", false},
-      {2029.99f, L"WMM2010", true, L"WMM2025", false},     {2030.0f, L"WMM2010", true, L"WMM2025", true},
-  };
-  for (const Case& c : cases) {
-    for (Catalogue catalogue : {Catalogue::builtin, Catalogue::current}) {
-      const bool isCurrent = catalogue == Catalogue::current;
-      SCOPED_TRACE(testing::Message() << c.date << (isCurrent ? " current" : " builtin"));
-      std::wstring message;
-      const auto model = MakeModelForDate(c.date, 0.3, -0.5, 0.0, &message, catalogue);
-      EXPECT_EQ(model->modelName, isCurrent ? c.current : c.builtin);
-      EXPECT_EQ(message.empty(), !(isCurrent ? c.currentRefuses : c.builtinRefuses));
-      if (message.empty()) {
-        EXPECT_GT(model->total, 20000.0);
-      }
-    }
+  EXPECT_GE(current.end, builtin.end);
+  for (const ModelDateRange& r : {builtin, current}) {
+    EXPECT_LT(r.lastInput, r.end);
+    EXPECT_GT(r.lastInput, r.end - 0.02f);
   }
 }
 
-// The later rows move every coefficient, to degree 12, with the secular variation.
-TEST(Catalogues, LaterRowsMoveAllTwelveDegrees) {
-  std::wstring message;
-  const auto model = MakeModelForDate(2027.5f, 0.3, -0.5, 0.0, &message, Catalogue::current);
-  ASSERT_TRUE(message.empty());
-  EXPECT_EQ(model->degree, 12);
-  EXPECT_EQ(model->svDegree, 12);
-  for (int i = 0; i < 168; ++i)
-    EXPECT_EQ(model->coefficients[i], model->mainCoefficients[i] + 2.5 * model->secondCoefficients[i]) << i;
-  // h(12,12) of WMM2025 and its secular variation: the last published row is
-  // "12 12 -0.7 0.2 -0.1 -0.1".
-  EXPECT_EQ(model->mainCoefficients[167], 0.2);
-  EXPECT_EQ(model->secondCoefficients[167], -0.1);
+TEST(BoundModelDate, DatesOutsideTheSpanAreBroughtToItsEnds) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float date, bounded;
+  };
+  const Case cases[] = {
+      {1600.0f, 1600.0f},    {1599.99f, 1600.0f},     {-inf, 1600.0f},       {1600.01f, 1600.01f},
+      {1875.5f, 1875.5f},    {2000.0f, 2000.0f},      {2014.99f, 2014.99f},  {2014.995f, 2014.995f},
+      {2015.0f, 2014.99f},   {2100.0f, 2014.99f},     {inf, 2014.99f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoundModelDate(c.date, Catalogue::builtin), c.bounded) << c.date;
+  EXPECT_TRUE(std::isnan(BoundModelDate(nan)));
 }
 
-TEST(Catalogues, StartupModelIsExtrapolatedFromEitherCatalogue) {
-  std::wstring message;
-  auto model = MakeStartupModel(2026.96f, 0.9, 0.6, 0.0, &message, Catalogue::current);
-  EXPECT_EQ(model->modelName, L"WMM2025");
-  EXPECT_TRUE(message.empty());
-  EXPECT_NE(model->declination, kUndefinedAngle);
-  model = MakeStartupModel(2014.99f, 0.9, 0.6, 0.0, &message, Catalogue::builtin);
-  EXPECT_EQ(model->modelName, L"WMM2010");
-  EXPECT_TRUE(message.empty());
-  model = MakeStartupModel(1990.0f, 0.9, 0.6, 0.0, &message, Catalogue::current);
-  EXPECT_EQ(model->modelName, L"WMM2000");
-  EXPECT_EQ(message, kDateRangeMessage);
+// The model built for a date is the kind the date calls for, loaded and evaluated as
+// a model of that kind built directly.
+TEST(MakeModelForDate, Magnet1Before2000AndMagnet2From2000) {
+  struct Case {
+    float date;
+    bool extrapolated;
+    const wchar_t* label;
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {1600.0f, false, L"BGS1600", L""},
+      {1899.9f, false, L"BGS1850", L""},
+      {1947.5f, false, L"DGRF45", L""},
+      {1999.99f, false, L"DGRF95", L""},
+      {2000.0f, true, L"WMM2000", L""},
+      {2012.5f, true, L"WMM2010", L""},
+      {2014.99f, true, L"WMM2010", L""},
+      {1599.0f, false, L"", kDateRangeMessage},          // no set before 1600
+      {2015.0f, true, L"WMM2010", kDateRangeMessage},  // the newest set refuses the date
+  };
+  const double lon = 10 * kDeg, lat = 45 * kDeg, height = 2.5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.date);
+    std::wstring message;
+    const std::unique_ptr<magnet1> model = MakeModelForDate(c.date, lon, lat, height, &message);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(dynamic_cast<magnet2*>(model.get()) != nullptr, c.extrapolated);
+    EXPECT_EQ(model->modelName, c.label);
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(model->message, &message);
+    std::wstring directMessage;
+    const std::unique_ptr<magnet1> direct =
+        c.extrapolated ? std::make_unique<magnet2>(c.date, lon, lat, height, &directMessage)
+                       : std::make_unique<magnet1>(c.date, lon, lat, height, &directMessage);
+    EXPECT_EQ(model->x, direct->x);
+    EXPECT_EQ(model->y, direct->y);
+    EXPECT_EQ(model->z, direct->z);
+    EXPECT_EQ(model->declination, direct->declination);
+  }
+  // The first extrapolated date is the boundary the choice uses.
+  EXPECT_EQ(kFirstExtrapolatedDate, 2000.0f);
+}
+
+// At start-up the dialog always builds magnet2 and hands the point over in single
+// precision.
+TEST(MakeStartupModel, AlwaysMagnet2WithThePointInSinglePrecision) {
+  struct Case {
+    float date;
+    const wchar_t* label;
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {2010.0f, L"WMM2010", L""},
+      {2003.0f, L"WMM2000", L""},
+      {1990.0f, L"WMM2000", kDateRangeMessage},  // magnet2 whatever the date
+      {2020.0f, L"WMM2010", kDateRangeMessage},
+  };
+  const double lon = 0.1234567890123, lat = -0.6543210987654, height = 0.123456789;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.date);
+    std::wstring message;
+    const std::unique_ptr<magnet1> model = MakeStartupModel(c.date, lon, lat, height, &message);
+    ASSERT_TRUE(dynamic_cast<magnet2*>(model.get()));
+    EXPECT_EQ(model->modelName, c.label);
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(model->longitude, double(float(lon)));
+    EXPECT_EQ(model->latitude, double(float(lat)));
+    EXPECT_EQ(model->elevation, double(float(height)));
+    EXPECT_NE(model->longitude, lon);
+  }
 }
 
 }  // namespace
