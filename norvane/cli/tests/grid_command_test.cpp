@@ -242,14 +242,18 @@ TEST(GridCommand, WritesTheFileGiven) {
   std::filesystem::remove_all(folder);
 }
 
-// A region of 10 by 20 degrees at 7'30" (13041 nodes) takes well under a second.
+// A region of 10 by 20 degrees at 7'30" (13041 nodes) takes well under a second (about
+// 0.05 s in an optimised build). The sanitizers' build is several times slower and is
+// not timed.
 TEST(GridCommand, TenByTwentyDegreesInUnderASecond) {
   const auto start = std::chrono::steady_clock::now();
   const CliRun r = RunCommand({"grid", "--lat", "30", "40", "--lon", "40", "60", "--date", "2026.5", "--models", "current"});
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Lines(r.out).size(), 3u + 81 * 161);
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_LT(seconds, 1.0);
+#endif
   std::printf("10 x 20 degrees at 7.5': %.3f s\n", seconds);
 }
 
