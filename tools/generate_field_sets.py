@@ -9,6 +9,10 @@ Standard library only. The build never runs this script: the generated header is
 committed, and this script is run by hand whenever a data file or the list of sets
 below changes.
 
+The data files are simple tables ('n m g h [sv_g sv_h]' rows), the historical table,
+and the World Magnetic Model coefficient files as published (.COF), whose header line
+and closing lines of 9s are checked.
+
 Every set is written as a flat array in the order g(1,0), g(1,1), h(1,1), g(2,0),
 g(2,1), h(2,1), g(2,2), h(2,2), ... holding degree N in N(N+2) values. Values are
 copied digit for digit from the data files.
