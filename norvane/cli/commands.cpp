@@ -11,6 +11,7 @@ const Command* const kCommands[] = {
     &kUtmCommand,
     &kShiftCommand,
     &kDatumsCommand,
+    &kDialogCommand,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ extern const Command kGridCommand;    // grid_command.cpp
 extern const Command kUtmCommand;     // geodesy_commands.cpp
 extern const Command kShiftCommand;   // geodesy_commands.cpp
 extern const Command kDatumsCommand;  // geodesy_commands.cpp
+extern const Command kDialogCommand;  // dialog_command.cpp
 
 // Every command, in the order the program's help lists them.
 std::span<const Command* const> AllCommands();
