@@ -7,6 +7,8 @@
 // the field and its rotation to north, east and down, and H, F, D and I. GeographicLib
 // is handed the coefficients already moved to the date; norvane's evaluate also does its
 // range checks and moves the coefficients with the secular variation on every call.
+// For information it also times a FieldSampler (declination and total intensity of the
+// same model, as the globe's field pictures take them) and the synthesis alone.
 //
 //   field_benchmark [--benchmark_repetitions=N] [other Google Benchmark options]
 #include <benchmark/benchmark.h>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "field_sampler.h"
 #include "magnet2.h"
 
 namespace {
@@ -116,6 +119,24 @@ void GeographicLibSphericalHarmonic(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(field(places[i++ & 4095]));
 }
 BENCHMARK(GeographicLibSphericalHarmonic);
+
+// For information: the declination and total intensity of the same model at the same
+// places through a FieldSampler, as the globe's field pictures take them.
+void NorvaneFieldSampler(benchmark::State& state) {
+  const std::vector<Place>& places = Places();
+  std::wstring message;
+  const norvane::magnet2 model(kDate, 0, 0, 0, &message);
+  const norvane::FieldSampler sampler(model);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Place& p = places[i++ & 4095];
+    double declination = 0, total = 0;
+    if (!sampler.sample(p.lon * kDeg, p.lat * kDeg, p.height, declination, total))
+      state.SkipWithError("the sampler refused a place");
+    benchmark::DoNotOptimize(declination + total);
+  }
+}
+BENCHMARK(NorvaneFieldSampler);
 
 // For information: the parts of norvane's evaluation.
 void NorvaneSynthesizeOnly(benchmark::State& state) {

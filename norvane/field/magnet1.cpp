@@ -2,117 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "field_elements.h"
+#include "field_synthesis.h"
 #include "model_catalogue.h"
 
 namespace norvane {
 
 namespace {
 
-constexpr int kMaxDegree = 12;  // 168 coefficients
-
-// Point-independent factors of the recursion for the Schmidt quasi-normalised
-// associated Legendre functions P(n,m) of cos(colatitude) and their derivatives dP(n,m)
-// with respect to colatitude. With s and c the cosine and sine of the colatitude:
-//   m < n:  P(n,m)  = e(n,m) s P(n-1,m) - w(n,m) P(n-2,m)
-//           dP(n,m) = e(n,m) (s dP(n-1,m) - c P(n-1,m)) - w(n,m) dP(n-2,m)
-//   m = n:  P(n,n)  = f(n) c P(n-1,n-1)
-//           dP(n,n) = f(n) (c dP(n-1,n-1) + s P(n-1,n-1))
-// where e = (2n-1)/sqrt(n^2-m^2), w = sqrt((n-1)^2-m^2)/sqrt(n^2-m^2), f = sqrt(1-1/(2n)),
-// computed once here in the same operations as the textbook recursion.
-struct RecursionFactors {
-  double e[kMaxDegree + 1][kMaxDegree + 1] = {};
-  double w[kMaxDegree + 1][kMaxDegree + 1] = {};
-  double f[kMaxDegree + 1] = {};
-
-  RecursionFactors() {
-    for (int n = 2; n <= kMaxDegree; ++n) {
-      f[n] = std::sqrt(1.0 - 0.5 / n);
-      for (int m = 0; m < n; ++m) {
-        const double root = std::sqrt(double(n * n - m * m));
-        e[n][m] = (2 * n - 1) / root;
-        w[n][m] = std::sqrt(double((n - 1) * (n - 1) - m * m)) / root;
-      }
-    }
-  }
-};
-
-const RecursionFactors& Factors() {
-  static const RecursionFactors factors;
-  return factors;
-}
-
-// The models' reference radius, km.
-constexpr double kReferenceRadius = 6371.2;
-
-// The cosine of the latitude is taken no closer than 1e-4 rad to a pole, so that the
-// eastward component stays finite there.
-constexpr double kPoleGuard = 1.5706963267948966;  // pi/2 - 1e-4
-
-// Sums the series for one point. With kPositiveCos the eastward term is m P(n,m) / c
-// (c the cosine of the geocentric latitude); otherwise s dP(n,m), its limit at the pole.
-template <bool kPositiveCos>
-void SumSeries(const double* coefficient, int maxDegree, double sp, double cp, double ratio,
-               const double* cl, const double* sl, double& X, double& Y, double& Z) {
-  const RecursionFactors& factors = Factors();
-  double P[kMaxDegree + 1][kMaxDegree + 1];
-  double dP[kMaxDegree + 1][kMaxDegree + 1];
-  P[0][0] = 1.0;
-  dP[0][0] = 0.0;
-  P[1][0] = sp;
-  dP[1][0] = -cp;
-  P[1][1] = cp;
-  dP[1][1] = sp;
-
-  double x = 0.0, y = 0.0, z = 0.0;
-  double rr = ratio * ratio;
-  for (int n = 1; n <= maxDegree; ++n) {
-    rr *= ratio;  // (a/r)^(n+2)
-    double* Pn = P[n];
-    double* dPn = dP[n];
-    if (n >= 2) {
-      const double* P1 = P[n - 1];
-      const double* dP1 = dP[n - 1];
-      const double* P2 = P[n - 2];
-      const double* dP2 = dP[n - 2];
-      const double* e = factors.e[n];
-      const double* w = factors.w[n];
-      for (int m = 0; m < n - 1; ++m) {
-        Pn[m] = e[m] * sp * P1[m] - w[m] * P2[m];
-        dPn[m] = e[m] * (sp * dP1[m] - cp * P1[m]) - w[m] * dP2[m];
-      }
-      const int m = n - 1;  // w = 0: P(n-2, n-1) does not exist
-      Pn[m] = e[m] * sp * P1[m];
-      dPn[m] = e[m] * (sp * dP1[m] - cp * P1[m]);
-      Pn[n] = factors.f[n] * cp * P1[n - 1];
-      dPn[n] = factors.f[n] * (cp * dP1[n - 1] + sp * P1[n - 1]);
-    }
-
-    const double g0 = *coefficient++;
-    double xn = g0 * dPn[0];
-    double zn = g0 * Pn[0];
-    double yn = 0.0;
-    for (int m = 1; m <= n; ++m) {
-      const double g = coefficient[0];
-      const double h = coefficient[1];
-      coefficient += 2;
-      const double t = g * cl[m] + h * sl[m];
-      const double u = g * sl[m] - h * cl[m];
-      xn += t * dPn[m];
-      zn += t * Pn[m];
-      if constexpr (kPositiveCos)
-        yn += m * u * Pn[m];
-      else
-        yn += u * dPn[m];
-    }
-    x += rr * xn;
-    z -= (n + 1) * rr * zn;
-    y += rr * yn;
-  }
-  X = x;
-  Y = kPositiveCos ? y / cp : y * sp;
-  Z = z;
+// OUT[i] = (SECOND[i] - FIRST[i]) T + FIRST[i] for i < COUNT. The main loop runs over a
+// multiple of four entries so that the compiler vectorises it without a remainder.
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+void Interpolate(double* __restrict out, const double* __restrict first,
+                 const double* __restrict second, double t, int count) {
+  const int whole = count & ~3;
+  for (int i = 0; i < whole; ++i) out[i] = (second[i] - first[i]) * t + first[i];
+  for (int i = whole; i < count; ++i) out[i] = (second[i] - first[i]) * t + first[i];
 }
 
 }  // namespace
@@ -172,101 +78,57 @@ void magnet1::load(const CatalogueEntry& entry) {
   ellipsoidB2 = entry.ellipsoid.b2;
 }
 
+bool magnet1::acceptsDate() const {
+  // A NaN date counts as out of range.
+  return date >= validFrom && (validTo != validFrom ? date < validTo : date < validTo + epochStep);
+}
+
 void magnet1::evaluate(std::wstring* rangeMessage) {
-  // Written so that a NaN elevation or date counts as out of range.
-  if (!(elevation <= double(maxElevation) && elevation >= double(minElevation))) {
+  if (!ElevationWithinLimits(elevation, minElevation, maxElevation)) {
     if (rangeMessage) *rangeMessage = kElevationRangeMessage;
     return;
   }
-  const bool dateInRange =
-      date >= validFrom && (validTo != validFrom ? date < validTo : date < validTo + epochStep);
-  if (!dateInRange) {
+  if (!acceptsDate()) {
     if (rangeMessage) *rangeMessage = kDateRangeMessage;
     return;
   }
+  // synthesize() in two steps: the point's conversion first, so that its square roots
+  // and divisions overlap with the coefficients' arithmetic.
+  const SynthesisPoint point = ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2);
   prepareCoefficients();
-  synthesize();
+  const FieldComponents field = SynthesizeField(ArrangedForThisThread(coefficients, degree), point);
+  x = field.x;
+  y = field.y;
+  z = field.z;
   deriveElements();
 }
 
-void magnet1::prepareCoefficients() {
-  degree = mainDegree;
+void magnet1::prepareCoefficients() { computeCoefficients(coefficients, degree); }
+
+void magnet1::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const {
+  degreeOut = mainDegree;
   // The date arithmetic is single precision, like the date itself.
   const float start = std::trunc(date / epochStep) * epochStep;
   const float t = (date - start) / ((epochStep + start) - start);
-  const int n = std::clamp(degree, 0, kMaxDegree);
-  for (int i = 0; i < n * (n + 2); ++i)
-    coefficients[i] = (secondCoefficients[i] - mainCoefficients[i]) * t + mainCoefficients[i];
+  const int n = std::clamp(mainDegree, 0, kMaxSynthesisDegree);
+  Interpolate(out, mainCoefficients, secondCoefficients, t, n * (n + 2));
 }
 
 void magnet1::synthesize() {
-  const double s = std::sin(latitude);
-  double guarded = latitude;
-  if (std::numbers::pi / 2 - latitude < 1e-4)
-    guarded = kPoleGuard;
-  else if (latitude + std::numbers::pi / 2 < 1e-4)
-    guarded = -kPoleGuard;
-  const double c = std::cos(guarded);
-
-  // Geodetic to geocentric: radius r and the rotation (cd, sd) from the geodetic to the
-  // geocentric vertical.
-  const double h = elevation;
-  const double A = ellipsoidA2 * c * c;
-  const double B = ellipsoidB2 * s * s;
-  const double C = A + B;
-  const double D = std::sqrt(C);
-  const double r = std::sqrt(h * (h + 2 * D) + (ellipsoidA2 * A + ellipsoidB2 * B) / C);
-  const double cd = (h + D) / r;
-  const double sd = (ellipsoidA2 - ellipsoidB2) / D * s * c / r;
-  const double sp = s * cd - c * sd;  // sine and cosine of the geocentric latitude
-  const double cp = c * cd + s * sd;
-
-  const int n = std::clamp(degree, 0, kMaxDegree);
-  double cl[kMaxDegree + 1];
-  double sl[kMaxDegree + 1];
-  cl[0] = 1.0;
-  sl[0] = 0.0;
-  cl[1] = std::cos(longitude);
-  sl[1] = std::sin(longitude);
-  for (int m = 2; m <= n; ++m) {
-    sl[m] = sl[m - 1] * cl[1] + cl[m - 1] * sl[1];
-    cl[m] = cl[m - 1] * cl[1] - sl[m - 1] * sl[1];
-  }
-
-  double X, Y, Z;
-  const double ratio = kReferenceRadius / r;
-  if (cp > 0)
-    SumSeries<true>(coefficients, n, sp, cp, ratio, cl, sl, X, Y, Z);
-  else
-    SumSeries<false>(coefficients, n, sp, cp, ratio, cl, sl, X, Y, Z);
-
-  // Back to the geodetic north, east and down.
-  x = X * cd + Z * sd;
-  y = Y;
-  z = Z * cd - X * sd;
+  const FieldComponents field =
+      SynthesizeField(ArrangedForThisThread(coefficients, degree), latitude, longitude, elevation,
+                      ellipsoidA2, ellipsoidB2);
+  x = field.x;
+  y = field.y;
+  z = field.z;
 }
 
 void magnet1::deriveElements() {
-  horizontal = std::sqrt(x * x + y * y);
-  total = std::sqrt(x * x + y * y + z * z);
-  if (total < 1e-4) {
-    declination = inclination = kUndefinedAngle;
-    return;
-  }
-  inclination = std::atan2(z, horizontal);
-  if (horizontal < 1e-4) {
-    declination = kUndefinedAngle;
-    return;
-  }
-  // The half-angle form loses accuracy when the field points nearly south, where H + X
-  // vanishes; there the plain form is well conditioned. Near the magnetic poles H is only
-  // a few thousand nT, so H + X < 200 nT reaches 10 to 25 degrees either side of south,
-  // and every direction where H < 100 nT: the angle is computed there, not set to pi.
-  if (horizontal + x < 200) {
-    declination = std::atan2(y, x);
-    return;
-  }
-  declination = 2 * std::atan2(y, horizontal + x);
+  const FieldElements elements = DeriveFieldElements(x, y, z);
+  horizontal = elements.horizontal;
+  total = elements.total;
+  inclination = elements.inclination;
+  declination = elements.declination;
 }
 
 }  // namespace norvane

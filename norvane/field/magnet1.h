@@ -54,6 +54,12 @@ inline constexpr const wchar_t* kDateRangeMessage = L"Date out of range, try aga
 // Entries of each coefficient array: degree 12.
 inline constexpr int kCoefficientCount = 168;
 
+// Whether a model whose elevation limits are MIN_KM and MAX_KM accepts ELEVATION_KM
+// (false for NaN).
+inline bool ElevationWithinLimits(double elevationKm, float minKm, float maxKm) {
+  return elevationKm <= double(maxKm) && elevationKm >= double(minKm);
+}
+
 // The interpolating field model: the historical sets 1600-1850 (50-year epochs) and the
 // IGRF/DGRF sets 1900-1995 (5-year epochs); coefficients for a date are interpolated
 // linearly between the epoch's set and the next one.
@@ -73,11 +79,12 @@ class magnet1 {
           std::wstring* ownerMessage);
   virtual ~magnet1() = default;
 
-  // Computes x, y, z (nT) from coefficients, degree, latitude, longitude and elevation.
-  // Allocates nothing.
+  // Computes x, y, z (nT) from coefficients, degree, latitude, longitude and elevation
+  // (SynthesizeField). Allocates nothing.
   void synthesize();
 
-  // Computes horizontal, total (nT), inclination and declination (radians) from x, y, z.
+  // Computes horizontal, total (nT), inclination and declination (radians) from x, y, z
+  // (DeriveFieldElements).
   void deriveElements();
 
   // Recomputes the coefficients for date and the seven elements at the point, unless the
@@ -87,8 +94,16 @@ class magnet1 {
   // *RANGEMESSAGE (when not null) and nothing else changes. Allocates nothing.
   void evaluate(std::wstring* rangeMessage);
 
-  // Fills coefficients and degree for date: linear interpolation toward the next epoch.
-  virtual void prepareCoefficients();
+  // Whether evaluate accepts date (false for NaN).
+  bool acceptsDate() const;
+
+  // Fills coefficients and degree for date (computeCoefficients).
+  void prepareCoefficients();
+
+  // The coefficients (nT, the order of the coefficient arrays) and the degree of the
+  // synthesis for date, from the loaded sets, written to OUT and DEGREE_OUT; the object
+  // is not changed. Here linear interpolation toward the next epoch.
+  virtual void computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const;
 
   std::wstring modelName;     // label of the loaded set; empty when none is loaded
   float epoch;                // epoch of the loaded set, year

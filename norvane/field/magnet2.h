@@ -32,10 +32,10 @@ class magnet2 : public magnet1 {
   magnet2(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
           std::wstring* ownerMessage, Catalogue catalogue = Catalogue::builtin);
 
-  // Fills coefficients and degree for date by the secular variation from the epoch:
-  // g(date) = g + (date - epoch) g' for the degrees the secular variation covers (1 to
-  // 8), the epoch values above them.
-  void prepareCoefficients() override;
+  // The coefficients and degree for date by the secular variation from the epoch:
+  // g(date) = g + (date - epoch) g' for the degrees the secular variation covers, the
+  // epoch values above them.
+  void computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const override;
 };
 
 }  // namespace norvane

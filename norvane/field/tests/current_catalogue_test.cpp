@@ -79,7 +79,8 @@ TEST(Catalogues, LaterRowsMoveAllTwelveDegrees) {
   EXPECT_EQ(model->degree, 12);
   EXPECT_EQ(model->svDegree, 12);
   for (int i = 0; i < 168; ++i)
-    EXPECT_EQ(model->coefficients[i], model->mainCoefficients[i] + 2.5 * model->secondCoefficients[i]) << i;
+    // To rounding: the processors with fused multiply-adds take g + t g' in one step.
+    EXPECT_DOUBLE_EQ(model->coefficients[i], model->mainCoefficients[i] + 2.5 * model->secondCoefficients[i]) << i;
   // h(12,12) of WMM2025 and its secular variation: the last published row is
   // "12 12 -0.7 0.2 -0.1 -0.1".
   EXPECT_EQ(model->mainCoefficients[167], 0.2);

@@ -270,7 +270,8 @@ TEST(DeriveElements, NearSouthRuleChangesNothingElsewhere) {
           EXPECT_EQ(model->declination, std::atan2(y, x)) << lat << " " << lon;
         } else {
           ++elsewhere;
-          EXPECT_EQ(model->declination, 2 * std::atan2(y, h + x)) << lat << " " << lon;
+          // The elements' arctangent agrees with the library's to a few units in the last place.
+          EXPECT_NEAR(model->declination, 2 * std::atan2(y, h + x), 1e-14) << lat << " " << lon;
           worst = std::max(worst, std::abs(model->declination - std::atan2(y, x)));
         }
       }

@@ -1,0 +1,339 @@
+#include "field_synthesis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace norvane {
+
+namespace {
+
+constexpr int kMaxDegree = kMaxSynthesisDegree;
+constexpr int kGroups = kOrderSlots / 4;  // groups of four orders in a row
+
+// Four orders of one degree. GCC's vector extension: the portable build of the kernel
+// does each operation as two SSE2 instructions, the x86-64-v3 build as one AVX2 one.
+// It may alias double, so that it can be read from the 32-byte aligned double tables.
+typedef double Vec __attribute__((vector_size(32), __may_alias__));
+
+// Four doubles at P (32-byte aligned). Taken and given by reference: a vector passed by
+// value would change the calling convention between the two builds.
+inline const Vec& At(const double* p) { return *reinterpret_cast<const Vec*>(p); }
+
+inline double Sum(const Vec& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+// Point-independent factors of the recursion for the Schmidt quasi-normalised
+// associated Legendre functions P(n,m) of cos(colatitude) and their derivatives dP(n,m)
+// with respect to colatitude. With s and c the cosine and sine of the colatitude:
+//   m < n:  P(n,m)  = e(n,m) s P(n-1,m) - w(n,m) P(n-2,m)
+//           dP(n,m) = e(n,m) (s dP(n-1,m) - c P(n-1,m)) - w(n,m) dP(n-2,m)
+//   m = n:  P(n,n)  = F(n) c^n,  dP(n,n) = n F(n) c^(n-1) s
+// where e = (2n-1)/sqrt(n^2-m^2), w = sqrt((n-1)^2-m^2)/sqrt(n^2-m^2) and F(n) the
+// product of f(k) = sqrt(1-1/(2k)) for k = 2..n (the diagonal recursion
+// P(n,n) = f(n) c P(n-1,n-1) solved).
+//
+// The synthesis carries Q(n,m) = P(n,m) / K(n,m) with K(n,m) the product of e(k,m) for
+// k = m+1..n (K(m,m) = 1), and the same for dP. The recursion then loses its factor e:
+//   Q(n,m)  = s Q(n-1,m) - beta(n,m) Q(n-2,m)
+//   dQ(n,m) = s dQ(n-1,m) - c Q(n-1,m) - beta(n,m) dQ(n-2,m)
+// with beta = w(n,m) / (e(n,m) e(n-1,m)), and K moves into the coefficients
+// (ArrangedCoefficients holds g K and h K). beta is zero for m >= n-1, so that one
+// formula serves a whole row of orders: the slots m > n stay zero, and the slot m = n
+// is zero but for its diagonal term.
+struct RecursionFactors {
+  alignas(32) double beta[kMaxDegree + 1][kOrderSlots] = {};
+  double K[kMaxDegree + 1][kOrderSlots] = {};
+  alignas(32) double diagonal[kOrderSlots] = {};            // F(n)
+  alignas(32) double diagonalDerivative[kOrderSlots] = {};  // n F(n)
+  // unit[k]: one in slot k, zero in the other three; unit[4] zero.
+  alignas(32) double unit[5][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}};
+  alignas(32) double order[kGroups][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}};
+
+  RecursionFactors() {
+    diagonal[0] = diagonal[1] = 1.0;
+    for (int n = 2; n <= kMaxDegree; ++n) diagonal[n] = diagonal[n - 1] * std::sqrt(1.0 - 0.5 / n);
+    double e[kMaxDegree + 1][kOrderSlots] = {};
+    for (int n = 1; n <= kMaxDegree; ++n) {
+      diagonalDerivative[n] = n * diagonal[n];
+      K[n][n] = 1.0;
+      for (int m = 0; m < n; ++m) {
+        const double root = std::sqrt(double(n * n - m * m));
+        e[n][m] = (2 * n - 1) / root;
+        K[n][m] = e[n][m] * (m < n - 1 ? K[n - 1][m] : 1.0);
+        if (m < n - 1) {
+          const double w = std::sqrt(double((n - 1) * (n - 1) - m * m)) / root;
+          beta[n][m] = w / (e[n][m] * e[n - 1][m]);
+        }
+      }
+    }
+    K[0][0] = 1.0;
+  }
+};
+
+const RecursionFactors& Factors() {
+  static const RecursionFactors factors;
+  return factors;
+}
+
+// The models' reference radius, km.
+constexpr double kReferenceRadius = 6371.2;
+
+// The cosine of the latitude is taken no closer than 1e-4 rad to a pole, so that the
+// eastward component stays finite there.
+constexpr double kPoleGuard = 1.5706963267948966;  // pi/2 - 1e-4
+
+// One group of four orders on its way down the degrees: Q and dQ (P and dP in the
+// members' names) of the last two degrees, scaled by (a/r)^(n+2), and the sums over n so
+// far.
+struct Group {
+  Vec P1 = {}, dP1 = {}, P2 = {}, dP2 = {};  // degrees n-1 and n-2
+  Vec gdP = {}, hdP = {}, gP = {}, hP = {};  // sums of g dP, h dP, g P, h P
+  // Sums over n of the partial sums gP, hP before degree n: with them the (n+1)-weighted
+  // sums are (N+1) gP - gPpartials, which costs two additions a degree instead of three
+  // multiplications.
+  Vec gPpartials = {}, hPpartials = {};
+};
+
+// Advances GROUP (orders m0..m0+3) to degree N. With kDiagonal, the slot where m = n
+// takes its diagonal term: UNIT picks the slot from DIAGONAL_P and DIAGONAL_DP (e = w = 0
+// there, so the recursion gives zero in that slot).
+template <bool kDiagonal>
+[[gnu::always_inline]] inline void Advance(Group& group, const RecursionFactors& factors,
+                                           const ArrangedCoefficients& coefficients, int n, int m0,
+                                           double rs, double rc, double r2, const Vec& unit,
+                                           const Vec& diagonalP, const Vec& diagonalDP) {
+  // Terms known to be zero are skipped (the tests fold away where the loops are unrolled):
+  // beta is zero in the group's first two degrees, and a group other than the first
+  // starts from zero at its first degree, where only the diagonal term remains.
+  Vec P, dP;
+  if (kDiagonal && n == m0) {
+    P = unit * diagonalP;
+    dP = unit * diagonalDP;
+  } else {
+    Vec restP = {};
+    Vec restDP = rc * group.P1;
+    if (n > m0 + 1) {
+      const Vec b = At(factors.beta[n] + m0) * r2;
+      restP = b * group.P2;
+      restDP += b * group.dP2;
+    }
+    if constexpr (kDiagonal) {
+      restP -= unit * diagonalP;
+      restDP -= unit * diagonalDP;
+    }
+    P = rs * group.P1 - restP;
+    dP = rs * group.dP1 - restDP;
+  }
+  const Vec& g = At(coefficients.g[n] + m0);
+  const Vec& h = At(coefficients.h[n] + m0);
+  group.gPpartials += group.gP;
+  group.hPpartials += group.hP;
+  group.gdP += g * dP;
+  group.hdP += h * dP;
+  group.gP += g * P;
+  group.hP += h * P;
+  group.P2 = group.P1;
+  group.P1 = P;
+  group.dP2 = group.dP1;
+  group.dP1 = dP;
+}
+
+// Whether the COUNT doubles at A and B have the same bits. Read in blocks of four from
+// the start, as the models' coefficient loops write them, so that the loads of freshly
+// computed coefficients are served from the pending stores.
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+bool BitwiseEqual(const double* a, const double* b, int count) {
+  typedef long long Bits __attribute__((vector_size(32), __may_alias__, aligned(8)));
+  Bits difference = {}, more = {};
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    difference |= *reinterpret_cast<const Bits*>(a + i) ^ *reinterpret_cast<const Bits*>(b + i);
+    more |= *reinterpret_cast<const Bits*>(a + i + 4) ^ *reinterpret_cast<const Bits*>(b + i + 4);
+  }
+  for (; i + 4 <= count; i += 4)
+    difference |= *reinterpret_cast<const Bits*>(a + i) ^ *reinterpret_cast<const Bits*>(b + i);
+  difference |= more;
+  long long rest = (difference[0] | difference[1]) | (difference[2] | difference[3]);
+  for (; i < count; ++i) {
+    long long x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    rest |= x ^ y;
+  }
+  return rest == 0;
+}
+
+}  // namespace
+
+void ArrangedCoefficients::assign(const double* coefficients, int setDegree) {
+  const RecursionFactors& factors = Factors();
+  degree = std::clamp(setDegree, 0, kMaxDegree);
+  std::fill(&g[0][0], &g[0][0] + sizeof g / sizeof g[0][0], 0.0);
+  std::fill(&h[0][0], &h[0][0] + sizeof h / sizeof h[0][0], 0.0);
+  for (int n = 1; n <= degree; ++n) {
+    g[n][0] = *coefficients++ * factors.K[n][0];
+    for (int m = 1; m <= n; ++m) {
+      g[n][m] = *coefficients++ * factors.K[n][m];
+      h[n][m] = *coefficients++ * factors.K[n][m];
+    }
+  }
+}
+
+const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, int degree) {
+  struct Memo {
+    bool filled;
+    int degree;
+    double source[kMaxDegree * (kMaxDegree + 2)];
+    ArrangedCoefficients arranged;
+  };
+  // Plain data, zero at the thread's start: no guard, nothing to destroy.
+  thread_local Memo memo;
+  const int n = std::clamp(degree, 0, kMaxDegree);
+  const int count = n * (n + 2);
+  if (!memo.filled || memo.degree != n || !BitwiseEqual(memo.source, coefficients, count)) {
+    std::memcpy(memo.source, coefficients, sizeof(double) * count);
+    memo.degree = n;
+    memo.arranged.assign(coefficients, n);
+    memo.filled = true;
+  }
+  return memo.arranged;
+}
+
+// The sum runs over groups of four orders: for each group, down the degrees with the
+// recursion along n (whose diagonal term enters at its own slot), accumulating per order
+//   sums over n of g dP, h dP, g P, h P, (n+1) g P, (n+1) h P (see Group),
+// with P and dP scaled by (a/r)^(n+2); the orders are combined with cos(m lambda) and
+// sin(m lambda) at the end. The same terms as the textbook double sum, in another order.
+SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
+                                double b2) {
+  const double s = std::sin(latitude);
+  double c = std::cos(latitude);
+  if (std::numbers::pi / 2 - latitude < 1e-4)
+    c = std::cos(kPoleGuard);
+  else if (latitude + std::numbers::pi / 2 < 1e-4)
+    c = std::cos(-kPoleGuard);
+
+  // Geodetic to geocentric: radius r and the rotation (cd, sd) from the geodetic to the
+  // geocentric vertical.
+  const double h = elevation;
+  const double A = a2 * c * c;
+  const double B = b2 * s * s;
+  const double C = A + B;
+  const double D = std::sqrt(C);
+  const double r2 = h * (h + 2 * D) + (a2 * A + b2 * B) / C;  // r^2
+  // The sum needs only r^2: its factors are taken from 1 / r^2, and the square root of
+  // r^2 runs beside the sum, for the rotations.
+  const double cdr = h + D;  // cd r, sd r
+  const double sdr = (a2 - b2) / D * s * c;
+  const double spr = s * cdr - c * sdr;  // sp r, cp r
+  const double cpr = c * cdr + s * sdr;
+  const double inverseR2 = 1.0 / r2;
+  SynthesisPoint point;
+  point.rs = kReferenceRadius * spr * inverseR2;
+  point.rc = kReferenceRadius * cpr * inverseR2;
+  point.r2 = kReferenceRadius * kReferenceRadius * inverseR2;
+  const double r = std::sqrt(r2);
+  point.cd = cdr / r;
+  point.sd = sdr / r;
+  point.sp = spr / r;
+  point.cp = cpr / r;
+  point.cl = std::cos(longitude);
+  point.sl = std::sin(longitude);
+  return point;
+}
+
+FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
+                                double longitude, double elevation, double a2, double b2) {
+  return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation, a2, b2));
+}
+
+// The sums over all groups of orders into X (north), Y (east, the pole's form), Yp (east)
+// and Z (down, negated), by lanes. kDegree >= 0 fixes the degree at compile time, so that
+// the compiler unrolls the loops; otherwise the degree is the coefficients' own.
+template <int kDegree>
+[[gnu::always_inline]] inline void SumGroups(const ArrangedCoefficients& coefficients,
+                                             const SynthesisPoint& point, Vec& X, Vec& Y, Vec& Yp,
+                                             Vec& Z) {
+  const RecursionFactors& factors = Factors();
+  const int N = kDegree >= 0 ? kDegree : coefficients.degree;
+  const double rs = point.rs;
+  const double rc = point.rc;
+  const double r2 = point.r2;
+
+  // Powers of rc for the diagonal P(n,n) and dP(n,n), four degrees at a time.
+  const double rc2 = rc * rc;
+  const double rc3 = rc2 * rc;
+  const double rc4 = rc2 * rc2;
+  Vec power = {1.0, rc, rc2, rc3};                      // rc^n
+  Vec lowerPower = {0.0, 1.0, rc, rc2};                 // rc^(n-1), none at n = 0
+  Vec nextLowerPower = {rc3, rc4, rc4 * rc, rc4 * rc2};  // the same for the next group
+  const double rsr2 = rs * r2;
+
+  // cos(m lambda) and sin(m lambda) for the first group of orders, and the rotation by
+  // four orders that moves them to the next group.
+  const double cl1 = point.cl;
+  const double sl1 = point.sl;
+  const double cl2 = cl1 * cl1 - sl1 * sl1;
+  const double sl2 = sl1 * cl1 + cl1 * sl1;
+  const double cl3 = cl2 * cl1 - sl2 * sl1;
+  const double sl3 = sl2 * cl1 + cl2 * sl1;
+  const double cl4 = cl3 * cl1 - sl3 * sl1;
+  const double sl4 = sl3 * cl1 + cl3 * sl1;
+  Vec cosines = {1.0, cl1, cl2, cl3};
+  Vec sines = {0.0, sl1, sl2, sl3};
+
+  const Vec zero = {};
+#pragma GCC unroll 4
+  for (int k = 0; 4 * k <= N; ++k) {
+    const int m0 = 4 * k;
+    // The diagonal of this group of orders, scaled by (a/r)^(n+2).
+    const Vec diagonalP = At(factors.diagonal + m0) * power * r2;
+    const Vec diagonalDP = At(factors.diagonalDerivative + m0) * lowerPower * rsr2;
+    power *= rc4;
+    lowerPower = nextLowerPower;
+    nextLowerPower *= rc4;
+    Group group;
+    if (k == 0) group.P1[0] = r2;  // P(0,0)
+    const int diagonalEnd = std::min(m0 + 3, N);
+#pragma GCC unroll 4
+    for (int n = std::max(m0, 1); n <= diagonalEnd; ++n)
+      Advance<true>(group, factors, coefficients, n, m0, rs, rc, r2, At(factors.unit[n - m0]),
+                    diagonalP, diagonalDP);
+#pragma GCC unroll 12
+    for (int n = diagonalEnd + 1; n <= N; ++n)
+      Advance<false>(group, factors, coefficients, n, m0, rs, rc, r2, zero, zero, zero);
+    const Vec gPz = (N + 1.0) * group.gP - group.gPpartials;
+    const Vec hPz = (N + 1.0) * group.hP - group.hPpartials;
+    X += cosines * group.gdP + sines * group.hdP;
+    Z += cosines * gPz + sines * hPz;
+    // The eastward sum: m P(n,m) / cos(latitude), or s dP(n,m), its limit at the pole.
+    Y += sines * group.gdP - cosines * group.hdP;
+    Yp += At(factors.order[k]) * (sines * group.gP - cosines * group.hP);
+    const Vec nextCosines = cosines * cl4 - sines * sl4;
+    sines = sines * cl4 + cosines * sl4;
+    cosines = nextCosines;
+  }
+}
+
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const SynthesisPoint& point) {
+  // Degree 12, that of the current models, unrolled; any other degree in loops.
+  Vec X = {}, Y = {}, Yp = {}, Z = {};
+  if (coefficients.degree == kMaxDegree)
+    SumGroups<kMaxDegree>(coefficients, point, X, Y, Yp, Z);
+  else
+    SumGroups<-1>(coefficients, point, X, Y, Yp, Z);
+  const double sp = point.sp;
+  const double cp = point.cp;
+  const double cd = point.cd;
+  const double sd = point.sd;
+  const double x = Sum(X);
+  const double y = cp > 0 ? Sum(Yp) / cp : Sum(Y) * sp;
+  const double z = -Sum(Z);
+
+  // Back to the geodetic north, east and down.
+  return {x * cd + z * sd, y, z * cd - x * sd};
+}
+
+}  // namespace norvane
