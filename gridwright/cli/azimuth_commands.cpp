@@ -105,7 +105,8 @@ Records:       lati loni latj lonj [eij]  ->  Aij AijMagnetic gamma Aji
 
 Failures ("Invalid floating point operation"): identical points, which have no
 direction; a latitude beyond 90 degrees; an ellipsoid without a usable polar axis
-(a semi-major axis that is not positive, a flattening outside -99 .. 0.99).
+(a flattening outside -99 .. 0.99). A semi-major axis that is not above 0 is a
+mistake in the command line.
 )";
 
 constexpr const char* kVariationHelp = R"(Usage: gridwright-cli variation [--table FILE] [COMMON OPTIONS]

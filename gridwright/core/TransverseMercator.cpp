@@ -19,6 +19,18 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+constexpr const char* kNorthingOutOfRange = "Northing is out of range of the projection";
+
+// The farthest (metres) that the forward conversion of an inverse result may land from
+// the easting and northing it came from. Within a zone the series agree to a
+// millimetre; only a diverged series (far from the central meridian, near a pole) lands
+// kilometres away.
+constexpr double kInverseCheckDistance = 1000;
+
+// A latitude this far (degrees, 0.1 mm) beyond a pole is the pole itself, rounded: the
+// northing of the pole, k0 times the quarter meridian, comes back as 90 plus an ulp.
+constexpr double kPoleRounding = 1e-9;
+
 // Footpoint iteration: step size that ends it (radians) and the most steps taken.
 constexpr double kFootpointTolerance = 1e-12;
 constexpr int kMaxFootpointSteps = 100;
@@ -189,7 +201,7 @@ TGeodetic TmInverse(const TEllipsoid& ellipsoid, double k0, double lon0Deg, doub
     settled = std::fabs(phi1 - phi) <= kFootpointTolerance;
     phi = phi1;
   }
-  if (!settled) throw ERangeError("Northing is out of range of the projection");
+  if (!settled) throw ERangeError(kNorthingOutOfRange);
 
   // Quantities of the footpoint latitude.
   const double sinPhi1 = std::sin(phi1);
@@ -241,6 +253,17 @@ TGeodetic TmInverse(const TEllipsoid& ellipsoid, double k0, double lon0Deg, doub
   FpuCheck(b2, b4, b6, b8);
   point.Lat = (phi1 - (b2 - b4 + b6 - b8)) * 180 / kPi;
   FpuCheck(point.Lat);
+
+  // The series diverge beyond the zone and near the poles: a latitude past a pole, or a
+  // point that the forward conversion does not bring back to X, Y, is no answer.
+  if (!(std::fabs(point.Lat) <= 90 + kPoleRounding)) throw ERangeError(kNorthingOutOfRange);
+  TTmGrid back;
+  try {
+    back = TmForward(ellipsoid, k0, lon0Deg, fe, point.Lat, point.Lon);
+  } catch (const EMathError&) {
+    throw ERangeError(kNorthingOutOfRange);
+  }
+  if (!(std::hypot(back.X - x, back.Y - y) <= kInverseCheckDistance)) throw ERangeError(kNorthingOutOfRange);
   return point;
 }
 

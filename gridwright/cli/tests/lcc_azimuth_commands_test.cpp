@@ -108,7 +108,8 @@ TEST(AzimuthCommand, SpecialDirectionsAndFailures) {
   EXPECT_EQ(few, "ERROR: expected 4 or 5 fields (lati loni latj lonj [eij]), found 3");
 
   const CliRun refused = RunWith({"azimuth", "-e", "0", "298.26"}, "35 51 36 52\n");
-  EXPECT_EQ(refused.out, "ERROR: Invalid floating point operation\n");
+  EXPECT_EQ(refused.status, 2);  // no axis, no ellipsoid: a usage error
+  EXPECT_EQ(refused.out, "");
   EXPECT_EQ(RunWith({"azimuth", "--to", "1"}, "").status, 2);
 }
 
