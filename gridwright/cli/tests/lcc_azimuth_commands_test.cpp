@@ -51,6 +51,12 @@ TEST(LccCommand, ConeOptions) {
   EXPECT_EQ(equal.status, 1);
   EXPECT_EQ(equal.out, "ERROR: Invalid floating point operation\n");
 
+  // The south pole lies at infinity on the default (northern) cone.
+  const CliRun pole = RunWith({"lcc"}, "-90 54\n90 54\n");
+  EXPECT_EQ(pole.status, 1);
+  EXPECT_EQ(pole.out.substr(0, pole.out.find('\n') + 1), "ERROR: Floating point overflow\n");
+  EXPECT_EQ(pole.out.substr(pole.out.find('\n') + 1).rfind("ERROR", 0), std::string::npos);
+
   EXPECT_EQ(RunWith({"lcc", "--origin", "24"}, "").status, 2);
   EXPECT_EQ(RunWith({"lcc", "--parallels", "30", "x"}, "").status, 2);
   EXPECT_EQ(RunWith({"lcc", "--origin", "24E", "54"}, "").status, 2);  // a longitude as latitude
