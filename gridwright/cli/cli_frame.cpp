@@ -278,18 +278,29 @@ std::string AngleFields(double degrees, bool dms, bool secondsRule) {
   return texts.Deg + " " + texts.Min + " " + texts.Sec;
 }
 
-Fields SplitFields(const std::string& line) {
-  Fields fields;
-  std::string current;
-  for (char c : line) {
-    if (c == ' ' || c == '\t' || c == ',') {
-      if (!current.empty()) fields.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += c;
+void SplitFieldsInto(std::string_view line, Fields& fields) {
+  std::size_t count = 0;
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
+    const std::size_t start = i;
+    while (i < n && !(line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
+    if (i > start) {
+      // The strings of earlier records are reused: no allocation once they are long enough.
+      if (count < fields.size())
+        fields[count].assign(line.data() + start, i - start);
+      else
+        fields.emplace_back(line.data() + start, i - start);
+      ++count;
     }
   }
-  if (!current.empty()) fields.push_back(std::move(current));
+  fields.resize(count);
+}
+
+Fields SplitFields(const std::string& line) {
+  Fields fields;
+  SplitFieldsInto(line, fields);
   return fields;
 }
 
@@ -335,6 +346,7 @@ int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream&
   int status = 0;
   std::string text;
   std::string line;
+  Fields fields;
   auto process = [&](const std::string& record) {
     const std::size_t first = record.find_first_not_of(" \t");
     if (first == std::string::npos || record[first] == '#') {
@@ -345,9 +357,10 @@ int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream&
       // No field may hold a NUL, and a message would end at it: the fields are read
       // with the byte escaped, so that the message names the field as it is.
       if (record.find('\0') != std::string::npos)
-        out << convert(SplitFields(EscapeNul(record))) << '\n';
+        SplitFieldsInto(EscapeNul(record), fields);
       else
-        out << convert(SplitFields(record)) << '\n';
+        SplitFieldsInto(record, fields);
+      out << convert(fields) << '\n';
     } catch (const std::exception& e) {
       out << "ERROR: " << e.what() << '\n';
       status = 1;

@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Ellipsoid.h"
@@ -89,6 +90,9 @@ using Fields = std::vector<std::string>;
 
 // Splits a record into fields separated by blanks, tabs or commas.
 Fields SplitFields(const std::string& line);
+
+// SplitFields into FIELDS, reusing its strings (the record loop calls it for every line).
+void SplitFieldsInto(std::string_view line, Fields& fields);
 
 // A RecordError unless the record has exactly COUNT fields; COLUMNS names them in
 // the message ("lat lon").

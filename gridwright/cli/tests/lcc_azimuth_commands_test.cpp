@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -160,12 +160,15 @@ TEST(VariationCommand, ReadsALargeTableOnceAndRefusesOneOutOfOrder) {
   std::string records;
   for (int k = 0; k < 200; ++k)
     records += std::to_string(30 + (1 + k % 390) / 60.0 + 0.001) + " " + std::to_string(50 + (1 + k) / 60.0 + 0.001) + "\n";
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   const CliRun big = RunWith({"variation", "--table", (dir / "big.dat").string()}, records);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(big.status, 0) << big.out.substr(0, 200);
   EXPECT_EQ(std::count(big.out.begin(), big.out.end(), '\n'), 200);
-  EXPECT_LT(seconds, 2.0);  // read once: about 0.3 s in a plain build; it was 36 s
+  // Processor time, so that a busy machine does not count: about 0.5 s in a plain
+  // build, most of it reading the table; it was 36 s when every record read it. The
+  // bound leaves room for the sanitizers.
+  EXPECT_LT(seconds, 8.0);
   RecordProperty("seconds", std::to_string(seconds));
 
   // Two nodes of one band swapped: every record is refused, naming the line.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -268,6 +269,28 @@ TEST(VariationLookupTest, ATableIsSearchedInMemoryAsOften) {
   EXPECT_EQ(table.Rows()[0].Line, 4u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(table.Find(10.5, 20.5).pmilmad, Padded("  1d 20.0m"));
   EXPECT_THROW(table.Find(9, 20.5), ERangeError);
+}
+
+TEST(VariationLookupTest, ALookupCostsFarLessThanReadingTheTable) {
+  // 240,000 nodes 1' apart; 200 lookups in memory against one reading of the text.
+  std::string text = kHeader;
+  char line[80];
+  for (int i = 0; i < 400; ++i)
+    for (int j = 0; j < 600; ++j) {
+      std::snprintf(line, sizeof line, "%5d %2d 00     %5d %2d 00     %5dd %2d.0m\n", 30 + i / 60, i % 60,
+                    50 + j / 60, j % 60, 3, (i + j) % 60);
+      text += line;
+    }
+  std::clock_t start = std::clock();
+  const TVariationTable table(text);
+  const std::clock_t reading = std::clock() - start;
+  start = std::clock();
+  double sum = 0;
+  for (int k = 0; k < 200; ++k)
+    sum += ParseDmsText(table.Find(30 + (1 + k % 390) / 60.0 + 0.001, 50 + (1 + k) / 60.0 + 0.001).pmilmad);
+  const std::clock_t lookups = std::clock() - start;
+  EXPECT_GT(sum, 0);
+  EXPECT_LT(lookups, reading / 10 + 1);  // binary searches: each costs microseconds
 }
 
 TEST(VariationFileTest, FileErrors) {
