@@ -137,8 +137,10 @@ TEST(MeridianArc, IsOddAndItsSlopeIsTheMeridianRadius) {
     const double rho = e.a * (1 - e2) / std::pow(1 - e2 * std::sin(phi) * std::sin(phi), 1.5);
     EXPECT_NEAR(slope, rho, 0.01) << deg;  // the e^8 series is good to about 1e-9
   }
-  // The quarter meridian of this ellipsoid (the integral of rho, evaluated
-  // independently to 1 mm), and a sphere's arc.
+  // The quarter meridian of this ellipsoid (a = 6378137 m, 1/f = 298.26) as
+  // GeographicLib's Ellipsoid::QuarterMeridian gives it (Karney's series for the
+  // rectifying latitude, exact to the rounding of doubles; TransverseMercatorCheckTest
+  // compares the two), and a sphere's arc, a * phi.
   EXPECT_NEAR(MeridianArc(e, kPi / 2), 10001965.8855, 0.002);
   EXPECT_NEAR(MeridianArc(TEllipsoid{"", 1000, 0}, 1.0), 1000, 1e-9);
 }
