@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "magnet1.h"
 #include "magnet2.h"
+#include "model_choice.h"
 
 namespace norvane::cli {
 
@@ -19,9 +20,6 @@ namespace {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-// The first date of the historical models, and the first of the World Magnetic Model.
-constexpr double kFirstDate = 1600.0;
-constexpr float kFirstExtrapolatedDate = 2000.0f;
 
 constexpr int kAngleDecimals = 6;
 constexpr int kIntensityDecimals = 1;
@@ -101,15 +99,15 @@ class FieldConverter {
 
     if (!(std::fabs(lat) <= 90.0)) throw RecordError("latitude must be between -90 and 90 degrees");
 
-    // The models hold the date in single precision. As the dialog does, a magnet1 serves
-    // the dates before 2000 and a magnet2 the others; outside 1600 <= date < 2015 the
-    // magnet2 refuses the date itself (after the height, which it checks first).
+    // The models hold the date in single precision. Within the models' span the model
+    // is chosen by date; outside it a magnet2 refuses the date itself (after the
+    // height, which it checks first) and names the set it would have used.
     const float date = static_cast<float>(std::clamp(year, -1e6, 1e6));
     const double lonRad = lon * kRadiansPerDegree;
     const double latRad = lat * kRadiansPerDegree;
     std::wstring message;
-    if (year >= kFirstDate && date < kFirstExtrapolatedDate)
-      return Result(magnet1(date, lonRad, latRad, height, &message), message);
+    if (year >= ModelDates().first)
+      return Result(*MakeModelForDate(date, lonRad, latRad, height, &message), message);
     return Result(magnet2(date, lonRad, latRad, height, &message), message);
   }
 

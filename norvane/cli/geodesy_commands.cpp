@@ -3,11 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "commands.h"
 #include "datum_tables.h"
+#include "grid_convergence.h"
 #include "utm.h"
+#include "zone_projection.h"
 
 namespace norvane::cli {
 
@@ -107,17 +110,6 @@ std::string Narrow(const std::wstring& text) {
   return narrow;
 }
 
-// The angle in degrees from grid east to the image of the parallel through the
-// place: the grid convergence as the norvane dialog derives it, from two points
-// 0.0625 degrees of longitude either side of the place.
-double GridConvergence(const geo& projection, double longitude, double latitude) {
-  const double lonDeg = longitude * degreesPerRadian;
-  double e1 = 0, n1 = 0, e2 = 0, n2 = 0;
-  projection.forward((lonDeg - 0.0625) * radiansPerDegree, latitude, e1, n1);
-  projection.forward((lonDeg + 0.0625) * radiansPerDegree, latitude, e2, n2);
-  return std::atan2(n2 - n1, e2 - e1) * degreesPerRadian;
-}
-
 std::string PlaceToGrid(int datum, const NumberWriter& write, const Fields& fields) {
   ExpectFieldCount(fields, 2, 2);
   const double lat = ReadLatitude(fields[0]) * radiansPerDegree;
@@ -140,12 +132,10 @@ std::string GridToPlace(int datum, const NumberWriter& write, const Fields& fiel
   // brings back as the pole itself.
   if (std::abs(northing) > 2e7)
     throw RecordError("northing " + fields[1] + " is outside -20000000..20000000 m");
-  // A projection for the zone picked by number: built at a longitude just east of
-  // the zone's western edge, on the zone's side of the equator.
-  const double westEdge = (std::abs(zone) - 31) * 0.10471975511965978 + 0.0001;
-  utm projection(datum, westEdge, zone < 0 ? -0.5 : 0.5);
+  // The projection of the zone picked by number, on the zone's side of the equator.
+  const std::unique_ptr<utm> projection = MakeZoneProjection(datum, zone, zone < 0 ? -0.5 : 0.5);
   double lon = 0, lat = 0;
-  if (!projection.inverse(easting, northing, lon, lat)) throw RecordError(Narrow(projection.errorText()));
+  if (!projection->inverse(easting, northing, lon, lat)) throw RecordError(Narrow(projection->errorText()));
   // A pole comes back on the central meridian as it is, 183 degrees in zone 61.
   lon = utm::adjustLongitude(lon);
   return write(lat * degreesPerRadian, 6) + ' ' + write(lon * degreesPerRadian, 6);
