@@ -89,14 +89,13 @@ TEST_F(LambertTest, ForwardAgreesWithGeographicLib) {
     const GeographicLib::LambertConformalConic reference(c.a, 1 / c.invF, c.lat1, c.lat2, 1);
     double x0 = 0, y0 = 0;
     reference.Forward(c.lon0, c.lat0, c.lon0, x0, y0);
-    for (double lat = -20; lat <= 80; lat += 7.3) {
+    for (double pointLat = -20; pointLat <= 80; pointLat += 7.3) {
       for (double dlon = -25; dlon <= 25; dlon += 6.1) {
         double x = 0, y = 0;
-        reference.Forward(c.lon0, lat, c.lon0 + dlon, x, y);
-        const TLambertGrid g =
-            LambertForward(p, lat, c.lon0 + dlon);
-        EXPECT_NEAR(g.X, x - x0, 1e-6) << c.lat1 << " " << c.lat2 << " at " << lat << " " << dlon;
-        EXPECT_NEAR(g.Y, y - y0, 1e-6) << c.lat1 << " " << c.lat2 << " at " << lat << " " << dlon;
+        reference.Forward(c.lon0, pointLat, c.lon0 + dlon, x, y);
+        const TLambertGrid g = LambertForward(p, pointLat, c.lon0 + dlon);
+        EXPECT_NEAR(g.X, x - x0, 1e-6) << c.lat1 << " " << c.lat2 << " at " << pointLat << " " << dlon;
+        EXPECT_NEAR(g.Y, y - y0, 1e-6) << c.lat1 << " " << c.lat2 << " at " << pointLat << " " << dlon;
       }
     }
   }
@@ -121,13 +120,12 @@ TEST_F(LambertTest, RoundTripIsExact) {
   for (const auto& [p, tolArcSec] : cones) {
     const double kTol = tolArcSec / 3600;
     const double lon0 = p.Lon0;
-    for (double lat = -60; lat <= 89.9; lat += 2.9) {
+    for (double pointLat = -60; pointLat <= 89.9; pointLat += 2.9) {
       for (double dlon = -40; dlon <= 40; dlon += 7.7) {
-        const TLambertGrid g =
-            LambertForward(p, lat, lon0 + dlon);
+        const TLambertGrid g = LambertForward(p, pointLat, lon0 + dlon);
         const TGeodetic back = LambertInverse(p, g.X, g.Y);
-        EXPECT_NEAR(back.Lat, lat, kTol) << p.Lat1 << " " << lat << " " << dlon;
-        EXPECT_NEAR(back.Lon, lon0 + dlon, kTol) << lat << " " << dlon;
+        EXPECT_NEAR(back.Lat, pointLat, kTol) << p.Lat1 << " " << pointLat << " " << dlon;
+        EXPECT_NEAR(back.Lon, lon0 + dlon, kTol) << pointLat << " " << dlon;
       }
     }
   }
