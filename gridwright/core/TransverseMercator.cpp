@@ -69,10 +69,17 @@ double Arc(const TArcCoefficients& c, double a, double phi) {
               c.A8 * std::sin(8 * phi));
 }
 
-// Derivative of Arc with respect to phi.
-double ArcSlope(const TArcCoefficients& c, double a, double phi) {
-  return a * (c.A0 - 2 * c.A2 * std::cos(2 * phi) + 4 * c.A4 * std::cos(4 * phi) - 6 * c.A6 * std::cos(6 * phi) +
-              8 * c.A8 * std::cos(8 * phi));
+// Arc and its derivative with respect to phi, for Newton's method: the sine and cosine
+// of each multiple of phi come from one call, as glibc's sincos computes them exactly as
+// sin and cos do.
+void ArcAndSlope(const TArcCoefficients& c, double a, double phi, double& arc, double& slope) {
+  double s2, c2, s4, c4, s6, c6, s8, c8;
+  sincos(2 * phi, &s2, &c2);
+  sincos(4 * phi, &s4, &c4);
+  sincos(6 * phi, &s6, &c6);
+  sincos(8 * phi, &s8, &c8);
+  arc = a * (c.A0 * phi - c.A2 * s2 + c.A4 * s4 - c.A6 * s6 + c.A8 * s8);
+  slope = a * (c.A0 - 2 * c.A2 * c2 + 4 * c.A4 * c4 - 6 * c.A6 * c6 + 8 * c.A8 * c8);
 }
 
 // The arc coefficients with the powers of the eccentricity built from e^2.
@@ -197,8 +204,9 @@ template <bool Careful>
   double phi1 = phi;
   bool settled = false;
   for (int step = 0; step < kMaxFootpointSteps && !settled; ++step) {
-    const double residual = Arc(c, a, phi) - yr;
-    const double slope = ArcSlope(c, a, phi);
+    double arc, slope;
+    ArcAndSlope(c, a, phi, arc, slope);
+    const double residual = arc - yr;
     phi1 = phi - residual / slope;
     Step<Careful>(residual, slope, phi1);
     settled = std::fabs(phi1 - phi) <= kFootpointTolerance;
