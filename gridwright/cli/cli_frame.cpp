@@ -224,6 +224,13 @@ TEllipsoid ChosenEllipsoid(const CommonOptions& options) {
 }
 
 double ParseAngle(const std::string& text, AngleKind kind) {
+  // The common case first: the characters of a plain number only, and no E at either
+  // end, where it would be a hemisphere letter. Such a text is read as a window reads a
+  // field, as the rules below would read it too.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return IsDigit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ';
+  });
+  if (plain && (text.empty() || (text.front() != 'E' && text.back() != 'E'))) return ParseNumber(text);
   // Text without a single digit is no angle of any form: refused with the message
   // the windows give for a field that is not a number.
   if (std::none_of(text.begin(), text.end(), IsDigit)) return ParseNumber(text);
