@@ -34,8 +34,9 @@ Common options:
   --help, -h        describe the command
 
 Records: one point a line, fields separated by blanks or commas; a line ends with
-LF, CR LF or CR. Blank lines and lines beginning with '#' are copied unchanged. A record that cannot be converted
-gives the line "ERROR: " and the message the windows would show, and the run goes on.
+LF, CR LF or CR. Blank lines and lines beginning with '#' are copied unchanged. A
+record that cannot be converted gives the line "ERROR: " and the message the windows
+would show (a NUL byte in it written \0), and the run goes on.
 
 Angles are read in degrees: decimal (-35.5), D:M:S or D:M (-35:30:00), or with the
 marks d ' " or the signs ° ′ ″ (35d40'37.5", 35°40′37″; '' also marks seconds; an
