@@ -1,14 +1,30 @@
 #include "cli_frame.h"
 
+#include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
-#include <iostream>
+#include <istream>
+#include <ostream>
+#include <system_error>
 
 namespace norvane::cli {
 
 namespace {
+
+constexpr const char* kProgram = "norvane-cli";
+
+// Printed after every command's own help.
+constexpr const char* kStatusHelp =
+    "\n"
+    "Exit status: 0 when every record was converted, 1 when any record failed, 2 for a\n"
+    "mistake in the command line or input that cannot be read, 3 when the results\n"
+    "cannot be written (a full disk, a closed standard output) or the run fails\n"
+    "otherwise. The message of a status 2 or 3 goes to standard error.\n";
 
 // Strict decimal number: the whole text must be consumed and the value finite.
 std::optional<double> ReadNumber(const std::string& text) {
@@ -24,87 +40,228 @@ std::optional<double> ReadNumber(const std::string& text) {
   return value;
 }
 
-Fields SplitFields(const std::string& line) {
-  Fields fields;
-  std::string current;
-  for (char c : line) {
-    if (c == ' ' || c == '\t' || c == ',') {
-      if (!current.empty()) fields.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += c;
-    }
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// Splits LINE into FIELDS, reusing the vector's room.
+void SplitFields(std::string_view line, Fields& fields) {
+  fields.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsSeparator(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsSeparator(line[i])) ++i;
+    if (i > start) fields.emplace_back(line.substr(start, i - start));
   }
-  if (!current.empty()) fields.push_back(std::move(current));
-  return fields;
 }
 
-bool IsPassThrough(const std::string& line) {
-  auto first = line.find_first_not_of(" \t");
-  return first == std::string::npos || line[first] == '#';
+bool IsPassThrough(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
+// The system's text for the error code of a failed stream operation.
+std::string Reason(const std::error_code& code) {
+  return code ? code.message() : std::string("read error");
+}
+
+void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& out) {
+  out << "Usage: " << kProgram << " COMMAND [OPTIONS]\n"
+         "\n"
+         "Reads one record a line from standard input (or --input-file F) and writes one\n"
+         "line a record in the same order. Fields are separated by blanks or commas; a\n"
+         "line ends at LF, CR or CR LF; blank lines and lines beginning with '#' are\n"
+         "copied unchanged. A record that cannot be converted gives a line\n"
+         "'ERROR: message' and the run goes on.\n"
+         "\n"
+         "Common options:\n"
+         "  --input-file F   read the records from the file F\n"
+         "  -p N             write every number with N decimals\n"
+         "  --help           describe the command\n"
+         "\n"
+         "Commands:\n";
+  for (const Command* c : commands) {
+    std::string name = c->name;
+    name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
+    out << "  " << name << c->summary << '\n';
+  }
+  out << "\n'" << kProgram << " COMMAND --help' describes one command.\n" << kStatusHelp;
 }
 
 }  // namespace
 
+std::string EscapeControls(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) {
+      escaped += "\\0";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      escaped += "\\x";
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 0xf];
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+RecordError::RecordError(std::string_view message) : std::runtime_error(EscapeControls(message)) {}
+
+std::string Narrow(std::wstring_view text) {
+  std::string narrow;
+  narrow.reserve(text.size());
+  for (wchar_t wide : text) {
+    const auto c = static_cast<std::uint32_t>(wide);
+    if (c < 0x80) {
+      narrow += static_cast<char>(c);
+    } else if (c < 0x800) {
+      narrow += static_cast<char>(0xc0 | (c >> 6));
+      narrow += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      if (c >= 0xd800 && c < 0xe000) {  // a lone surrogate
+        narrow += '?';
+        continue;
+      }
+      narrow += static_cast<char>(0xe0 | (c >> 12));
+      narrow += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      narrow += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x110000) {
+      narrow += static_cast<char>(0xf0 | (c >> 18));
+      narrow += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+      narrow += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+      narrow += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+      narrow += '?';
+    }
+  }
+  return narrow;
+}
+
 std::string Arguments::Value(const std::string& option) {
-  ++pos_;  // past the option itself
+  Skip();  // the option itself
   if (Done()) throw UsageError("option " + option + " needs a value");
   return args_[pos_++];
 }
 
 double Arguments::NumberValue(const std::string& option) {
-  std::string text = Value(option);
-  auto value = ReadNumber(text);
-  if (!value) throw UsageError("option " + option + ": '" + text + "' is not a number");
+  const std::string text = Value(option);
+  const auto value = ReadNumber(text);
+  if (!value) throw UsageError("option " + option + ": '" + EscapeControls(text) + "' is not a number");
   return *value;
 }
 
 int Arguments::IntegerValue(const std::string& option) {
-  std::string text = Value(option);
+  const std::string text = Value(option);
   int value = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
-    throw UsageError("option " + option + ": '" + text + "' is not a whole number");
+    throw UsageError("option " + option + ": '" + EscapeControls(text) + "' is not a whole number");
   return value;
 }
 
 bool ParseCommonOption(Arguments& args, CommonOptions& options) {
-  const std::string& arg = args.Peek();
+  const std::string arg = args.Peek();
   if (arg == "-p") {
-    int p = args.IntegerValue(arg);
+    const int p = args.IntegerValue(arg);
     if (p < 0 || p > 17) throw UsageError("option -p: the number of decimals must be 0 to 17");
     options.precision = p;
   } else if (arg == "--input-file") {
     options.inputFile = args.Value(arg);
-  } else if (arg == "--help" || arg == "-h") {
-    options.help = true;
-    args.Skip();
   } else {
     return false;
   }
   return true;
 }
 
-std::string NumberWriter::operator()(double value, int defaultDecimals) const {
-  int decimals = precision_.value_or(defaultDecimals);
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
+namespace {
+
+// Writes VALUE with DECIMALS (0 to 17) decimals into BUFFER, correctly rounded (ties of
+// exact binary values to even), as printf's "%.Nf" does, without a minus sign when
+// the text is all zeros. Exact integer arithmetic: with VALUE = m 2^e, the text is that
+// of the integer m 5^N 2^(e+N) rounded, which fits 128 bits for |VALUE| < 1e15. Returns
+// the end of the text, or null for a value outside that range (or not finite).
+char* WriteFixed(char* buffer, double value, int decimals) {
+  if (!(std::abs(value) < 1e15) || decimals < 0 || decimals > 17) return nullptr;
+  using Wide = unsigned __int128;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = bits >> 63;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+  const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t(1) << 52);
+  const int exponent = (biased == 0 ? 1 : biased) - 1075;
+
+  Wide scaled = mantissa;
+  for (int i = 0; i < decimals; ++i) scaled *= 5;  // m 5^N < 2^93
+  const int shift = exponent + decimals;           // value 10^N = scaled 2^shift
+  Wide q = 0;
+  if (shift >= 0) {
+    q = scaled << shift;  // below 1e32 by the range of VALUE
+  } else if (-shift < 128) {
+    const int k = -shift;
+    q = scaled >> k;
+    const Wide rest = scaled - (q << k);
+    const Wide half = Wide(1) << (k - 1);
+    if (rest > half || (rest == half && (q & 1))) ++q;
+  }  // else scaled < 2^93 is below half a unit: q stays 0
+
+  // The digits of q, at least N + 1 of them, from the right.
+  char digits[48];
+  char* d = digits + sizeof digits;
+  int count = 0;
+  for (; q > UINT64_MAX; q /= 10, ++count) *--d = static_cast<char>('0' + static_cast<int>(q % 10));
+  for (auto narrow = static_cast<std::uint64_t>(q); narrow != 0 || count <= decimals; narrow /= 10, ++count)
+    *--d = static_cast<char>('0' + static_cast<int>(narrow % 10));
+  const bool zero = std::all_of(d, digits + sizeof digits, [](char c) { return c == '0'; });
+  char* out = buffer;
+  if (negative && !zero) *out++ = '-';
+  const int integerDigits = count - decimals;
+  out = std::copy(d, d + integerDigits, out);
+  if (decimals > 0) {
+    *out++ = '.';
+    out = std::copy(d + integerDigits, digits + sizeof digits, out);
+  }
+  return out;
+}
+
+}  // namespace
+
+void NumberWriter::Append(std::string& line, double value, int defaultDecimals) const {
+  const int decimals = precision_.value_or(defaultDecimals);
+  char fast[64];
+  if (const char* end = WriteFixed(fast, value, decimals)) {
+    line.append(fast, static_cast<std::size_t>(end - fast));
+    return;
+  }
+  // Room for the 309 integer digits of the largest double, a sign, a point and 17 decimals.
+  char buffer[352];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const char* first = buffer;
   // A value that rounds to zero is written without a minus sign.
-  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  if (ec == std::errc() && buffer[0] == '-' &&
+      std::all_of(buffer + 1, end, [](char c) { return c == '0' || c == '.'; }))
+    ++first;
+  line.append(first, ec == std::errc() ? end : first);
+}
+
+std::string NumberWriter::operator()(double value, int defaultDecimals) const {
+  std::string text;
+  Append(text, value, defaultDecimals);
   return text;
 }
 
 double ParseField(const std::string& text) {
-  auto value = ReadNumber(text);
+  const auto value = ReadNumber(text);
   if (!value) throw RecordError("'" + text + "' is not a number");
   return *value;
 }
 
 void ExpectFieldCount(const Fields& fields, std::size_t min, std::size_t max) {
   if (fields.size() < min || fields.size() > max) {
-    std::string expected = min == max ? std::to_string(min)
-                                      : std::to_string(min) + " to " + std::to_string(max);
+    const std::string expected =
+        min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
     throw RecordError("expected " + expected + " fields, found " + std::to_string(fields.size()));
   }
 }
@@ -113,25 +270,109 @@ int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream&
                    const std::function<std::string(const Fields&)>& convert) {
   std::ifstream file;
   std::istream* source = &in;
+  std::string sourceName = "standard input";
   if (!options.inputFile.empty()) {
+    errno = 0;
     file.open(options.inputFile, std::ios::binary);
-    if (!file) throw UsageError("cannot open input file '" + options.inputFile + "'");
+    if (!file) {
+      const int code = errno;
+      throw InputError("cannot open the input file '" + EscapeControls(options.inputFile) + "'" +
+                       (code ? std::string(": ") + std::strerror(code) : std::string()));
+    }
     source = &file;
+    sourceName = "the input file '" + EscapeControls(options.inputFile) + "'";
   }
-  int status = 0;
-  std::string line;
-  while (std::getline(*source, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (IsPassThrough(line)) {
-      out << line << '\n';
-      continue;
+
+  // A read error (a folder read as a file, an I/O error) raises through the stream,
+  // which carries its reason; the caller's stream gets its own mask back.
+  struct MaskGuard {
+    std::istream& stream;
+    std::ios::iostate saved;
+    ~MaskGuard() { stream.exceptions(saved); }
+  } guard{*source, source->exceptions()};
+
+  int status = kStatusSuccess;
+  std::string chunk;  // text up to an LF; holds CR-ended lines too
+  Fields fields;
+  try {
+    source->exceptions(std::ios::badbit);
+    while (out && std::getline(*source, chunk)) {
+      std::string_view rest = chunk;
+      // The chunk's CR-separated lines; a CR at its end is the CR of a CR LF (or of a
+      // last CR-ended line), not the start of another line.
+      while (out) {
+        const std::size_t cr = rest.find('\r');
+        const std::string_view line = rest.substr(0, cr);
+        if (IsPassThrough(line)) {
+          out << line << '\n';
+        } else {
+          try {
+            SplitFields(line, fields);
+            out << convert(fields) << '\n';
+          } catch (const std::exception& e) {
+            out << "ERROR: " << e.what() << '\n';
+            status = kStatusRecordFailed;
+          }
+        }
+        if (cr == std::string_view::npos || cr + 1 == rest.size()) break;
+        rest.remove_prefix(cr + 1);
+      }
     }
+  } catch (const std::ios_base::failure& e) {
+    throw InputError("cannot read " + sourceName + ": " + Reason(e.code()));
+  }
+  return status;
+}
+
+int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
+           std::ostream& out, std::ostream& err) {
+  int status = kStatusUsage;
+  if (args.empty()) {
+    PrintProgramHelp(commands, err);
+    return kStatusUsage;
+  }
+  const std::string& name = args[0];
+  const auto found =
+      std::find_if(commands.begin(), commands.end(), [&](const Command* c) { return name == c->name; });
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  const bool help = std::any_of(rest.begin(), rest.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
+  if (name == "--help" || name == "-h") {
+    PrintProgramHelp(commands, out);
+    status = kStatusSuccess;
+  } else if (found == commands.end()) {
+    err << kProgram << ": unknown command '" << EscapeControls(name) << "'\nTry '" << kProgram << " --help'.\n";
+    return kStatusUsage;
+  } else if (help) {
+    out << (*found)->help << kStatusHelp;
+    status = kStatusSuccess;
+  } else {
+    Arguments arguments(std::move(rest));
+    errno = 0;
     try {
-      out << convert(SplitFields(line)) << '\n';
+      status = (*found)->run(arguments, in, out, err);
+    } catch (const InputError& e) {
+      err << kProgram << ' ' << name << ": " << e.what() << '\n';
+      status = kStatusUsage;
+    } catch (const UsageError& e) {
+      err << kProgram << ' ' << name << ": " << e.what() << "\nTry '" << kProgram << ' ' << name << " --help'.\n";
+      status = kStatusUsage;
     } catch (const std::exception& e) {
-      out << "ERROR: " << e.what() << '\n';
-      status = 1;
+      err << kProgram << ' ' << name << ": " << e.what() << '\n';
+      status = kStatusRunFailed;
+    } catch (...) {
+      err << kProgram << ' ' << name << ": unexpected failure\n";
+      status = kStatusRunFailed;
     }
+  }
+  // Buffered results reach the file only here; a write that failed on the way (the
+  // record loop stops at it, so errno still holds its reason) or fails now must not
+  // pass for a complete result.
+  out.flush();
+  if (!out) {
+    const int code = errno;
+    err << kProgram << ": cannot write the results" << (code ? std::string(": ") + std::strerror(code) : std::string())
+        << '\n';
+    return kStatusRunFailed;
   }
   return status;
 }

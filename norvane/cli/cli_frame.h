@@ -1,25 +1,58 @@
-// The line-by-line frame shared by the commands of norvane-cli: argument cursor,
-// common options, record reading and fixed-decimal output.
+// The frame shared by the commands of norvane-cli: the command type and its
+// dispatcher, an argument cursor, the options every command takes (-p, --input-file),
+// the record loop that reads one record a line and writes one line a record, and
+// fixed-decimal output.
+//
+// A command is a Command (below) defined in a file of its own; commands.h declares it
+// and commands.cpp lists it. Its run function parses the arguments after the command
+// name (raising UsageError), then usually hands ProcessRecords a function that turns
+// the fields of one record into one output line (raising RecordError or any other
+// std::exception for a record it cannot convert). It writes only to the streams it is
+// given; the frame turns every exception into an "ERROR: " line or an exit status.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace norvane::cli {
 
-// A mistake in the command line itself; main() prints it and exits with status 2.
+// The exit statuses of norvane-cli.
+constexpr int kStatusSuccess = 0;        // every record converted
+constexpr int kStatusRecordFailed = 1;   // at least one record gave an "ERROR: " line
+constexpr int kStatusUsage = 2;          // a mistake in the command line, or unreadable input
+constexpr int kStatusRunFailed = 3;      // the results could not be written, or another failure
+
+// A mistake in the command line itself: written to standard error with a hint to
+// the command's help, exit status 2.
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A record that cannot be converted; its message is printed after "ERROR: ".
-struct RecordError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// Input that cannot be read (a folder, no permission, a read error): written to
+// standard error, exit status 2, as for a usage error.
+struct InputError : UsageError {
+  using UsageError::UsageError;
 };
+
+// A record that cannot be converted; its message is written after "ERROR: " in place
+// of the record's output line. Control characters of the message (a NUL byte of the
+// record, say) are written escaped, as \0 or \xHH, so that the message is whole.
+struct RecordError : std::runtime_error {
+  explicit RecordError(std::string_view message);
+};
+
+// TEXT with each control character (below 0x20, and 0x7f) written as \0 or \xHH.
+std::string EscapeControls(std::string_view text);
+
+// A wide text as UTF-8; a value that is no Unicode scalar value becomes '?'.
+std::string Narrow(std::wstring_view text);
 
 // A cursor over the arguments that follow the command name.
 class Arguments {
@@ -28,7 +61,8 @@ class Arguments {
   bool Done() const { return pos_ >= args_.size(); }
   const std::string& Peek() const { return args_.at(pos_); }
   void Skip() { ++pos_; }
-  // The value that follows OPTION; a usage error when there is none.
+  // The value that follows OPTION (which is at the cursor); a usage error when
+  // there is none.
   std::string Value(const std::string& option);
   // The value that follows OPTION read as a decimal number / an integer.
   double NumberValue(const std::string& option);
@@ -43,19 +77,22 @@ class Arguments {
 struct CommonOptions {
   std::optional<int> precision;  // -p N: N decimals for every number written
   std::string inputFile;         // --input-file F: read records from F instead of stdin
-  bool help = false;             // --help
 };
 
 // Consumes a common option at the cursor and returns true, or returns false and
-// leaves the cursor where it was.
+// leaves the cursor where it was. A bad value is a usage error.
 bool ParseCommonOption(Arguments& args, CommonOptions& options);
 
 // Writes numbers with a fixed number of decimals: the command's default for the
-// kind of quantity unless -p gave one for all of them.
+// kind of quantity unless -p gave one for all of them. The text is that of printf's
+// "%.Nf" (correctly rounded), except that a value rounding to zero has no minus
+// sign; NaN is "nan" or "-nan", an infinity "inf" or "-inf".
 class NumberWriter {
  public:
   explicit NumberWriter(std::optional<int> precision) : precision_(precision) {}
   std::string operator()(double value, int defaultDecimals) const;
+  // Appends the text of VALUE to LINE (no allocation when LINE has the room).
+  void Append(std::string& line, double value, int defaultDecimals) const;
 
  private:
   std::optional<int> precision_;
@@ -63,17 +100,43 @@ class NumberWriter {
 
 using Fields = std::vector<std::string>;
 
-// Reads a decimal number from one field; a RecordError naming the text otherwise.
+// Reads a decimal number from one field (an optional sign, digits, an optional
+// exponent; finite); a RecordError naming the text otherwise.
 double ParseField(const std::string& text);
 
 // A RecordError unless the record has between MIN and MAX fields.
 void ExpectFieldCount(const Fields& fields, std::size_t min, std::size_t max);
 
-// Reads records (one a line) from the input file or IN, writes one line a record to
-// OUT in order: CONVERT's result, or "ERROR: " and the message of the error it
-// raised. Blank lines and lines beginning with '#' are copied unchanged.
-// Returns 0 when every record succeeded and 1 otherwise.
+// Reads records, one a line, from the input file of OPTIONS or from IN, and writes
+// one line a record to OUT, in order: CONVERT's result, or "ERROR: " and the message
+// of the std::exception it raised. A line ends at LF, CR or CR LF; fields are
+// separated by blanks, tabs or commas. Blank lines and lines whose first non-blank
+// character is '#' are copied unchanged. Stops early when OUT fails (the caller
+// reports it). Returns 0 when every record succeeded and 1 otherwise. An input file
+// that cannot be opened, or input that cannot be read, raises InputError with the
+// reason.
 int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
                    const std::function<std::string(const Fields&)>& convert);
+
+// One command of norvane-cli.
+struct Command {
+  const char* name;
+  const char* summary;  // one line for the command list
+  const char* help;     // usage, options, input and output columns, units
+  // Parses the arguments after the command name (raising UsageError for a bad one),
+  // converts the records of IN into OUT, writes notes (such as field -v) to ERR and
+  // returns the exit status.
+  int (*run)(Arguments& args, std::istream& in, std::ostream& out, std::ostream& err);
+};
+
+// The program: ARGS are the arguments after the program name. No arguments give the
+// command list on ERR with status 2; "--help" or "-h" alone gives it on OUT. Then
+// "COMMAND ... --help ..." (or -h anywhere after the command) describes the command,
+// status 0, before any other argument is looked at. Otherwise the command runs; a
+// UsageError (or InputError) is written to ERR with status 2, any other exception
+// with status 3. OUT is flushed at the end; when it has failed (a full disk, a closed
+// standard output) one message goes to ERR and the status is 3.
+int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
+           std::ostream& out, std::ostream& err);
 
 }  // namespace norvane::cli

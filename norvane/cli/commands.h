@@ -1,21 +1,25 @@
-// The commands of norvane-cli. Each command parses its own options (and the
-// common ones of cli_frame.h) from the arguments after its name.
+// The commands of norvane-cli, each defined in the file named beside it.
+//
+// To add a command: write NAME_command.cpp defining `const Command kNameCommand{...}`
+// (cli_frame.h describes Command and the frame it runs in), declare it here, list it
+// in kCommands (commands.cpp) and add the file to norvane_cli_commands in
+// CMakeLists.txt. Its tests run it through RunCommand of tests/cli_test_support.h.
 #pragma once
+
+#include <span>
 
 #include "cli_frame.h"
 
 namespace norvane::cli {
 
-struct Command {
-  const char* name;
-  const char* summary;  // one line for the command list
-  const char* help;     // full description: options, input and output columns, units
-  int (*run)(Arguments& args);
-};
-
 extern const Command kFieldCommand;   // field_command.cpp
+extern const Command kGridCommand;    // grid_command.cpp
 extern const Command kUtmCommand;     // geodesy_commands.cpp
 extern const Command kShiftCommand;   // geodesy_commands.cpp
 extern const Command kDatumsCommand;  // geodesy_commands.cpp
+extern const Command kDialogCommand;  // dialog_command.cpp
+
+// Every command, in the order the program's help lists them.
+std::span<const Command* const> AllCommands();
 
 }  // namespace norvane::cli

@@ -2,8 +2,8 @@
 // back, the shift of places between datums, and the list of datums.
 #include <charconv>
 #include <cmath>
-#include <iostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "commands.h"
@@ -39,7 +39,9 @@ const char kUtmHelp[] =
     "eastward, east of the central meridian in the north. With -r the zone is a\n"
     "whole number from -61 to -1 or 1 to 61 and its sign gives the hemisphere;\n"
     "easting is within 0..1000000 m and northing within -20000000..20000000 m\n"
-    "(a northing past a pole gives the pole).\n"
+    "(a northing past a pole gives the pole). Where the inverse series diverges\n"
+    "(near a pole away from the central meridian, or far from it) the record gives\n"
+    "'ERROR: Latitude failed to converge'.\n"
     "Degrees are written with 6 decimals and metres with 3 unless -p N is given.\n";
 
 const char kShiftHelp[] =
@@ -104,12 +106,6 @@ int ReadZone(const std::string& text) {
   return static_cast<int>(value);
 }
 
-std::string Narrow(const std::wstring& text) {
-  std::string narrow;
-  for (wchar_t c : text) narrow += static_cast<char>(c & 0xff);
-  return narrow;
-}
-
 std::string PlaceToGrid(int datum, const NumberWriter& write, const Fields& fields) {
   ExpectFieldCount(fields, 2, 2);
   const double lat = ReadLatitude(fields[0]) * radiansPerDegree;
@@ -168,7 +164,7 @@ void RejectInputFile(const CommonOptions& options, const char* command) {
     throw UsageError(std::string("option --input-file: ") + command + " reads no records");
 }
 
-int RunUtm(Arguments& args) {
+int RunUtm(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   CommonOptions options;
   int datum = 13;
   bool reverse = false;
@@ -184,17 +180,13 @@ int RunUtm(Arguments& args) {
       throw UsageError("unknown option '" + arg + "'");
     }
   }
-  if (options.help) {
-    std::cout << kUtmHelp;
-    return 0;
-  }
   const NumberWriter write(options.precision);
-  return ProcessRecords(options, std::cin, std::cout, [&](const Fields& fields) {
+  return ProcessRecords(options, in, out, [&](const Fields& fields) {
     return reverse ? GridToPlace(datum, write, fields) : PlaceToGrid(datum, write, fields);
   });
 }
 
-int RunShift(Arguments& args) {
+int RunShift(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   CommonOptions options;
   int from = -1, to = -1;
   while (!args.Done()) {
@@ -208,26 +200,18 @@ int RunShift(Arguments& args) {
       throw UsageError("unknown option '" + arg + "'");
     }
   }
-  if (options.help) {
-    std::cout << kShiftHelp;
-    return 0;
-  }
   if (from < 0) throw UsageError("option --from is required");
   if (to < 0) throw UsageError("option --to is required");
   const NumberWriter write(options.precision);
-  return ProcessRecords(options, std::cin, std::cout,
+  return ProcessRecords(options, in, out,
                         [&](const Fields& fields) { return ShiftPlace(from, to, write, fields); });
 }
 
-int RunDatums(Arguments& args) {
+int RunDatums(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
   CommonOptions options;
   while (!args.Done()) {
     if (ParseCommonOption(args, options)) continue;
     throw UsageError("unknown option '" + args.Peek() + "'");
-  }
-  if (options.help) {
-    std::cout << kDatumsHelp;
-    return 0;
   }
   RejectInputFile(options, "datums");
   const NumberWriter write(options.precision);
@@ -237,11 +221,11 @@ int RunDatums(Arguments& args) {
   auto right = [](std::string text, std::size_t width) {
     return text.insert(0, width > text.size() ? width - text.size() : 0, ' ');
   };
-  std::cout << "# idx " << left("name", 21) << ' ' << left("ellipsoid", 21) << ' ' << right("dx (m)", 9) << ' '
+  out << "# idx " << left("name", 21) << ' ' << left("ellipsoid", 21) << ' ' << right("dx (m)", 9) << ' '
             << right("dy (m)", 9) << ' ' << right("dz (m)", 9) << '\n';
   for (int i = 0; i < datumCount; ++i) {
     const DatumEntry& d = datumTable[i];
-    std::cout << right(std::to_string(i), 5) << ' ' << left(d.name, 21) << ' '
+    out << right(std::to_string(i), 5) << ' ' << left(d.name, 21) << ' '
               << left(ellipsoidTable[d.ellipsoid].name, 21) << ' ' << right(write(d.dx, 3), 9) << ' '
               << right(write(d.dy, 3), 9) << ' ' << right(write(d.dz, 3), 9) << '\n';
   }

@@ -43,11 +43,7 @@ const RecursionFactors& Factors() {
   return factors;
 }
 
-// The reference ellipsoid of the geodetic to geocentric conversion, km^2 (a = 6378.160 km,
-// b = 6356.775 km), and the models' reference radius, km.
-constexpr double kA2 = 40680925.0;
-constexpr double kB2 = 40408588.0;
-constexpr double kA2MinusB2 = 272337.0;
+// The models' reference radius, km.
 constexpr double kReferenceRadius = 6371.2;
 
 // The cosine of the latitude is taken no closer than 1e-4 rad to a pole, so that the
@@ -121,7 +117,7 @@ void SumSeries(const double* coefficient, int maxDegree, double sp, double cp, d
 
 }  // namespace
 
-magnet1::magnet1(std::wstring* message)
+magnet1::magnet1(std::wstring* ownerMessage)
     : epoch(0.0f),
       validFrom(0.0f),
       validTo(0.0f),
@@ -145,19 +141,21 @@ magnet1::magnet1(std::wstring* message)
       coefficients{},
       mainCoefficients{},
       secondCoefficients{},
-      message(message) {}
+      message(ownerMessage),
+      ellipsoidA2(kBuiltinEllipsoid.a2),
+      ellipsoidB2(kBuiltinEllipsoid.b2) {}
 
-magnet1::magnet1(float date, double longitude, double latitude, double elevation,
-                 std::wstring* message)
-    : magnet1(message) {
+magnet1::magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+                 std::wstring* ownerMessage)
+    : magnet1(ownerMessage) {
   // With no set for the date (before 1600, from 2000 on) nothing is loaded, and the
   // cleared range (validFrom = validTo = epochStep = 0) refuses every date.
-  if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, date)) load(*entry);
-  this->date = date;
-  this->longitude = longitude;
-  this->latitude = latitude;
-  this->elevation = elevation;
-  evaluate(message);
+  if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, evaluationDate)) load(*entry);
+  date = evaluationDate;
+  longitude = pointLongitude;
+  latitude = pointLatitude;
+  elevation = pointElevation;
+  evaluate(ownerMessage);
 }
 
 void magnet1::load(const CatalogueEntry& entry) {
@@ -170,18 +168,20 @@ void magnet1::load(const CatalogueEntry& entry) {
   svDegree = entry.svDegree;
   std::copy(entry.mainSet.begin(), entry.mainSet.end(), mainCoefficients);
   std::copy(entry.secondSet.begin(), entry.secondSet.end(), secondCoefficients);
+  ellipsoidA2 = entry.ellipsoid.a2;
+  ellipsoidB2 = entry.ellipsoid.b2;
 }
 
-void magnet1::evaluate(std::wstring* message) {
+void magnet1::evaluate(std::wstring* rangeMessage) {
   // Written so that a NaN elevation or date counts as out of range.
   if (!(elevation <= double(maxElevation) && elevation >= double(minElevation))) {
-    if (message) *message = kElevationRangeMessage;
+    if (rangeMessage) *rangeMessage = kElevationRangeMessage;
     return;
   }
   const bool dateInRange =
       date >= validFrom && (validTo != validFrom ? date < validTo : date < validTo + epochStep);
   if (!dateInRange) {
-    if (message) *message = kDateRangeMessage;
+    if (rangeMessage) *rangeMessage = kDateRangeMessage;
     return;
   }
   prepareCoefficients();
@@ -211,13 +211,13 @@ void magnet1::synthesize() {
   // Geodetic to geocentric: radius r and the rotation (cd, sd) from the geodetic to the
   // geocentric vertical.
   const double h = elevation;
-  const double A = kA2 * c * c;
-  const double B = kB2 * s * s;
+  const double A = ellipsoidA2 * c * c;
+  const double B = ellipsoidB2 * s * s;
   const double C = A + B;
   const double D = std::sqrt(C);
-  const double r = std::sqrt(h * (h + 2 * D) + (kA2 * A + kB2 * B) / C);
+  const double r = std::sqrt(h * (h + 2 * D) + (ellipsoidA2 * A + ellipsoidB2 * B) / C);
   const double cd = (h + D) / r;
-  const double sd = kA2MinusB2 / D * s * c / r;
+  const double sd = (ellipsoidA2 - ellipsoidB2) / D * s * c / r;
   const double sp = s * cd - c * sd;  // sine and cosine of the geocentric latitude
   const double cp = c * cd + s * sd;
 
@@ -258,9 +258,12 @@ void magnet1::deriveElements() {
     declination = kUndefinedAngle;
     return;
   }
-  // The half-angle form loses accuracy when the field points nearly south (200 nT).
+  // The half-angle form loses accuracy when the field points nearly south, where H + X
+  // vanishes; there the plain form is well conditioned. Near the magnetic poles H is only
+  // a few thousand nT, so H + X < 200 nT reaches 10 to 25 degrees either side of south,
+  // and every direction where H < 100 nT: the angle is computed there, not set to pi.
   if (horizontal + x < 200) {
-    declination = std::numbers::pi;
+    declination = std::atan2(y, x);
     return;
   }
   declination = 2 * std::atan2(y, horizontal + x);

@@ -6,6 +6,34 @@
 // programs): the geodetic point is turned into geocentric spherical coordinates, the
 // potential's gradient is summed there and turned back into the geodetic north, east
 // and down directions.
+//
+// Units: angles in radians (latitude geodetic, north positive; longitude east positive;
+// declination east of north; inclination positive downward), elevation in km above the
+// ellipsoid, field values in nT, dates in decimal years held in single precision. The
+// geodetic point is converted on the ellipsoid a = 6378.160 km, b = 6356.775 km (that
+// of the IAGA synthesis programs of the IGRF-8 era), or on WGS 84 for the sets that are
+// defined there (the later World Magnetic Models of the current catalogue); the
+// reference radius of the potential is 6371.2 km.
+//
+// Domain: every latitude and longitude (within 1e-4 rad of a pole the cosine of the
+// latitude is taken 1e-4 rad away, so the field stays finite and close to the field
+// beside the pole); elevations from -1 to 600 km; the dates of the loaded set (for
+// magnet1 1600 <= date < 2000).
+//
+// Accuracy: the evaluation reproduces the model, not the Earth's field. On the same
+// ellipsoid it agrees with GeographicLib's independent summation (Clenshaw, Schmidt
+// normalisation) to 1e-6 nT and 1e-9 degree; a program that converts on WGS84 differs
+// by up to about 2 nT and 0.005 degree. How well the model describes the field is
+// stated by its makers (the IGRF/DGRF releases of IAGA, the historical models of the
+// BGS, the World Magnetic Model reports of NOAA and the BGS).
+//
+// Errors: no exceptions. An elevation or date outside the loaded set's range leaves
+// the elements as they were and writes a range message into the owner's string
+// (kElevationRangeMessage, which wins when both are outside, or kDateRangeMessage).
+// An angle the field does not determine is kUndefinedAngle: both angles when the
+// total intensity is below 1e-4 nT, the declination when the horizontal intensity is.
+// Where the field points nearly south (H + X < 200 nT), and the half-angle formula
+// 2 atan2(Y, H + X) would lose its accuracy, the declination is atan2(Y, X).
 #pragma once
 
 #include <cstdint>
@@ -34,11 +62,15 @@ inline constexpr int kCoefficientCount = 168;
 // calls evaluate, then reads the elements.
 class magnet1 {
  public:
-  // Loads the set for DATE (decimal year; a set exists for 1600 <= DATE < 2000), stores
-  // the point (LONGITUDE, LATITUDE in radians, geodetic; ELEVATION in km above the
-  // ellipsoid) and evaluates. MESSAGE is the owner's string that receives a range
-  // message; the object keeps the pointer and never owns it (it may be null).
-  magnet1(float date, double longitude, double latitude, double elevation, std::wstring* message);
+  // Loads the set for EVALUATIONDATE (decimal year; a set exists for 1600 <= date <
+  // 2000: the set of the 50-year epoch before 1900, of the 5-year epoch from 1900 on),
+  // stores the point (POINTLONGITUDE, POINTLATITUDE in radians, geodetic;
+  // POINTELEVATION in km above the ellipsoid) and evaluates. OWNERMESSAGE is the
+  // owner's string that receives a range message; the object keeps the pointer and
+  // never owns it (it may be null). With no set for the date nothing is loaded
+  // (modelName stays empty) and the date message is written.
+  magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+          std::wstring* ownerMessage);
   virtual ~magnet1() = default;
 
   // Computes x, y, z (nT) from coefficients, degree, latitude, longitude and elevation.
@@ -49,9 +81,11 @@ class magnet1 {
   void deriveElements();
 
   // Recomputes the coefficients for date and the seven elements at the point, unless the
-  // elevation or the date is outside the loaded set's range: then the range message
-  // replaces the content of *MESSAGE and nothing else changes.
-  void evaluate(std::wstring* message);
+  // elevation (minElevation .. maxElevation) or the date (validFrom up to, not
+  // including, validTo, or validTo + epochStep for a single-epoch set) is outside the
+  // loaded set's range, or is a NaN: then the range message replaces the content of
+  // *RANGEMESSAGE (when not null) and nothing else changes. Allocates nothing.
+  void evaluate(std::wstring* rangeMessage);
 
   // Fills coefficients and degree for date: linear interpolation toward the next epoch.
   virtual void prepareCoefficients();
@@ -81,11 +115,17 @@ class magnet1 {
   double mainCoefficients[kCoefficientCount];    // main field of the loaded epoch, nT
   double secondCoefficients[kCoefficientCount];  // next epoch (nT) or secular variation (nT/year)
   std::wstring* message;      // the owner's string for range messages; not owned
+  // The ellipsoid of the loaded set's geodetic positions, squared semi-axes in km^2: the
+  // older one of the built-in sets (a^2 = 40680925, b^2 = 40408588) unless the set
+  // names WGS 84.
+  double ellipsoidA2;
+  double ellipsoidB2;
 
  protected:
   // Everything cleared and no set loaded: the point at 0, every coefficient 0, the
-  // elements 0 and the undefined marker for the angles. For the derived kind.
-  explicit magnet1(std::wstring* message);
+  // elements 0 and the undefined marker for the angles; OWNERMESSAGE as above. For the
+  // derived kind.
+  explicit magnet1(std::wstring* ownerMessage);
 
   // Copies a catalogue row into the object.
   void load(const CatalogueEntry& entry);

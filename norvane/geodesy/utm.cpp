@@ -153,16 +153,30 @@ bool utm::inverse(double x, double y, double& longitude, double& latitude) {
   const double d = xr / (n * k0);
   const double ds = d * d;
 
-  latitude = phi - (n * t * ds / r) *
-                       (0.5 - ds / 24.0 *
-                                  (5.0 + 3.0 * tt + 10.0 * cc - 4.0 * cs - 9.0 * esp -
-                                   ds / 30.0 * (61.0 + 90.0 * tt + 298.0 * cc + 45.0 * ts - 252.0 * esp - 3.0 * cs)));
-  longitude = adjustLongitude(
+  const double lat = phi - (n * t * ds / r) *
+                              (0.5 - ds / 24.0 *
+                                         (5.0 + 3.0 * tt + 10.0 * cc - 4.0 * cs - 9.0 * esp -
+                                          ds / 30.0 * (61.0 + 90.0 * tt + 298.0 * cc + 45.0 * ts - 252.0 * esp - 3.0 * cs)));
+  const double lon = adjustLongitude(
       lon0 + d *
                  (1.0 - ds / 6.0 *
                             (1.0 + 2.0 * tt + cc -
                              ds / 20.0 * (5.0 - 2.0 * cc + 28.0 * tt - 3.0 * cs + 8.0 * esp + 24.0 * ts))) /
                  c);
+  // Near a pole, or far from the central meridian, the series diverges and gives a
+  // latitude beyond the pole or a plausible place far from the right one. Within the
+  // zone it is good to a millimetre, so a result whose forward conversion misses the
+  // given point by more than a kilometre is the diverged series, refused as a latitude
+  // that does not converge.
+  constexpr double kRoundTripTolerance = 1000.0;  // metres
+  double xBack = 0, yBack = 0;
+  if (!(std::abs(lat) <= halfPi) || !forward(lon, lat, xBack, yBack) ||
+      !(std::hypot(xBack - x, yBack - y) <= kRoundTripTolerance)) {
+    errorCode = latitudeNotConverged;
+    return false;
+  }
+  latitude = lat;
+  longitude = lon;
   return true;
 }
 
@@ -248,7 +262,7 @@ void utm::datumShift(int fromDatum, double& longitude, double& latitude, double&
   const double f = (a - fromEllipsoid.semiMinorAxis) / a;
   const double da = semiMajorAxis - a;
   const double df = (semiMajorAxis - semiMinorAxis) / semiMajorAxis - f;
-  const double e2 = 2.0 * f - f * f;
+  const double eSquared = 2.0 * f - f * f;
 
   const double phi = latitude;
   const double lam = longitude;
@@ -257,11 +271,11 @@ void utm::datumShift(int fromDatum, double& longitude, double& latitude, double&
   const double slam = std::sin(lam);
   const double clam = std::cos(lam);
 
-  const double w = std::sqrt(1.0 - e2 * sphi * sphi);
+  const double w = std::sqrt(1.0 - eSquared * sphi * sphi);
   const double n = a / w;                        // radius of curvature in the prime vertical
-  const double m = a * (1.0 - e2) / (w * w * w);  // radius of curvature in the meridian
+  const double m = a * (1.0 - eSquared) / (w * w * w);  // radius of curvature in the meridian
 
-  const double dphi = (-sphi * clam * dx - sphi * slam * dy + cphi * dz + n * e2 * sphi * cphi * da / a +
+  const double dphi = (-sphi * clam * dx - sphi * slam * dy + cphi * dz + n * eSquared * sphi * cphi * da / a +
                        sphi * cphi * (m / (1.0 - f) + n * (1.0 - f)) * df) /
                       (m + h);
   // At a pole the meridians meet and the longitude change has no meaning.

@@ -41,7 +41,10 @@ class utm : public trans {
   // Easting, northing (metres) to longitude, latitude (radians); a footpoint at or
   // beyond a pole gives that pole on the central meridian. False, with errorCode
   // set to latitudeNotConverged and the outputs untouched, when the footpoint
-  // latitude does not settle in seven steps.
+  // latitude does not settle in seven steps, or when the series has diverged: its
+  // latitude is beyond +-pi/2 or its forward conversion lands more than 1 km from
+  // X, Y (within the zone the series is good to a millimetre). On a sphere the
+  // closed formulas always succeed.
   bool inverse(double x, double y, double& longitude, double& latitude) override;
   std::wstring errorText() const override;
   int kindCode() const override;

@@ -2,10 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <limits>
+#include <stdexcept>
+
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
 
 namespace norvane::cli {
 namespace {
+
+using namespace std::string_literals;
 
 TEST(ProcessRecords, CopiesCommentsAndBlankLinesAndReportsFailuresInPlace) {
   std::istringstream in("# header\n1 2\n\n  # indented comment\n1,x\r\n3, 4\n");
@@ -39,6 +53,173 @@ TEST(ProcessRecords, MissingInputFileIsAUsageError) {
   EXPECT_THROW(ProcessRecords(options, in, out, [](const Fields&) { return std::string(); }), UsageError);
 }
 
+// A record function that adds its two numbers.
+std::string Sum(const Fields& f) {
+  ExpectFieldCount(f, 2, 2);
+  return std::to_string(static_cast<int>(ParseField(f[0]) + ParseField(f[1])));
+}
+
+TEST(ProcessRecords, LinesEndAtLfCrOrCrLf) {
+  struct Case {
+    const char* input;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"1 2\n3 4\n", "3\n7\n"},
+      {"1 2\r\n3 4\r\n", "3\n7\n"},
+      {"1 2\r3 4\r", "3\n7\n"},        // CR alone, as old Mac files end their lines
+      {"1 2\r3 4", "3\n7\n"},           // no end after the last line
+      {"1 2\r\r3 4\n", "3\n\n7\n"},    // two CRs: a blank line between
+      {"# a\r1 2\r\n\r\n3 4", "# a\n3\n\n7\n"},
+      {"1 2\n\r3 4\n", "3\n\n7\n"},    // LF then CR: two line ends
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, in, out, Sum), 0) << c.input;
+    EXPECT_EQ(out.str(), c.output) << c.input;
+  }
+}
+
+TEST(ProcessRecords, ControlCharactersOfARecordAreEscapedInItsMessage) {
+  struct Case {
+    std::string input;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"35\0.5 51.3\n"s, "ERROR: '35\\0.5' is not a number\n"},
+      {"\0 1\n"s, "ERROR: '\\0' is not a number\n"},
+      {"3\x01 4\n", "ERROR: '3\\x01' is not a number\n"},
+      {"3\x7f 4\n", "ERROR: '3\\x7f' is not a number\n"},
+      {"3\xc3\xa9 4\n", "ERROR: '3\xc3\xa9' is not a number\n"},  // UTF-8 stays as it is
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, in, out, Sum), 1);
+    EXPECT_EQ(out.str(), c.output);
+  }
+  EXPECT_EQ(EscapeControls("a\0b\x1f\x7f"s), "a\\0b\\x1f\\x7f");
+}
+
+TEST(ProcessRecords, UnreadableInputFileIsAnInputErrorWithItsReason) {
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {".", "cannot read the input file '.': Is a directory"},
+      {"/", "cannot read the input file '/': Is a directory"},
+      {"/nonexistent/points.txt", "cannot open the input file '/nonexistent/points.txt': No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    CommonOptions options;
+    options.inputFile = c.file;
+    std::istringstream in("1 2\n");
+    std::ostringstream out;
+    try {
+      ProcessRecords(options, in, out, Sum);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const InputError& e) {
+      EXPECT_EQ(std::string(e.what()), c.reason);
+    }
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+TEST(ProcessRecords, StopsWhenTheOutputFails) {
+  std::istringstream in("1 2\n3 4\n");
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  int calls = 0;
+  ProcessRecords(CommonOptions{}, in, out, [&](const Fields& f) {
+    ++calls;
+    return Sum(f);
+  });
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(Narrow, WideTextAsUtf8) {
+  EXPECT_EQ(Narrow(L"WMM2010"), "WMM2010");
+  EXPECT_EQ(Narrow(L"Latitude failed to converge"), "Latitude failed to converge");
+  EXPECT_EQ(Narrow(L"\u00b0\u2032"), "\xc2\xb0\xe2\x80\xb2");  // degree and prime signs
+  EXPECT_EQ(Narrow(std::wstring(1, wchar_t(0x1F30D))), "\xf0\x9f\x8c\x8d");
+  EXPECT_EQ(Narrow(std::wstring(1, wchar_t(0xD800))), "?");  // a lone surrogate
+  EXPECT_EQ(Narrow(std::wstring(1, wchar_t(0x110000))), "?");
+}
+
+// A stream buffer whose every write fails, as on a full disk.
+struct FullDisk : std::streambuf {
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+const Command kEcho{"echo", "copies", "Usage: echo\n", [](Arguments&, std::istream& in, std::ostream& out, std::ostream&) {
+                      return ProcessRecords(CommonOptions{}, in, out, [](const Fields& f) { return f[0]; });
+                    }};
+const Command kThrows{"throws", "fails", "Usage: throws\n", [](Arguments&, std::istream&, std::ostream&, std::ostream&) -> int {
+                        throw std::runtime_error("out of memory");
+                      }};
+const Command* const kTestCommands[] = {&kEcho, &kThrows};
+
+TEST(RunCli, AFailedWriteIsReportedOnceWithStatusThree) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"echo"}, {"--help"}, {"echo", "--help"}}) {
+    std::istringstream in("a\nb\n");
+    FullDisk disk;
+    std::ostream out(&disk);
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(kTestCommands, args, in, out, err), kStatusRunFailed) << args[0];
+    EXPECT_EQ(err.str().rfind("norvane-cli: cannot write the results", 0), 0u) << err.str();
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();  // one line
+  }
+}
+
+TEST(RunCli, EveryExceptionBecomesAStatus) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCli(kTestCommands, {"throws"}, in, out, err), kStatusRunFailed);
+  EXPECT_EQ(err.str(), "norvane-cli throws: out of memory\n");
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunCli(kTestCommands, {"echo"}, in, out2, err2), kStatusSuccess);
+  EXPECT_EQ(err2.str(), "");
+}
+
+TEST(RunCli, HelpIsLookedAtFirst) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* outStart;  // what the output begins with; the error stream when the status is 2
+  };
+  const Case cases[] = {
+      {{"utm", "--bogus", "--help"}, 0, "Usage: norvane-cli utm"},
+      {{"utm", "-h", "--bogus"}, 0, "Usage: norvane-cli utm"},
+      {{"field", "-t", "--help"}, 0, "Usage: norvane-cli field"},
+      {{"shift", "--help"}, 0, "Usage: norvane-cli shift"},
+      {{"--help"}, 0, "Usage: norvane-cli COMMAND"},
+      {{"-h"}, 0, "Usage: norvane-cli COMMAND"},
+      {{}, 2, "Usage: norvane-cli COMMAND"},
+      {{"utm", "--bogus"}, 2, "norvane-cli utm: unknown option '--bogus'\nTry 'norvane-cli utm --help'.\n"},
+      {{"bogus", "--help"}, 2, "norvane-cli: unknown command 'bogus'\nTry 'norvane-cli --help'.\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = RunCommand(c.args, "1 2\n");
+    EXPECT_EQ(r.status, c.status);
+    const std::string& text = c.status == 2 ? r.err : r.out;
+    EXPECT_EQ(text.rfind(c.outStart, 0), 0u) << text;
+    if (c.status == 0) {
+      EXPECT_NE(r.out.find("Exit status: 0 when"), std::string::npos);
+    }
+    EXPECT_EQ(c.status == 2 ? r.out : r.err, "");
+  }
+}
+
+TEST(RunCli, UnreadableInputFileIsStatusTwoWithItsReason) {
+  const CliRun r = RunCommand({"utm", "--input-file", "."});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "norvane-cli utm: cannot read the input file '.': Is a directory\n");
+  EXPECT_EQ(r.out, "");
+}
+
 TEST(ParseField, AcceptsDecimalNumbersOnly) {
   EXPECT_DOUBLE_EQ(ParseField("-12.5"), -12.5);
   EXPECT_DOUBLE_EQ(ParseField("+3"), 3.0);
@@ -52,6 +233,46 @@ TEST(NumberWriter, DefaultDecimalsUnlessPrecisionGivenAndNoNegativeZero) {
   EXPECT_EQ(standard(-0.0000001, 3), "0.000");
   NumberWriter fixed(2);
   EXPECT_EQ(fixed(1.23456789, 6), "1.23");
+}
+
+TEST(NumberWriter, WritesTheTextOfPrintf) {
+  // printf's "%.Nf" of glibc is the reference: correctly rounded, ties of exact binary
+  // values to even.
+  const double values[] = {0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 1e-7, 123456.789, -6.133613470,
+                           54755.65, 1e22, 1.7976931348623157e308, 5e-324, -1e-300, 2.675};
+  for (double v : values) {
+    for (int decimals : {0, 1, 3, 6, 17}) {
+      char expected[400];
+      std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+      std::string text = expected;
+      if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+      EXPECT_EQ(NumberWriter(decimals)(v, 6), text) << v << " " << decimals;
+    }
+  }
+  // Random values of every size from 1e-20 to 1e20 (both sides of the exact integer
+  // path's limit of 1e15), exact binary ties and values next to them.
+  std::mt19937_64 random(9);
+  std::uniform_real_distribution<double> magnitude(-20, 20);
+  std::uniform_int_distribution<int> precision(0, 17);
+  std::uniform_int_distribution<std::uint64_t> anyBits;
+  for (int i = 0; i < 200000; ++i) {
+    double v = std::pow(10.0, magnitude(random)) * (i % 2 ? -1 : 1);
+    if (i % 5 == 0) v = std::round(v * 1024) / 1024;  // exact binary fractions: ties
+    if (i % 7 == 0) v = std::nextafter(v, 0.0);
+    if (i % 11 == 0) v = std::bit_cast<double>(anyBits(random));  // any double at all
+    if (!std::isfinite(v)) continue;
+    const int decimals = precision(random);
+    char expected[400];
+    std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+    std::string text = expected;
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    ASSERT_EQ(NumberWriter(decimals)(v, 6), text) << std::hexfloat << v << " " << decimals;
+  }
+  EXPECT_EQ(NumberWriter(std::nullopt)(std::numeric_limits<double>::quiet_NaN(), 3), "nan");
+  EXPECT_EQ(NumberWriter(std::nullopt)(-std::numeric_limits<double>::infinity(), 3), "-inf");
+  std::string line = "x";
+  NumberWriter(std::nullopt).Append(line, -0.0004, 3);
+  EXPECT_EQ(line, "x0.000");
 }
 
 TEST(Arguments, ValuesAndCommonOptions) {

@@ -2,37 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "cli_test_support.h"
 
 namespace norvane::cli {
 namespace {
-
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-// Runs the command with ARGS on INPUT as standard input.
-Output RunField(std::vector<std::string> args, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  struct Redirect {
-    std::streambuf *in, *out, *err;
-    ~Redirect() {
-      std::cin.rdbuf(in);
-      std::cout.rdbuf(out);
-      std::cerr.rdbuf(err);
-    }
-  } restore{std::cin.rdbuf(in.rdbuf()), std::cout.rdbuf(out.rdbuf()), std::cerr.rdbuf(err.rdbuf())};
-  Arguments arguments(std::move(args));
-  const int status = kFieldCommand.run(arguments);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -53,8 +31,11 @@ int Decimals(const std::string& number) {
   return point == std::string::npos ? 0 : int(number.size() - point - 1);
 }
 
+// D and I: the test values published with WMM2010 (NOAA NGDC and BGS, "The US/UK
+// World Magnetic Model for 2010-2015", table of test values: date 2010.0, height 0 km),
+// printed to 0.01 degree.
 TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
-  const Output r = RunField({"-t", "2010"}, "80 0\n0 120\n-80 240 0\n");
+  const CliRun r = RunCommand({"field", "-t", "2010"}, "80 0\n0 120\n-80 240 0\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -75,7 +56,7 @@ TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
   }
   // The date as the first field of each record gives the same lines; the height
   // defaults to 0.
-  const Output leading = RunField({}, "2010.0 80 0\n2010 0 120 0\n2010 -80 240\n");
+  const CliRun leading = RunCommand({"field"}, "2010.0 80 0\n2010 0 120 0\n2010 -80 240\n");
   EXPECT_EQ(leading.out, r.out);
   EXPECT_TRUE(r.err.empty());
 }
@@ -89,7 +70,7 @@ TEST(FieldCommand, ModelChosenByDate) {
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.first) + " 45 10\n";
-  const Output r = RunField({}, input);
+  const CliRun r = RunCommand({"field"}, input);
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), std::size(cases));
@@ -97,16 +78,16 @@ TEST(FieldCommand, ModelChosenByDate) {
 }
 
 TEST(FieldCommand, DatesOutsideTheModelsAreRefused) {
-  const Output r = RunField({}, "1599.99 45 10\n2015 45 10\n2015.0 45 10 0\n-40 45 10\n1e30 45 10\n2014.9999999 45 10\n");
+  const CliRun r = RunCommand({"field"}, "1599.99 45 10\n2015 45 10\n2015.0 45 10 0\n-40 45 10\n1e30 45 10\n2014.9999999 45 10\n");
   EXPECT_EQ(r.status, 1);
   for (const std::string& line : Lines(r.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
   EXPECT_EQ(Lines(r.out).size(), 6u);
-  const Output fixed = RunField({"-t", "1500"}, "45 10\n");
+  const CliRun fixed = RunCommand({"field", "-t", "1500"}, "45 10\n");
   EXPECT_EQ(fixed.out, "ERROR: Date out of range, try again.\n");
 }
 
 TEST(FieldCommand, HeightLimitsAndTheirMessage) {
-  const Output r = RunField({"-t", "1960"}, "45 10 600\n45 10 -1\n45 10 600.001\n45 10 -1.5\n");
+  const CliRun r = RunCommand({"field", "-t", "1960"}, "45 10 600\n45 10 -1\n45 10 600.001\n45 10 -1.5\n");
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(Words(lines[0]).back(), "DGRF60");
@@ -115,11 +96,11 @@ TEST(FieldCommand, HeightLimitsAndTheirMessage) {
   EXPECT_EQ(lines[3], "ERROR: Elevation out of range, try again.");
   EXPECT_EQ(r.status, 1);
   // A height out of range wins over a date out of range, as in the model.
-  EXPECT_EQ(RunField({}, "2020 45 10 700\n").out, "ERROR: Elevation out of range, try again.\n");
+  EXPECT_EQ(RunCommand({"field"}, "2020 45 10 700\n").out, "ERROR: Elevation out of range, try again.\n");
 }
 
 TEST(FieldCommand, BadRecordsAreReportedInPlace) {
-  const Output r = RunField({}, "# places\n2010 45\n\n2010 45 10 0 7\n2010 x 10\n2010 90.5 10\n2010 90 10\n");
+  const CliRun r = RunCommand({"field"}, "# places\n2010 45\n\n2010 45 10 0 7\n2010 x 10\n2010 90.5 10\n2010 90 10\n");
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "# places");
@@ -130,42 +111,124 @@ TEST(FieldCommand, BadRecordsAreReportedInPlace) {
   EXPECT_EQ(lines[5], "ERROR: latitude must be between -90 and 90 degrees");
   EXPECT_EQ(Words(lines[6]).size(), 8u);  // the pole itself is a place
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(Lines(RunField({"-t", "2010"}, "45\n45 10 0 0\n").out),
+  EXPECT_EQ(Lines(RunCommand({"field", "-t", "2010"}, "45\n45 10 0 0\n").out),
             (std::vector<std::string>{"ERROR: expected 2 to 3 fields, found 1", "ERROR: expected 2 to 3 fields, found 4"}));
 }
 
 TEST(FieldCommand, PrecisionOptionAppliesToEveryNumber) {
-  const Output r = RunField({"-p", "3", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
+  const CliRun r = RunCommand({"field", "-p", "3", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
   const std::vector<std::string> w = Words(r.out);
   ASSERT_EQ(w.size(), 8u);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(Decimals(w[k]), 3) << w[k];
-  const Output whole = RunField({"-p", "0", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
+  const CliRun whole = RunCommand({"field", "-p", "0", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
   for (int k = 0; k < 7; ++k) EXPECT_EQ(Decimals(Words(whole.out)[k]), 0);
 }
 
 TEST(FieldCommand, VerboseNamesEachModelOnStandardError) {
-  const Output r = RunField({"-v"}, "2011 10 10\n2012 10 10\n1937 10 10\n1700 10 10\n");
+  const CliRun r = RunCommand({"field", "-v"}, "2011 10 10\n2012 10 10\n1937 10 10\n1700 10 10\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Lines(r.out).size(), 4u);
   EXPECT_EQ(r.err,
             "model WMM2010, epoch 2010.0, valid from 2010.0 to before 2015.0\n"
             "model IGRF35, epoch 1935.0, valid from 1935.0 to before 1940.0\n"
             "model BGS1700, epoch 1700.0, valid from 1700.0 to before 1750.0\n");
-  EXPECT_TRUE(RunField({}, "2011 10 10\n").err.empty());
+  EXPECT_TRUE(RunCommand({"field"}, "2011 10 10\n").err.empty());
 }
 
 TEST(FieldCommand, UsageErrorsAndHelp) {
-  EXPECT_THROW(RunField({"-x"}, ""), UsageError);
-  EXPECT_THROW(RunField({"-t"}, ""), UsageError);
-  EXPECT_THROW(RunField({"-t", "soon"}, ""), UsageError);
-  EXPECT_THROW(RunField({"-p", "-1"}, ""), UsageError);
-  const Output help = RunField({"--help"}, "2010 10 10\n");
+  EXPECT_EQ(RunCommand({"field", "-x"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"field", "-t"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"field", "-t", "soon"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"field", "-p", "-1"}, "").status, 2);
+  const CliRun help = RunCommand({"field", "--help"}, "2010 10 10\n");
   EXPECT_EQ(help.status, 0);
   for (const char* text : {"-t DATE", "-v", "-p N", "--input-file", "D I H X Y Z F MODEL", "nT", "km", "degrees"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
-  EXPECT_EQ(std::string(kFieldCommand.help), help.out);
+  // The command's description, then the exit statuses common to all commands.
+  EXPECT_EQ(help.out.rfind(kFieldCommand.help, 0), 0u);
+  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
   // The example in the help is what the command writes.
-  EXPECT_NE(help.out.find("  " + RunField({}, "2010.0 80 0\n").out), std::string::npos);
+  EXPECT_NE(help.out.find("  " + RunCommand({"field"}, "2010.0 80 0\n").out), std::string::npos);
+}
+
+// The official test values of WMM2025 (twelve points at two dates and two heights,
+// tests/data/WMM2025_test_values.txt as published with the model) through --models
+// current, to the published rounding: 0.01 degree in D and I, 0.1 nT in the components
+// (a value half-way between two printed ones may round either way).
+TEST(FieldCommand, WorldMagneticModel2025TestValues) {
+  std::ifstream file(NORVANE_CLI_TEST_DATA "/WMM2025_test_values.txt");
+  ASSERT_TRUE(file.good());
+  struct Published {
+    double x, y, z, h, f, i, d;
+  };
+  std::vector<Published> published;
+  std::string input;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> w = Words(line);
+    ASSERT_GE(w.size(), 11u) << line;
+    // Date, height, latitude, longitude, X, Y, Z, H, F, I, D, ...
+    input += w[0] + ' ' + w[2] + ' ' + w[3] + ' ' + w[1] + '\n';
+    published.push_back({std::stod(w[4]), std::stod(w[5]), std::stod(w[6]), std::stod(w[7]), std::stod(w[8]),
+                         std::stod(w[9]), std::stod(w[10])});
+  }
+  ASSERT_EQ(published.size(), 12u);
+  const CliRun r = RunCommand({"field", "--models", "current", "-p", "6"}, input);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), published.size());
+  const double angle = 0.005 + 1e-6, intensity = 0.05 + 1e-6;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::vector<std::string> w = Words(lines[k]);
+    ASSERT_EQ(w.size(), 8u) << lines[k];
+    const Published& p = published[k];
+    SCOPED_TRACE(lines[k]);
+    EXPECT_NEAR(std::stod(w[0]), p.d, angle);
+    EXPECT_NEAR(std::stod(w[1]), p.i, angle);
+    EXPECT_NEAR(std::stod(w[2]), p.h, intensity);
+    EXPECT_NEAR(std::stod(w[3]), p.x, intensity);
+    EXPECT_NEAR(std::stod(w[4]), p.y, intensity);
+    EXPECT_NEAR(std::stod(w[5]), p.z, intensity);
+    EXPECT_NEAR(std::stod(w[6]), p.f, intensity);
+    EXPECT_EQ(w[7], "WMM2025");
+  }
+}
+
+// The current models: the built-in ones until 2015, then the later generations until
+// 2030. Every date before 2015 gives the same line from both.
+TEST(FieldCommand, CurrentModelsByDate) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1600", "BGS1600"},      {"1947.5", "DGRF45"},     {"2000", "WMM2000"},  {"2014.99", "WMM2010"},
+      {"2015", "WMM2015v2"},    {"2019.99", "WMM2015v2"}, {"2020", "WMM2020"},  {"2024.99", "WMM2020"},
+      {"2025", "WMM2025"},      {"2029.99", "WMM2025"},
+  };
+  std::string input, earlier;
+  for (const auto& c : cases) {
+    input += std::string(c.first) + " 45 10\n";
+    if (std::stod(c.first) < 2015) earlier += std::string(c.first) + " 45 10\n";
+  }
+  const CliRun r = RunCommand({"field", "--models", "current"}, input);
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Words(lines[i]).back(), cases[i].second) << cases[i].first;
+  EXPECT_EQ(RunCommand({"field", "--models", "current"}, earlier).out, RunCommand({"field"}, earlier).out);
+  EXPECT_EQ(RunCommand({"field", "--models", "builtin"}, earlier).out, RunCommand({"field"}, earlier).out);
+
+  const CliRun refused = RunCommand({"field", "--models", "current"}, "2030 45 10\n1599.99 45 10\n2029.99999 45 10\n");
+  EXPECT_EQ(refused.status, 1);
+  for (const std::string& line : Lines(refused.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
+  EXPECT_EQ(RunCommand({"field", "--models", "builtin"}, "2020 45 10\n").out, "ERROR: Date out of range, try again.\n");
+
+  const CliRun verbose = RunCommand({"field", "--models", "current", "-v"}, "2017 10 10\n2021 10 10\n2026 10 10\n");
+  EXPECT_EQ(verbose.err,
+            "model WMM2015v2, epoch 2015.0, valid from 2015.0 to before 2020.0\n"
+            "model WMM2020, epoch 2020.0, valid from 2020.0 to before 2025.0\n"
+            "model WMM2025, epoch 2025.0, valid from 2025.0 to before 2030.0\n");
+
+  EXPECT_EQ(RunCommand({"field", "--models", "newest"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"field", "--models"}, "").status, 2);
+  EXPECT_NE(RunCommand({"field", "--help"}).out.find("--models"), std::string::npos);
 }
 
 }  // namespace

@@ -5,39 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "cli_test_support.h"
 #include "utm.h"
 
 namespace norvane::cli {
 namespace {
-
-struct Result {
-  int status;
-  std::string out;
-};
-
-// Runs COMMAND in this process with ARGS, INPUT as standard input, and collects
-// standard output.
-Result RunCommand(const Command& command, std::vector<std::string> args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  struct Redirect {
-    std::streambuf* oldIn;
-    std::streambuf* oldOut;
-    ~Redirect() {
-      std::cin.rdbuf(oldIn);
-      std::cout.rdbuf(oldOut);
-    }
-  } redirect{std::cin.rdbuf(in.rdbuf()), std::cout.rdbuf(out.rdbuf())};
-  Arguments arguments(std::move(args));
-  int status = command.run(arguments);
-  return {status, out.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -56,7 +32,7 @@ std::vector<double> Numbers(const std::string& line) {
 double rad(double degrees) { return degrees * radiansPerDegree; }
 
 TEST(UtmCommand, PlacesToZoneEastingNorthingConvergence) {
-  const Result r = RunCommand(kUtmCommand, {"--datum", "13"},
+  const CliRun r = RunCommand({"utm", "--datum", "13"},
                        "# lat lon\n"
                        "0 0\n"
                        "-0.0001 0\n"
@@ -84,7 +60,7 @@ TEST(UtmCommand, ConvergenceIsTheAngleOfTheParallelAndAgreesWithTheProjection) {
   for (double lat = -84; lat <= 84; lat += 12)
     for (double lon = -2.75; lon <= 2.75; lon += 1.375)
       input += std::to_string(lat) + " " + std::to_string(33 + lon) + "\n";
-  const Result r = RunCommand(kUtmCommand, {"--datum", "17", "-p", "9"}, input);
+  const CliRun r = RunCommand({"utm", "--datum", "17", "-p", "9"}, input);
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<std::string> lines = Lines(r.out);
   const std::vector<std::string> places = Lines(input);
@@ -110,7 +86,7 @@ TEST(UtmCommand, ConvergenceIsTheAngleOfTheParallelAndAgreesWithTheProjection) {
 }
 
 TEST(UtmCommand, ReverseReadsTheGivenSignedZone) {
-  const Result r = RunCommand(kUtmCommand, {"-r"},
+  const CliRun r = RunCommand({"utm", "-r"},
                        "166017.798 0 31\n"
                        "166017.798 0 32\n"          // the same grid point read in the next zone
                        "166017.798 9999988.932 -31\n"
@@ -130,14 +106,14 @@ TEST(UtmCommand, ForwardThenReverseReturnsThePlace) {
     std::string places;
     for (double lat = -80; lat <= 84; lat += 8)
       for (double lon = -177; lon < 180; lon += 29.5) places += std::to_string(lat) + " " + std::to_string(lon) + "\n";
-    const Result grid = RunCommand(kUtmCommand, {"--datum", datum, "-p", "9"}, places);
+    const CliRun grid = RunCommand({"utm", "--datum", datum, "-p", "9"}, places);
     ASSERT_EQ(grid.status, 0) << grid.out;
     std::string reverseInput;
     for (const std::string& line : Lines(grid.out)) {
       const std::vector<double> v = Numbers(line);
       reverseInput += std::to_string(v[1]) + " " + std::to_string(v[2]) + " " + std::to_string(int(v[0])) + "\n";
     }
-    const Result back = RunCommand(kUtmCommand, {"--datum", datum, "-r", "-p", "9"}, reverseInput);
+    const CliRun back = RunCommand({"utm", "--datum", datum, "-r", "-p", "9"}, reverseInput);
     ASSERT_EQ(back.status, 0) << back.out;
     const std::vector<std::string> in = Lines(places), out = Lines(back.out);
     ASSERT_EQ(in.size(), out.size());
@@ -150,7 +126,7 @@ TEST(UtmCommand, ForwardThenReverseReturnsThePlace) {
 }
 
 TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
-  const Result forward = RunCommand(kUtmCommand, {}, "91 0\n-90.5 0\n0 180.1\n0 -181\nx 0\n1\n1 2 3\n90 0\n-90 0\n");
+  const CliRun forward = RunCommand({"utm"}, "91 0\n-90.5 0\n0 180.1\n0 -181\nx 0\n1\n1 2 3\n90 0\n-90 0\n");
   EXPECT_EQ(forward.status, 1);
   EXPECT_EQ(forward.out,
             "ERROR: latitude 91 is outside -90..90 degrees\n"
@@ -163,7 +139,7 @@ TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
             "31 500000.000 9997887.288 0.000000\n"   // Clarke 1866 quadrant, scaled
             "-31 500000.000 2112.712 0.000000\n");
 
-  const Result reverse = RunCommand(kUtmCommand, {"-r"},
+  const CliRun reverse = RunCommand({"utm", "-r"},
                                     "1 2 0\n1 2 99\n1 2 62\n1 2 -62\n1 2 31.5\n1 2 z\n"
                                     "-1 0 31\n1000001 0 31\n0 20000001 31\n0 -20000001 -31\n"
                                     "500000 0 61\n500000 0 -61\n500000 10002000 31\n");
@@ -183,21 +159,34 @@ TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
   EXPECT_EQ(lines[12], "90.000000 3.000000");  // a northing past the pole gives the pole
 }
 
+TEST(UtmCommand, ReverseRefusesADivergedSeries) {
+  // Two reports of a hostile-input run: -60.12 -118.64 where the place is 89.82 N
+  // 78.57 W, and a latitude of -2.86e8 degrees.
+  EXPECT_EQ(RunCommand({"utm", "-r", "--datum", "23"}, "480000 9995000 31\n").out,
+            "ERROR: Latitude failed to converge\n");
+  const CliRun r = RunCommand({"utm", "-r"}, "1000000 9990000 31\n500000 9990000 31\n");
+  EXPECT_EQ(r.status, 1);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "ERROR: Latitude failed to converge");
+  EXPECT_EQ(lines[1].substr(0, 3), "89.");
+}
+
 TEST(DatumOption, IndexOrExactLongName) {
   const std::string place = "40 -100\n";
-  const std::string byIndex = RunCommand(kUtmCommand, {"--datum", "17"}, place).out;
-  EXPECT_EQ(RunCommand(kUtmCommand, {"--datum", "Ordnance Survey 1936"}, place).out, byIndex);
-  EXPECT_NE(RunCommand(kUtmCommand, {"--datum", "23"}, place).out, byIndex);
+  const std::string byIndex = RunCommand({"utm", "--datum", "17"}, place).out;
+  EXPECT_EQ(RunCommand({"utm", "--datum", "Ordnance Survey 1936"}, place).out, byIndex);
+  EXPECT_NE(RunCommand({"utm", "--datum", "23"}, place).out, byIndex);
   // Without --datum the command works on North American 1927, as the application starts.
-  EXPECT_EQ(RunCommand(kUtmCommand, {}, place).out, RunCommand(kUtmCommand, {"--datum", "13"}, place).out);
+  EXPECT_EQ(RunCommand({"utm"}, place).out, RunCommand({"utm", "--datum", "13"}, place).out);
   for (const char* bad : {"24", "-1", "ordnance survey 1936", "NAD27 CONUS", "", "1x", "WGS 84"})
-    EXPECT_THROW(RunCommand(kUtmCommand, {"--datum", bad}, place), UsageError) << bad;
-  EXPECT_THROW(RunCommand(kUtmCommand, {"--datum"}, place), UsageError);
-  EXPECT_THROW(RunCommand(kUtmCommand, {"--zone", "3"}, place), UsageError);
+    EXPECT_EQ(RunCommand({"utm", "--datum", bad}, place).status, 2) << bad;
+  EXPECT_EQ(RunCommand({"utm", "--datum"}, place).status, 2);
+  EXPECT_EQ(RunCommand({"utm", "--zone", "3"}, place).status, 2);
 }
 
 TEST(ShiftCommand, MovesPlacesBetweenDatums) {
-  const Result r = RunCommand(kShiftCommand, {"--from", "North American 1927", "--to", "23"},
+  const CliRun r = RunCommand({"shift", "--from", "North American 1927", "--to", "23"},
                        "40 -100\n"
                        "40 -100 0\n"
                        "40 -100 1.5\n");
@@ -208,7 +197,7 @@ TEST(ShiftCommand, MovesPlacesBetweenDatums) {
   EXPECT_EQ(lines[1], lines[0]);
   EXPECT_EQ(lines[2], "40.000009 -100.000418 1.465");
 
-  const Result precise = RunCommand(kShiftCommand, {"--from", "17", "--to", "23", "-p", "9"}, "52 -1\n");
+  const CliRun precise = RunCommand({"shift", "--from", "17", "--to", "23", "-p", "9"}, "52 -1\n");
   const std::vector<double> v = Numbers(precise.out);
   ASSERT_EQ(v.size(), 3u);
   EXPECT_NEAR((v[0] - 52) * 3600, 1.433, 0.0006);
@@ -217,7 +206,7 @@ TEST(ShiftCommand, MovesPlacesBetweenDatums) {
 
   // And back again, to the few centimetres by which the first-order formulas
   // fail to invert each other exactly.
-  const Result back = RunCommand(kShiftCommand, {"--from", "23", "--to", "17", "-p", "9"}, precise.out);
+  const CliRun back = RunCommand({"shift", "--from", "23", "--to", "17", "-p", "9"}, precise.out);
   const std::vector<double> w = Numbers(back.out);
   ASSERT_EQ(w.size(), 3u);
   EXPECT_NEAR((w[0] - 52.0) * 111000, 0.0, 0.05);
@@ -228,7 +217,7 @@ TEST(ShiftCommand, MovesPlacesBetweenDatums) {
 TEST(ShiftCommand, WritesValidPlacesAtThePolesAndTheAntimeridian) {
   // At the north pole the shift moves the place 8 m along the meridian of 0,
   // past the pole: it is written on the meridian of 180, 8 m / (a^2/b) from the pole.
-  const Result pole = RunCommand(kShiftCommand, {"--from", "13", "--to", "23", "-p", "7"}, "90 0\n-90 45\n");
+  const CliRun pole = RunCommand({"shift", "--from", "13", "--to", "23", "-p", "7"}, "90 0\n-90 45\n");
   const std::vector<std::string> lines = Lines(pole.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(0, 23), "89.9999284 180.0000000 ");
@@ -236,14 +225,14 @@ TEST(ShiftCommand, WritesValidPlacesAtThePolesAndTheAntimeridian) {
   EXPECT_GE(south[0], -90.0);
   EXPECT_EQ(south[1], 45.0);
   // Old Hawaiian to WGS 1984 moves east across 180 degrees.
-  const std::vector<double> east = Numbers(RunCommand(kShiftCommand, {"--from", "15", "--to", "23"}, "0 180\n").out);
+  const std::vector<double> east = Numbers(RunCommand({"shift", "--from", "15", "--to", "23"}, "0 180\n").out);
   ASSERT_EQ(east.size(), 3u);
   EXPECT_GT(east[1], -180.0);
   EXPECT_LT(east[1], -179.99);
 }
 
 TEST(ShiftCommand, RefusesBadRecordsAndMissingDatums) {
-  const Result r = RunCommand(kShiftCommand, {"--from", "0", "--to", "1"},
+  const CliRun r = RunCommand({"shift", "--from", "0", "--to", "1"},
                        "95 0\n0 200\n0 0 -1001\n0 0 100001\n0 0 km\n0\n0 0 0 0\n0 0 -1000\n");
   EXPECT_EQ(r.status, 1);
   const std::vector<std::string> lines = Lines(r.out);
@@ -256,13 +245,13 @@ TEST(ShiftCommand, RefusesBadRecordsAndMissingDatums) {
   EXPECT_EQ(lines[5], "ERROR: expected 2 to 3 fields, found 1");
   EXPECT_EQ(lines[6], "ERROR: expected 2 to 3 fields, found 4");
   EXPECT_EQ(lines[7].rfind("ERROR", 0), std::string::npos);
-  EXPECT_THROW(RunCommand(kShiftCommand, {"--from", "0"}, ""), UsageError);
-  EXPECT_THROW(RunCommand(kShiftCommand, {"--to", "0"}, ""), UsageError);
-  EXPECT_THROW(RunCommand(kShiftCommand, {"--from", "0", "--to", "99"}, ""), UsageError);
+  EXPECT_EQ(RunCommand({"shift", "--from", "0"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"shift", "--to", "0"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"shift", "--from", "0", "--to", "99"}, "").status, 2);
 }
 
 TEST(DatumsCommand, ListsTheTwentyFourDatums) {
-  const Result r = RunCommand(kDatumsCommand, {});
+  const CliRun r = RunCommand({"datums"});
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 25u);
@@ -271,15 +260,15 @@ TEST(DatumsCommand, ListsTheTwentyFourDatums) {
   EXPECT_EQ(lines[14], "   13 North American 1927   Clarke 1866              -8.000   160.000   176.000");
   EXPECT_EQ(lines[23], "   22 WGS 1972              WGS 72                    0.000     0.000    -4.500");
   EXPECT_EQ(lines[24], "   23 WGS 1984              WGS 84                    0.000     0.000     0.000");
-  EXPECT_EQ(Lines(RunCommand(kDatumsCommand, {"-p", "1"}).out)[23],
+  EXPECT_EQ(Lines(RunCommand({"datums", "-p", "1"}).out)[23],
             "   22 WGS 1972              WGS 72                      0.0       0.0      -4.5");
-  EXPECT_THROW(RunCommand(kDatumsCommand, {"--input-file", "points.txt"}), UsageError);
-  EXPECT_THROW(RunCommand(kDatumsCommand, {"13"}), UsageError);
+  EXPECT_EQ(RunCommand({"datums", "--input-file", "points.txt"}).status, 2);
+  EXPECT_EQ(RunCommand({"datums", "13"}).status, 2);
 }
 
 TEST(GeodesyCommands, HelpDescribesEachCommand) {
   for (const Command* c : {&kUtmCommand, &kShiftCommand, &kDatumsCommand}) {
-    const Result r = RunCommand(*c, {"--help"});
+    const CliRun r = RunCommand({c->name, "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind(std::string("Usage: norvane-cli ") + c->name, 0), 0u) << r.out;
   }

@@ -81,6 +81,48 @@ TEST(GeodesyCrossCheck, UtmAtThePoleAgainstGeographicLib) {
   }
 }
 
+// Over the whole plane of a zone, eastings 0 to 1000000 m and northings from the
+// equator to past the pole, the inverse either refuses the point (a diverged series)
+// or gives a place that GeographicLib's exact projection carries back to within 1 km
+// of the given point, the round-trip tolerance of the refusal (a footpoint past the
+// pole gives the pole, as before). Where it is refused
+// the exact place exists, so a refusal is never a lost point of the zone proper:
+// within 3.5 degrees of the central meridian nothing up to 84 N is refused.
+TEST(GeodesyCrossCheck, UtmInverseRefusesOnlyADivergedSeries) {
+  int refused = 0, accepted = 0;
+  double worstAccepted = 0;
+  for (int datum : {0, 13, 23}) {
+    const EllipsoidEntry& e = datumEllipsoid(datum);
+    const GeographicLib::TransverseMercator exact(e.semiMajorAxis, flattening(e), 0.9996);
+    utm system(datum, rad(3), rad(45));  // zone 31, central meridian 3 E
+    for (double x = 0; x <= 1e6; x += 50000) {
+      for (double y = 0; y <= 1.0e7; y += 100000) {
+        double lon = 7, lat = 7;
+        if (!system.inverse(x, y, lon, lat)) {
+          ++refused;
+          EXPECT_EQ(lon, 7);
+          EXPECT_EQ(lat, 7);
+          double exactLat = 0, exactLon = 0;
+          exact.Reverse(3, x - 500000, y, exactLat, exactLon);
+          EXPECT_FALSE(std::abs(exactLon - 3) <= 3.5 && exactLat <= 84) << datum << " " << x << " " << y;
+          continue;
+        }
+        ASSERT_LE(std::abs(lat), pi / 2);
+        if (std::abs(lat) == pi / 2) continue;  // a footpoint past the pole gives the pole
+        ++accepted;
+        double gx = 0, gy = 0;
+        exact.Forward(3, lat * degreesPerRadian, lon * degreesPerRadian, gx, gy);
+        const double miss = std::hypot(gx + 500000 - x, gy - y);
+        worstAccepted = std::fmax(worstAccepted, miss);
+        EXPECT_LT(miss, 1000.0) << datum << " " << x << " " << y;
+      }
+    }
+  }
+  EXPECT_GT(accepted, refused);
+  RecordProperty("refused", refused);
+  RecordProperty("worst_accepted_m", testing::PrintToString(worstAccepted));
+}
+
 // The sphere of radius 6370997 m, which no datum uses, takes the closed
 // spherical formulas; they are exact, so they agree with GeographicLib on a sphere
 // to its own accuracy even far from the central meridian.

@@ -167,6 +167,42 @@ TEST(UtmInverse, FailureLeavesTheOutputsAndRecordsTheError) {
   }
 }
 
+// Points past the range of the inverse series. The first two are the reports of a
+// hostile-input run: the series gave latitude -60.12, longitude -118.64 for a place at
+// 89.82 N, 78.57 W (GeographicLib's exact inverse), and a latitude of -2.86e8 degrees.
+TEST(UtmInverse, ADivergedSeriesIsRefusedAndLeavesTheOutputs) {
+  struct Case {
+    int datum;
+    double x, y;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {23, 480000, 9995000, false},   // near the pole off the central meridian
+      {13, 1000000, 9990000, false},  // the zone's edge near the pole
+      {23, 0, 9000000, false},        // 81 N, 25 degrees west of the central meridian
+      {23, 500000, 9990000, true},    // on the central meridian near the pole
+      {23, 500000, 10002000, true},   // footpoint beyond the pole: the pole
+      {23, 0, 0, true},               // the equator 4.5 degrees west of the meridian
+      {13, 1000000, 5000000, true},   // 45 N, 6.3 degrees east of the meridian
+      {13, 166021.443, 9329005.183, true},  // 84 N at the zone edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.datum << ": " << c.x << " " << c.y);
+    utm system(c.datum, rad(3), rad(45));  // zone 31
+    double lon = 0.25, lat = 0.5;
+    EXPECT_EQ(system.inverse(c.x, c.y, lon, lat), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(system.errorCode, trans::noError);
+      EXPECT_LE(std::abs(lat), pi / 2);
+    } else {
+      EXPECT_EQ(lon, 0.25);
+      EXPECT_EQ(lat, 0.5);
+      EXPECT_EQ(system.errorCode, trans::latitudeNotConverged);
+      EXPECT_EQ(system.errorText(), L"Latitude failed to converge");
+    }
+  }
+}
+
 TEST(AdjustLongitude, BringsAnglesIntoMinusPiToPi) {
   EXPECT_DOUBLE_EQ(utm::adjustLongitude(3 * pi / 2), -pi / 2);
   EXPECT_DOUBLE_EQ(utm::adjustLongitude(-3 * pi / 2), pi / 2);

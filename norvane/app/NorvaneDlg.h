@@ -1,0 +1,103 @@
+// CNorvaneDlg: the one window of norvane. It places the controls, passes every event to
+// its DialogState and copies the texts the state wrote back to the widgets; all the
+// computing and deciding happens in the state.
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+#include <functional>
+
+#include "dialog_state.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSlider;
+
+namespace norvane {
+
+class SpinArrows;
+struct SettingsStore;
+
+class CNorvaneDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Loads the settings from STORE (kept for Done) and runs the start-up on CLOCK.
+  CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidget* parent = nullptr);
+  ~CNorvaneDlg() override;
+
+  DialogState& state() { return m_state; }
+
+  // The controls, by id.
+  QLineEdit* edit(int id) const { return m_edits.value(id); }
+  SpinArrows* spinner(int spinId) const { return m_spinners.value(spinId); }
+  QLabel* label(int id) const { return m_labels.value(id); }
+  QComboBox* datumList() const { return m_datumList; }
+  QSlider* zoomTrackbar() const { return m_zoom; }
+  QPushButton* doneButton() const { return m_done; }
+  QMenuBar* menuBar() const { return m_menuBar; }
+
+  // The globe view (1034): a black placeholder until the globe's own widget replaces
+  // it; REPLACEMENT takes its place and size and the placeholder is deleted.
+  QWidget* globeView() const { return m_globe; }
+  void replaceGlobeView(QWidget* replacement);
+
+  // Chooses the path of File, Export; an empty path cancels. By default the save-file
+  // dialog asks the user; tests put their own chooser here.
+  using PathChooser = std::function<QString(QWidget* parent)>;
+  void setExportPathChooser(PathChooser chooser) { m_chooseExportPath = std::move(chooser); }
+
+  // Menu 133.
+  QMenu* fileMenu = nullptr;
+  QMenu* optionsMenu = nullptr;
+  QMenu* helpMenu = nullptr;
+  QAction* todayAction = nullptr;       // 32779
+  QAction* exportAction = nullptr;      // 32780
+  QAction* exitAction = nullptr;        // 32771
+  QAction* graticuleAction = nullptr;   // 32772
+  QAction* skinActions[5] = {};         // 32773, 32774, 32775, 32781, 32782
+  QAction* modelsTo2030Action = nullptr;
+  QAction* contentsAction = nullptr;    // 32778
+  QAction* mapInfoAction = nullptr;     // 32776
+  QAction* aboutAction = nullptr;       // 32777
+
+  // The handlers of the menu commands and the Done button.
+  void onToday();
+  void onExport();
+  void onMapInfo();
+  void onAbout();
+  void onContents();
+  void onDone();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void buildMenu();
+  void buildControls();
+  void showWrittenTexts();
+  void syncViewActions();
+  int controlIdOf(const QWidget* widget) const;
+
+  DialogState m_state;
+  SettingsStore& m_store;
+  QMenuBar* m_menuBar = nullptr;
+  QWidget* m_client = nullptr;  // the area below the menu bar, in dialog units
+  QWidget* m_globe = nullptr;
+  QMap<int, QLineEdit*> m_edits;
+  QMap<int, SpinArrows*> m_spinners;
+  QMap<int, QLabel*> m_labels;
+  QComboBox* m_datumList = nullptr;
+  QSlider* m_zoom = nullptr;
+  QPushButton* m_done = nullptr;
+  QWidget* m_helpWindow = nullptr;
+  PathChooser m_chooseExportPath;
+};
+
+}  // namespace norvane

@@ -1,0 +1,131 @@
+// The state of the norvane dialog and its operations, free of any window toolkit: the
+// place, date and datum, the projection and field model they need, the update flows
+// every input event ends in, and the texts of the controls that show them.
+//
+// The window owns one DialogState, passes each event to it (a spinner step, a typed
+// text, a datum choice, Today) and then copies the texts of the controls named by
+// takeWrittenControls() to its widgets. Angles are radians, easting and northing
+// metres, elevation kilometres, the date a decimal year in single precision.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control_ids.h"
+#include "local_clock.h"
+#include "magnet1.h"
+#include "model_choice.h"
+#include "utm.h"
+#include "view_state.h"
+
+namespace norvane {
+
+inline constexpr int kDefaultDatum = 13;  // North American 1927
+
+class DialogState {
+ public:
+  // Position 0, 0 on datum 13, no model yet: the state before loadSettings and
+  // startUp.
+  DialogState();
+  virtual ~DialogState();
+  DialogState(const DialogState&) = delete;
+  DialogState& operator=(const DialogState&) = delete;
+
+  // The dialog's start-up after the settings were loaded (or the place set): the
+  // projection for the datum and the place, the easting, northing and zone, the date
+  // from CLOCK brought into the models' span, the start-up model, and the texts of
+  // every control.
+  void startUp(const ClockReading& clock);
+
+  // After m_longitude or m_latitude changed: grid coordinates, zone, field and texts.
+  void updateFromGeographic();
+  // After m_easting, m_northing, m_zone or the projection changed: the place (unless
+  // the projection refuses the grid position, which leaves the place and puts the
+  // easting and northing back to it), field and texts.
+  void updateFromGrid();
+  // After m_date changed: the model takes the date or is replaced by one for it.
+  void applyDate();
+
+  // A spinner step: SPIN is a spinner id, DELTA -1 for the up arrow and +1 for the
+  // down arrow. Returns false (and changes nothing) for an id that is not a spinner.
+  bool spin(int spin, int delta);
+
+  // The user typed TEXT (UTF-8) into the edit CONTROL and left it (or pressed Enter).
+  // For a control that is not one of the ten edits only the globe is redrawn.
+  void applyEdit(int control, const std::string& text);
+
+  // Position POSITION of the datum list was chosen; a position outside 0..23 is
+  // ignored.
+  void changeDatum(int position);
+
+  // File, Today: the date of the moment the dialog started, as at start-up.
+  void today();
+
+  // Options, Models to 2030: which catalogue the date inputs and models use. The date
+  // is brought into the catalogue's span and a model from it is built for the date.
+  void setCatalogue(Catalogue catalogue);
+
+  // Writes the text of CONTROL from the state, and the two read-outs.
+  void showField(int control);
+
+  // The UTM grid convergence at the place, degrees.
+  double gridConvergence() const;
+
+  // The model's declination in degrees, or nothing when the model has none defined.
+  bool declinationDefined() const;
+
+  // Redraws the globe through m_drawGlobe when it is set.
+  void drawGlobe();
+
+  // The text of CONTROL as last written ("" when never written).
+  const std::string& text(int control) const;
+  // The controls written since the last call, in order of writing (repeats removed).
+  std::vector<int> takeWrittenControls();
+
+  // State (see the members' comments); public so that the view and the report read it.
+  float m_date = 0.0f;                 // decimal year
+  ClockReading m_startTime;            // the clock when the dialog started
+  double m_longitude = 0.0;            // radians, east positive, within (-pi, pi]
+  double m_latitude = 0.0;             // radians, geodetic, north positive
+  double m_easting = 0.0;              // metres in m_zone
+  double m_northing = 0.0;             // metres in m_zone
+  double m_elevationKm = 0.0;          // height above the ellipsoid, km
+  int m_zone = 0;                      // signed UTM zone, negative in the south
+  int m_datumIndex = kDefaultDatum;    // row of the datum table, 0..23
+  std::unique_ptr<utm> m_projection;   // for m_datumIndex and the zone of the place
+  std::unique_ptr<magnet1> m_model;    // for m_date
+  ViewState m_view;                    // the globe view
+  Catalogue m_catalogue = Catalogue::builtin;
+
+  // Called where the dialog redraws its globe; does nothing when empty.
+  std::function<void()> m_drawGlobe;
+
+ private:
+  void setText(int control, std::string text);
+  void evaluateModelAtPlace();
+  void rebuildProjectionForPlace();
+  void applyZone(int zone);
+  void showAngleFields(double angle, int degreesControl, int minutesControl);
+  void showGridFields(double value, int kilometresControl, int metresControl);
+  void showReadouts();
+
+  std::map<int, std::string> m_texts;
+  std::vector<int> m_written;
+};
+
+// An angle in radians as degrees, for splitting into whole degrees and minutes: a value
+// within kWholeDegreeSlack of a whole degree is that whole degree, since the round trip
+// through radians misses whole degrees by an ulp or two.
+inline constexpr double kWholeDegreeSlack = 1e-9;
+double AngleDegrees(double radians);
+
+// Longitude wrap of the spinners: into (-pi, pi]; -180 degrees becomes +180.
+double WrapLongitude(double longitude);
+// Latitude wrap of the spinners: into (-pi/2, pi/2]; one step north of the north pole
+// lands just north of the south pole.
+double WrapLatitude(double latitude);
+
+}  // namespace norvane

@@ -1,0 +1,35 @@
+// The text conventions of the norvane dialog: typed numbers are read as the C library
+// reads them in the "C" locale, and numbers are written with printf formats with "."
+// as the decimal point, whatever the user's locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace norvane {
+
+// The longest edit text the dialog reads; a longer text is cut to its first 63
+// characters.
+inline constexpr std::size_t kEditTextLimit = 63;
+
+// The 8-bit form of an edit's text given as UTF-8: the low byte of each character's
+// code point, at most kEditTextLimit of them. A byte that does not start a valid UTF-8
+// sequence counts as one character.
+std::string EditBytes(std::string_view utf8);
+
+// strtol (base 10) of TEXT in the "C" locale: leading blanks and a sign accepted,
+// reading stops at the first character that does not fit, no number gives 0; a
+// number beyond the range of long gives LONG_MIN or LONG_MAX.
+long CStrtol(const std::string& text);
+
+// atof of TEXT in the "C" locale ("." as the decimal point); no number gives 0.
+// "inf", "nan" and hexadecimal numbers are read as strtod reads them.
+double CAtof(const std::string& text);
+
+// printf-style formatting in the "C" locale. The result is cut at 255 characters.
+std::string CFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// UTF-8 of a wide string (code points; an unpaired or invalid value becomes U+FFFD).
+std::string Utf8FromWide(std::wstring_view text);
+
+}  // namespace norvane

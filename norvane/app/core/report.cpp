@@ -1,0 +1,46 @@
+#include "report.h"
+
+#include <cmath>
+
+#include "datum_tables.h"
+#include "dialog_state.h"
+#include "edit_text.h"
+
+namespace norvane {
+
+std::array<std::string, kReportLineCount> ReportLines(const DialogState& state) {
+  const float fraction = state.m_date - std::trunc(state.m_date);
+  const float dayOfYear = fraction * 365.0f;
+  const double longitude = state.m_longitude * degreesPerRadian;
+  const double latitude = state.m_latitude * degreesPerRadian;
+  const int datum = validDatumIndex(state.m_datumIndex);
+  return {
+      CFormat("Vanemark Calculator, %d day of %d", static_cast<int>(dayOfYear),
+              static_cast<int>(std::trunc(state.m_date))),
+      state.declinationDefined()
+          ? CFormat("Magnetic Declination, %6.2f", state.m_model->declination * degreesPerRadian)
+          : std::string("Magnetic Declination, ---"),
+      CFormat("Elevation, %8.2f km", state.m_elevationKm),
+      CFormat("Longtitude, %9.5f degrees %s", std::fabs(longitude), longitude < 0 ? "West" : "East"),
+      CFormat("Latitude, %9.5f degrees %s", std::fabs(latitude), latitude > 0 ? "North" : "South"),
+      CFormat("Earth Datum, %s", datumTable[datum].name),
+      CFormat("UTM Easting, %9.3f km", state.m_easting / 1000),
+      CFormat("UTM Northing, %9.3f km", state.m_northing / 1000),
+      CFormat("UTM Zone, %4d", state.m_zone),
+      CFormat("UTM Convergence, %6.2f", state.gridConvergence()),
+  };
+}
+
+std::string ReportFileBytes(const std::array<std::string, kReportLineCount>& lines) {
+  std::string bytes;
+  // The lines are plain ASCII already, so each character is its own low byte.
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+std::string MapInfoText(const DialogState& state) {
+  return Utf8FromWide(state.m_projection->parameterReport()) + "   Magenetic model: " +
+         (state.m_model ? Utf8FromWide(state.m_model->modelName) : std::string()) + "\n";
+}
+
+}  // namespace norvane

@@ -1,0 +1,30 @@
+// The texts the dialog gives out about its state: the ten-line report of File, Export
+// and the text of Help, Map Info.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace norvane {
+
+class DialogState;
+
+inline constexpr int kReportLineCount = 10;
+
+// The ten report lines (ASCII, without line ends) for the current state. The day is
+// recomputed from the date's fraction in single precision and truncated, so 11 April
+// 2011 (day 100) reports day 99.
+std::array<std::string, kReportLineCount> ReportLines(const DialogState& state);
+
+// The report file's bytes: each line as 8-bit text (the low byte of each character)
+// followed by CR LF.
+std::string ReportFileBytes(const std::array<std::string, kReportLineCount>& lines);
+
+// The text of Map Info (UTF-8): the projection's parameter report and the name of the
+// field model in use.
+std::string MapInfoText(const DialogState& state);
+
+// The caption of the Map Info box.
+inline constexpr const char* kMapInfoCaption = "Vanemark Calucator";
+
+}  // namespace norvane

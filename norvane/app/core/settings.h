@@ -1,0 +1,48 @@
+// The values the dialog keeps between runs, over a small key-value store that the
+// window backs with QSettings and norvane-cli with an INI file.
+//
+// Nine values keep the place and the view: "Lon", "LonMin", "Lat", "LatMin", "Skin",
+// "Dat", "Dtm", "Grid", "Scale". Two more are read only when present, so a store written
+// without them reads as before: "Sides" keeps the side of the equator and of the prime
+// meridian of a place less than one degree from them (bit 0 west, bit 1 south), which
+// the signed whole degrees cannot carry; "Models" is 1 when the models to 2030 are used.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norvane {
+
+class DialogState;
+
+// A per-user store of whole numbers by name.
+struct SettingsStore {
+  virtual ~SettingsStore() = default;
+  // The value stored under NAME; nothing when it is missing or not a whole number.
+  virtual std::optional<std::int64_t> read(const std::string& name) = 0;
+  virtual void write(const std::string& name, std::int64_t value) = 0;
+};
+
+// A store in memory, recording the order of writing (for tests and norvane-cli).
+struct MemorySettings : SettingsStore {
+  std::optional<std::int64_t> read(const std::string& name) override;
+  void write(const std::string& name, std::int64_t value) override;
+  std::map<std::string, std::int64_t> values;
+  std::vector<std::string> reads;   // names in the order read
+  std::vector<std::string> writes;  // names in the order written
+};
+
+// Reads the place, skin, graticule, datum, zoom and model choice into STATE. A value
+// that is missing, not a 32-bit number, or one the dialog cannot use (a datum outside
+// 0..23, a zoom not above 0, a place beyond +-180 or +-90 degrees) takes its default:
+// 90 W, 45 N, skin 1, graticule on, datum 13, zoom 1, built-in models.
+void LoadSettings(DialogState& state, SettingsStore& store);
+
+// Writes the values from STATE: the place to whole minutes, the zoom to the nearest
+// hundredth.
+void SaveSettings(const DialogState& state, SettingsStore& store);
+
+}  // namespace norvane

@@ -1,0 +1,401 @@
+// The dialog's state and input handlers, driven as the window drives them.
+#include "dialog_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "datum_tables.h"
+#include "dialog_fixture.h"
+#include "edit_text.h"
+
+namespace norvane {
+namespace {
+
+using testing::StartedState;
+
+constexpr const char* kDeg = "\u00B0";
+
+TEST(DialogStartUp, FreshUserOnTheClock) {
+  auto s = StartedState({2011, 100});
+  // 100 / 365 + 2011 in single precision, shown with two decimals.
+  EXPECT_EQ(s->text(kDateEdit), "2011.27");
+  EXPECT_EQ(s->text(kLongitudeDegrees), " -90");
+  EXPECT_EQ(s->text(kLongitudeMinutes), " 0.000");
+  EXPECT_EQ(s->text(kLatitudeDegrees), "  45");
+  EXPECT_EQ(s->text(kLatitudeMinutes), " 0.000");
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("  90.00000") + kDeg + " W");
+  EXPECT_EQ(s->text(kLatitudeReadout), std::string("  45.00000") + kDeg + " N");
+  EXPECT_EQ(s->m_datumIndex, 13);
+  // The start-up model is always magnet2; at 2011 that is WMM2010.
+  EXPECT_EQ(s->m_model->modelName, L"WMM2010");
+  EXPECT_TRUE(s->declinationDefined());
+  // 90 W is the western edge of zone 16 (96 W .. 90 W is zone 15; the edge belongs
+  // to the zone east of it).
+  EXPECT_EQ(s->text(kZoneEdit), " 16");
+  EXPECT_EQ(s->m_zone, s->m_projection->zone());
+}
+
+TEST(DialogStartUp, ClockPastTheModelsStartsAtTheirLastDate) {
+  // 17 December 2026 (day 350): past the built-in models, so the date starts at the
+  // last one the date inputs hold and the declination is defined.
+  auto s = StartedState({2026, 350});
+  EXPECT_EQ(s->text(kDateEdit), "2014.99");
+  EXPECT_TRUE(s->declinationDefined());
+  EXPECT_NE(s->text(kDeclinationText), "  ---");
+  auto early = StartedState({1500, 0});
+  EXPECT_EQ(early->text(kDateEdit), "1600.00");
+}
+
+TEST(DialogShowField, MetresFieldsCarryLeadingZeros) {
+  auto s = StartedState();
+  struct Case {
+    double metres;
+    const char* kilometres;
+    const char* rest;
+  } cases[] = {
+      {500005.0, " 500", "005"}, {500045.0, " 500", "045"}, {500450.0, " 500", "450"},
+      {-1234.5, "  -1", "00-234"}, {999.9, "   0", "999"}, {1000000.0, "1000", "000"},
+  };
+  for (const Case& c : cases) {
+    s->m_easting = c.metres;
+    s->m_northing = c.metres;
+    s->showField(kEastingKm);
+    s->showField(kNorthingKm);
+    EXPECT_EQ(s->text(kEastingKm), c.kilometres) << c.metres;
+    EXPECT_EQ(s->text(kEastingMetres), c.rest) << c.metres;
+    EXPECT_EQ(s->text(kNorthingKm), c.kilometres) << c.metres;
+    EXPECT_EQ(s->text(kNorthingMetres), c.rest) << c.metres;
+  }
+}
+
+TEST(DialogShowField, ReadoutsOfZeroAreEastAndNorth) {
+  auto s = StartedState();
+  s->m_longitude = 0.0;
+  s->m_latitude = 0.0;
+  s->showField(kDateEdit);
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("   0.00000") + kDeg + " E");
+  EXPECT_EQ(s->text(kLatitudeReadout), std::string("   0.00000") + kDeg + " N");
+  s->m_longitude = -1e-9;
+  s->m_latitude = -1e-9;
+  s->showField(kDateEdit);
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("   0.00000") + kDeg + " W");
+  EXPECT_EQ(s->text(kLatitudeReadout), std::string("   0.00000") + kDeg + " S");
+}
+
+TEST(DialogShowField, UndefinedDeclinationShowsDashes) {
+  auto s = StartedState();
+  s->m_model->declination = kUndefinedAngle;
+  s->showField(kDeclinationText);
+  EXPECT_EQ(s->text(kDeclinationText), "  ---");
+}
+
+TEST(DialogShowField, WrittenControlsAreReportedOnce) {
+  auto s = StartedState();
+  s->takeWrittenControls();
+  s->spin(kDateSpin, -1);
+  const std::vector<int> written = s->takeWrittenControls();
+  EXPECT_EQ(written, (std::vector<int>{kDateEdit, kLongitudeReadout, kLatitudeReadout, kDeclinationText}));
+  EXPECT_TRUE(s->takeWrittenControls().empty());
+}
+
+TEST(DialogSpinners, LongitudeWrapsAtTheAntimeridian) {
+  auto s = StartedState();
+  s->applyEdit(kLongitudeDegrees, "180");
+  EXPECT_EQ(s->text(kLongitudeDegrees), " 180");
+  s->spin(kLongitudeDegreesSpin, -1);  // up
+  EXPECT_EQ(s->text(kLongitudeDegrees), "-179");
+  EXPECT_EQ(s->text(kLongitudeMinutes), " 0.000");
+  s->spin(kLongitudeDegreesSpin, +1);  // down
+  EXPECT_EQ(s->text(kLongitudeDegrees), " 180");
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string(" 180.00000") + kDeg + " E");
+  // A typed -180 is accepted as it is.
+  s->applyEdit(kLongitudeDegrees, "-180");
+  EXPECT_EQ(s->text(kLongitudeDegrees), "-180");
+}
+
+TEST(DialogSpinners, LatitudeWrapsOverThePoleAndLeavesTheLongitude) {
+  auto s = StartedState();
+  s->applyEdit(kLatitudeDegrees, "90");
+  s->spin(kLatitudeDegreesSpin, -1);
+  EXPECT_EQ(s->text(kLatitudeDegrees), " -89");
+  EXPECT_EQ(s->text(kLongitudeDegrees), " -90");
+}
+
+TEST(DialogSpinners, MinutesMoveAwayFromZeroOnTheUpArrow) {
+  auto s = StartedState();
+  s->spin(kLongitudeMinutesSpin, -1);  // at 90 W the up arrow goes further west
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("  90.01667") + kDeg + " W");
+  s->spin(kLatitudeMinutesSpin, -1);
+  EXPECT_EQ(s->text(kLatitudeReadout), std::string("  45.01667") + kDeg + " N");
+  s->spin(kLatitudeMinutesSpin, +1);
+  s->spin(kLatitudeMinutesSpin, +1);
+  EXPECT_EQ(s->text(kLatitudeReadout), std::string("  44.98333") + kDeg + " N");
+}
+
+TEST(DialogSpinners, DateStepsAYearWithinTheModels) {
+  auto s = StartedState({2011, 100});
+  s->spin(kDateSpin, -1);
+  EXPECT_EQ(s->text(kDateEdit), "2012.27");
+  s->spin(kDateSpin, -1);
+  s->spin(kDateSpin, -1);
+  EXPECT_EQ(s->text(kDateEdit), "2014.27");
+  s->spin(kDateSpin, -1);  // 2015.27 is past the models
+  EXPECT_EQ(s->text(kDateEdit), "2014.99");
+  s->spin(kDateSpin, -1);  // and the spinner stays there
+  EXPECT_EQ(s->text(kDateEdit), "2014.99");
+  // Down into the interpolated models: magnet1 takes over below 2000.
+  for (int i = 0; i < 20; ++i) s->spin(kDateSpin, +1);
+  EXPECT_EQ(s->text(kDateEdit), "1994.99");
+  EXPECT_EQ(s->m_model->modelName, L"DGRF90");
+}
+
+TEST(DialogSpinners, ZoneRule) {
+  auto s = StartedState();
+  s->applyEdit(kLongitudeDegrees, "-177");
+  EXPECT_EQ(s->text(kZoneEdit), "  1");
+  s->spin(kZoneSpin, +1);  // down at 1
+  EXPECT_EQ(s->m_zone, -1);
+  EXPECT_EQ(s->text(kZoneEdit), " -1");
+  EXPECT_LT(s->m_latitude, 0);  // the northern latitude was negated
+  s->spin(kZoneSpin, +1);
+  EXPECT_EQ(s->m_zone, -2);
+  s->applyEdit(kZoneEdit, "-60");
+  EXPECT_EQ(s->m_zone, -60);
+  s->spin(kZoneSpin, +1);  // down at -60 stays
+  EXPECT_EQ(s->m_zone, -60);
+  s->applyEdit(kZoneEdit, "60");
+  EXPECT_GT(s->m_latitude, 0);
+  s->spin(kZoneSpin, -1);  // up at 60 stays
+  EXPECT_EQ(s->m_zone, 60);
+}
+
+TEST(DialogEdits, ZoneTexts) {
+  struct Case {
+    const char* typed;
+    int zone;
+  } cases[] = {{"0", -1}, {"61", 12}, {"abc", -1}, {"99999999999999999999", 12}, {" +13x", 13}, {"-12", -12}};
+  for (const Case& c : cases) {
+    auto s = StartedState();
+    // On the central meridian, so that the place read in another zone stays in it.
+    s->applyEdit(kEastingKm, "500");
+    s->applyEdit(kZoneEdit, "12");
+    ASSERT_EQ(s->m_zone, 12);
+    s->applyEdit(kZoneEdit, c.typed);
+    EXPECT_EQ(s->m_zone, c.zone) << c.typed;
+    EXPECT_EQ(s->m_projection->zone(), c.zone) << c.typed;
+  }
+}
+
+TEST(DialogSpinners, GridCoordinatesWrap) {
+  auto s = StartedState();
+  s->applyEdit(kEastingMetres, "0");
+  s->applyEdit(kEastingKm, "1000");
+  EXPECT_EQ(s->text(kEastingKm), "1000");
+  s->spin(kEastingKmSpin, -1);  // up at 1000 km
+  EXPECT_EQ(s->m_easting, 0.0);
+  EXPECT_EQ(s->text(kEastingKm), "   0");
+  s->spin(kEastingKmSpin, +1);  // down at 0 km
+  EXPECT_EQ(s->m_easting, 1000000.0);
+
+  s->applyEdit(kNorthingMetres, "0");
+  s->applyEdit(kNorthingKm, "10000");
+  EXPECT_EQ(s->m_northing, 10000000.0);
+  s->spin(kNorthingKmSpin, -1);  // up at 10000 km
+  EXPECT_EQ(s->m_northing, -10000000.0);
+}
+
+TEST(DialogEdits, DateTexts) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"2020", "2014.99"}, {"1500", "1600.00"}, {"abc", "1600.00"}, {"1987.5", "1987.50"},
+               {"inf", "2014.99"}, {"nan", "2011.27"}, {" 2001.25xyz", "2001.25"}};
+  for (const Case& c : cases) {
+    auto s = StartedState({2011, 100});
+    s->applyEdit(kDateEdit, c.typed);
+    EXPECT_EQ(s->text(kDateEdit), c.shown) << c.typed;
+    EXPECT_TRUE(s->declinationDefined()) << c.typed;
+  }
+}
+
+TEST(DialogEdits, DegreesAndMinutes) {
+  auto s = StartedState();
+  s->applyEdit(kLongitudeMinutes, "30");  // -90 00' becomes -90 30'
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("  90.50000") + kDeg + " W");
+  s->applyEdit(kLongitudeDegrees, "45");  // the minutes stay
+  EXPECT_EQ(s->text(kLongitudeDegrees), "  45");
+  EXPECT_EQ(s->text(kLongitudeMinutes), "30.000");
+  s->applyEdit(kLongitudeDegrees, "-45");
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("  45.50000") + kDeg + " W");
+  s->applyEdit(kLongitudeDegrees, "45.5");
+  EXPECT_EQ(s->text(kLongitudeDegrees), "  45");
+  EXPECT_EQ(s->text(kLongitudeMinutes), "30.000");
+  s->applyEdit(kLongitudeDegrees, "181");  // refused: the place stays
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("  45.50000") + kDeg + " E");
+  s->applyEdit(kLatitudeDegrees, "-90.5");
+  EXPECT_EQ(s->text(kLatitudeDegrees), "  45");
+  s->applyEdit(kLatitudeMinutes, "61");  // 45 + 61' = 46 01'
+  EXPECT_EQ(s->text(kLatitudeReadout), std::string("  46.01667") + kDeg + " N");
+}
+
+TEST(DialogEdits, WholeDegreesStayWhole) {
+  // -30 degrees comes back from radians as -29.999999999999996: shown as -30 00'.
+  for (const char* typed : {"-30", "-30.0", "30", "89", "-79", "7"}) {
+    auto s = StartedState();
+    s->applyEdit(kLatitudeDegrees, typed);
+    s->applyEdit(kLongitudeDegrees, typed);
+    const std::string whole = CFormat("%4d", static_cast<int>(CAtof(typed)));
+    EXPECT_EQ(s->text(kLatitudeDegrees), whole) << typed;
+    EXPECT_EQ(s->text(kLatitudeMinutes), " 0.000") << typed;
+    EXPECT_EQ(s->text(kLongitudeDegrees), whole) << typed;
+    s->applyEdit(kLatitudeMinutes, "15");
+    EXPECT_EQ(s->text(kLatitudeDegrees), whole) << typed;
+    EXPECT_EQ(s->text(kLatitudeMinutes), "15.000") << typed;
+  }
+}
+
+TEST(DialogEdits, LongTextKeepsItsFirst63Characters) {
+  auto s = StartedState();
+  // 63 characters of "0" followed by "5": only the zeros are read.
+  s->applyEdit(kLongitudeMinutes, std::string(63, '0') + "5");
+  EXPECT_EQ(s->text(kLongitudeMinutes), " 0.000");
+  s->applyEdit(kLongitudeMinutes, std::string(62, '0') + "5");
+  EXPECT_EQ(s->text(kLongitudeMinutes), " 5.000");
+}
+
+TEST(DialogEdits, GridEditsKeepThePartNotTyped) {
+  auto s = StartedState();
+  const long long before = static_cast<long long>(s->m_easting);
+  s->applyEdit(kEastingMetres, "250");
+  EXPECT_EQ(s->text(kEastingMetres), "250");
+  EXPECT_EQ(static_cast<long long>(s->m_easting) / 1000, before / 1000);
+  s->applyEdit(kEastingKm, "2000");  // beyond 1000 km: refused
+  EXPECT_EQ(static_cast<long long>(s->m_easting) / 1000, before / 1000);
+  s->applyEdit(kNorthingKm, "99999999999999999999999");  // strtol saturates: refused
+  EXPECT_GT(s->m_northing, 4000000.0);
+}
+
+TEST(DialogEdits, NonEditOnlyRedraws) {
+  auto s = StartedState();
+  int draws = 0;
+  s->m_drawGlobe = [&] { ++draws; };
+  s->takeWrittenControls();
+  s->applyEdit(kDoneButton, "12");
+  EXPECT_EQ(draws, 1);
+  EXPECT_TRUE(s->takeWrittenControls().empty());
+  s->applyEdit(kLatitudeDegrees, "12");
+  EXPECT_EQ(draws, 2);
+}
+
+TEST(DialogDatum, ChangeShiftsThePlaceAndSetsTheHeight) {
+  auto s = StartedState();
+  const double lon = s->m_longitude, lat = s->m_latitude;
+  s->changeDatum(23);  // WGS 1984
+  EXPECT_EQ(s->m_datumIndex, 23);
+  // The shift of the core from datum 13 onto 23 at the same place.
+  double el = lon, la = lat, h = 0.0;
+  utm(23, lon, lat).datumShift(13, el, la, h);
+  EXPECT_NEAR(s->m_elevationKm, h, 1e-12);
+  EXPECT_GT(std::fabs(h), 0.001);
+  EXPECT_LT(std::fabs(h), 0.2);
+  EXPECT_NEAR(s->m_longitude, el, 1e-7);  // updateFromGrid round trip and 1e-8 nudge
+  EXPECT_NEAR(s->m_latitude, la, 1e-7);
+  const double elevation = s->m_elevationKm;
+  s->spin(kLatitudeDegreesSpin, -1);
+  EXPECT_EQ(s->m_elevationKm, elevation);
+  s->changeDatum(24);  // not in the list: nothing happens
+  EXPECT_EQ(s->m_datumIndex, 23);
+}
+
+TEST(DialogGrid, RefusedGridPositionKeepsThePlace) {
+  auto s = StartedState();
+  const double lon = s->m_longitude, lat = s->m_latitude;
+  double e = 0, n = 0;
+  s->m_projection->forward(lon, lat, e, n);
+  // A grid position the inverse cannot take back to a place (its footpoint
+  // iteration does not converge): the place stays and the fields show its own grid
+  // coordinates again.
+  s->m_easting = std::nan("");
+  s->updateFromGrid();
+  EXPECT_EQ(s->m_longitude, lon);
+  EXPECT_EQ(s->m_latitude, lat);
+  EXPECT_EQ(s->m_easting, e);
+  EXPECT_EQ(s->m_northing, n);
+  EXPECT_EQ(s->text(kLongitudeDegrees), " -90");
+}
+
+TEST(DialogGrid, NorthingNearThePoleTheInverseRefuses) {
+  auto s = StartedState();
+  s->changeDatum(23);
+  s->applyEdit(kLongitudeDegrees, "3");
+  s->applyEdit(kEastingMetres, "0");
+  s->applyEdit(kEastingKm, "480");
+  s->applyEdit(kNorthingMetres, "0");
+  ASSERT_EQ(s->m_zone, 31);
+  const double lon = s->m_longitude, lat = s->m_latitude;
+  // 480000 9995000 in zone 31 lies beyond the pole: the inverse refuses it
+  // (utm_test), so the place stays and the fields return to its coordinates.
+  s->applyEdit(kNorthingKm, "9995");
+  EXPECT_EQ(s->m_longitude, lon);
+  EXPECT_EQ(s->m_latitude, lat);
+  double e = 0, n = 0;
+  s->m_projection->forward(lon, lat, e, n);
+  EXPECT_EQ(s->m_northing, n);
+  EXPECT_EQ(s->text(kNorthingKm), CFormat("%4lld", static_cast<long long>(n) / 1000));
+}
+
+TEST(DialogToday, GoesBackToTheStartDate) {
+  auto s = StartedState({2011, 100});
+  s->applyEdit(kDateEdit, "1700");
+  EXPECT_EQ(s->text(kDateEdit), "1700.00");
+  s->today();
+  EXPECT_EQ(s->text(kDateEdit), "2011.27");
+  EXPECT_EQ(s->m_model->modelName, L"WMM2010");
+  auto late = StartedState({2026, 350});
+  late->applyEdit(kDateEdit, "1700");
+  late->today();
+  EXPECT_EQ(late->text(kDateEdit), "2014.99");
+}
+
+TEST(DialogCatalogue, ChoiceBoundsTheDate) {
+  auto s = StartedState({2011, 100});
+  s->applyEdit(kDateEdit, "2014.5");
+  s->setCatalogue(Catalogue::current);
+  EXPECT_EQ(s->text(kDateEdit), "2014.50");
+  EXPECT_EQ(s->m_catalogue, Catalogue::current);
+  s->setCatalogue(Catalogue::builtin);
+  EXPECT_EQ(s->text(kDateEdit), "2014.50");
+  s->applyEdit(kDateEdit, "2040");
+  EXPECT_EQ(s->text(kDateEdit), "2014.99");
+}
+
+// With "Models to 2030" stored on, a clock in 2026 gives the start-up date itself: the
+// current models serve it (WMM2025) and the declination is defined. Off, the date
+// starts at 2014.99 as before.
+TEST(DialogCatalogue, ModelsTo2030StartAtTodaysDate) {
+  for (const bool on : {true, false}) {
+    auto s = std::make_unique<DialogState>();
+    MemorySettings settings;
+    settings.values["Models"] = on ? 1 : 0;
+    LoadSettings(*s, settings);
+    s->startUp({2026, 350});
+    SCOPED_TRACE(on ? "on" : "off");
+    EXPECT_EQ(s->text(kDateEdit), on ? "2026.96" : "2014.99");
+    EXPECT_EQ(s->m_model->modelName, on ? L"WMM2025" : L"WMM2010");
+    EXPECT_TRUE(s->declinationDefined());
+    EXPECT_NE(s->text(kDeclinationText), "  ---");
+  }
+  // Switched on later, the date 2029.99 is the latest the inputs hold.
+  auto s = StartedState({2026, 350});
+  s->setCatalogue(Catalogue::current);
+  s->applyEdit(kDateEdit, "2040");
+  EXPECT_EQ(s->text(kDateEdit), "2029.99");
+  EXPECT_EQ(s->m_model->modelName, L"WMM2025");
+  EXPECT_TRUE(s->declinationDefined());
+}
+
+}  // namespace
+}  // namespace norvane

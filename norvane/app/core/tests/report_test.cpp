@@ -1,0 +1,73 @@
+// The ten report lines and the Map Info text.
+#include "report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialog_fixture.h"
+#include "edit_text.h"
+
+namespace norvane {
+namespace {
+
+using testing::StartedState;
+
+TEST(Report, LinesOfAFreshUser) {
+  auto s = StartedState({2011, 100});
+  s->applyEdit(kLongitudeMinutes, "30");  // 90 30' W
+  s->m_elevationKm = -0.03;
+  const auto lines = ReportLines(*s);
+  // 11 April 2011 is day 100 counted from 0; 2011.2739 in single precision gives 99.
+  EXPECT_EQ(lines[0], "Vanemark Calculator, 99 day of 2011");
+  EXPECT_EQ(lines[1].rfind("Magnetic Declination, ", 0), 0u);
+  EXPECT_EQ(lines[1], "Magnetic Declination, " + s->text(kDeclinationText));
+  EXPECT_EQ(lines[2], "Elevation,    -0.03 km");
+  EXPECT_EQ(lines[3], "Longtitude,  90.50000 degrees West");
+  EXPECT_EQ(lines[4], "Latitude,  45.00000 degrees North");
+  EXPECT_EQ(lines[5], "Earth Datum, North American 1927");
+  EXPECT_EQ(lines[6], "UTM Easting, " + std::string(CFormat("%9.3f", s->m_easting / 1000)) + " km");
+  EXPECT_EQ(lines[8], "UTM Zone,   15");
+  EXPECT_EQ(lines[9], "UTM Convergence, " + s->text(kConvergenceText));
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 63u) << line;
+}
+
+TEST(Report, SidesAndZones) {
+  auto s = StartedState({2011, 0});
+  EXPECT_EQ(ReportLines(*s)[0], "Vanemark Calculator, 0 day of 2011");
+  s->applyEdit(kLongitudeDegrees, "15");
+  s->applyEdit(kLatitudeDegrees, "-30");
+  const auto lines = ReportLines(*s);
+  EXPECT_EQ(lines[8], "UTM Zone,  -33");
+  EXPECT_EQ(lines[4], "Latitude,  30.00000 degrees South");
+  s->m_longitude = 0.0;
+  s->m_latitude = 0.0;
+  EXPECT_EQ(ReportLines(*s)[3], "Longtitude,   0.00000 degrees East");
+  EXPECT_EQ(ReportLines(*s)[4], "Latitude,   0.00000 degrees South");
+  s->m_model->declination = kUndefinedAngle;
+  EXPECT_EQ(ReportLines(*s)[1], "Magnetic Declination, ---");
+}
+
+TEST(Report, FileBytesEndEveryLineWithCrLf) {
+  auto s = StartedState({2011, 100});
+  const auto lines = ReportLines(*s);
+  const std::string bytes = ReportFileBytes(lines);
+  std::string expected;
+  for (const auto& line : lines) expected += line + "\r\n";
+  EXPECT_EQ(bytes, expected);
+  std::size_t crlf = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++crlf;
+  EXPECT_EQ(crlf, 10u);
+  EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+}
+
+TEST(Report, MapInfoNamesProjectionAndModel) {
+  auto s = StartedState({2011, 100});
+  const std::string text = MapInfoText(*s);
+  EXPECT_EQ(text, Utf8FromWide(s->m_projection->parameterReport()) + "   Magenetic model: WMM2010\n");
+  s->applyEdit(kDateEdit, "1950");
+  EXPECT_NE(MapInfoText(*s).find("   Magenetic model: DGRF50\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace norvane

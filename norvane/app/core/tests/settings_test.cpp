@@ -1,0 +1,171 @@
+// The settings kept between runs: names, order, defaults, rounding and the mends.
+#include "settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dialog_fixture.h"
+#include "dialog_state.h"
+#include "ini_settings.h"
+
+namespace norvane {
+namespace {
+
+using testing::StartedState;
+
+double Degrees(double radians) { return radians * degreesPerRadian; }
+
+TEST(Settings, FreshUserDefaults) {
+  DialogState s;
+  MemorySettings empty;
+  LoadSettings(s, empty);
+  EXPECT_DOUBLE_EQ(Degrees(s.m_longitude), -90.0);
+  EXPECT_DOUBLE_EQ(Degrees(s.m_latitude), 45.0);
+  EXPECT_EQ(s.m_datumIndex, 13);
+  EXPECT_EQ(s.m_view.m_skin, 1);
+  EXPECT_TRUE(s.m_view.m_graticule);
+  EXPECT_EQ(s.m_view.m_scale, 1.0f);
+  EXPECT_EQ(s.m_catalogue, Catalogue::builtin);
+  EXPECT_EQ(empty.reads, (std::vector<std::string>{"Lon", "LonMin", "Lat", "LatMin", "Skin", "Grid", "Dat", "Dtm",
+                                                   "Scale", "Sides", "Models"}));
+}
+
+TEST(Settings, WriteOrderAndValues) {
+  auto s = StartedState({2011, 100});
+  s->applyEdit(kLongitudeMinutes, "59.7");  // 90 59.7' W
+  MemorySettings store;
+  SaveSettings(*s, store);
+  EXPECT_EQ(store.writes, (std::vector<std::string>{"Lon", "LonMin", "Lat", "LatMin", "Skin", "Dat", "Dtm", "Grid",
+                                                    "Scale", "Sides", "Models"}));
+  EXPECT_EQ(store.values["Lon"], -90);
+  EXPECT_EQ(store.values["LonMin"], 60);
+  EXPECT_EQ(store.values["Lat"], 45);
+  EXPECT_EQ(store.values["LatMin"], 0);
+  EXPECT_EQ(store.values["Dtm"], 13);
+  EXPECT_EQ(store.values["Grid"], 1);
+  EXPECT_EQ(store.values["Scale"], 100);
+  EXPECT_EQ(store.values["Sides"], 1);
+  // The 32 bits of the float date.
+  const float date = s->m_date;
+  std::uint32_t bits;
+  std::memcpy(&bits, &date, 4);
+  EXPECT_EQ(store.values["Dat"], bits);
+}
+
+// Saves the place LONGITUDE, LATITUDE (degrees) and the zoom, loads them back.
+void RoundTrip(double longitude, double latitude, float scale, SettingsStore& store, DialogState& back) {
+  DialogState s;
+  s.m_longitude = longitude * radiansPerDegree;
+  s.m_latitude = latitude * radiansPerDegree;
+  s.m_view.m_scale = scale;
+  SaveSettings(s, store);
+  LoadSettings(back, store);
+}
+
+TEST(Settings, RoundTrips) {
+  struct Case {
+    double longitude, latitude;
+    float scale;
+    double longitudeBack, latitudeBack;
+    float scaleBack;
+  } cases[] = {
+      {12 + 59.7 / 60, 45, 1.0f, 13.0, 45, 1.0f},        // whole minutes: 12 59.7' is 13 00'
+      {0.5, 0.25, 1.05f, 0.5, 0.25, 1.05f},               // 0 30' E stays east (the mend); zoom 1.05 stays
+      {-0.5, -0.25, 2.0f, -0.5, -0.25, 2.0f},
+      {-90.5, -45.5, 5.99f, -90.5, -45.5, 5.99f},
+      {179.999, 89.999, 1.0f, 180.0, 90.0, 1.0f},
+  };
+  for (const Case& c : cases) {
+    MemorySettings store;
+    DialogState back;
+    RoundTrip(c.longitude, c.latitude, c.scale, store, back);
+    EXPECT_NEAR(Degrees(back.m_longitude), c.longitudeBack, 1e-12) << c.longitude;
+    EXPECT_NEAR(Degrees(back.m_latitude), c.latitudeBack, 1e-12) << c.latitude;
+    EXPECT_EQ(back.m_view.m_scale, c.scaleBack) << c.scale;
+  }
+}
+
+TEST(Settings, StoreWithoutSidesReadsAsBefore) {
+  // Written by an earlier version: nine values only. 0 30' comes back west and south.
+  MemorySettings store;
+  store.values = {{"Lon", 0}, {"LonMin", 30}, {"Lat", 0}, {"LatMin", 15}, {"Scale", 104}};
+  DialogState s;
+  LoadSettings(s, store);
+  EXPECT_DOUBLE_EQ(Degrees(s.m_longitude), -0.5);
+  EXPECT_DOUBLE_EQ(Degrees(s.m_latitude), -0.25);
+  EXPECT_EQ(s.m_view.m_scale, 1.04f);
+}
+
+TEST(Settings, ValuesTheDialogCannotUseReadAsMissing) {
+  struct Case {
+    const char* name;
+    std::int64_t value;
+  } cases[] = {{"Dtm", 24}, {"Dtm", -1}, {"Scale", 0}, {"Scale", -100}, {"Lon", 181},
+               {"Lat", -91}, {"Lon", 5000000000LL}, {"Dtm", 1LL << 40}};
+  for (const Case& c : cases) {
+    MemorySettings store;
+    store.values[c.name] = c.value;
+    DialogState s;
+    LoadSettings(s, store);
+    EXPECT_EQ(s.m_datumIndex, 13) << c.name << " " << c.value;
+    EXPECT_EQ(s.m_view.m_scale, 1.0f) << c.name << " " << c.value;
+    EXPECT_DOUBLE_EQ(Degrees(s.m_longitude), -90.0) << c.name << " " << c.value;
+    EXPECT_DOUBLE_EQ(Degrees(s.m_latitude), 45.0) << c.name << " " << c.value;
+  }
+  // A Lat of 89 with 90 minutes goes beyond the pole: missing too.
+  MemorySettings store;
+  store.values = {{"Lat", 89}, {"LatMin", 90}};
+  DialogState s;
+  LoadSettings(s, store);
+  EXPECT_DOUBLE_EQ(Degrees(s.m_latitude), 45.0);
+}
+
+TEST(Settings, GridReadsTheLowByteAndDWordsReadSigned) {
+  MemorySettings store;
+  store.values = {{"Grid", 0x7F00}, {"Lon", 0xFFFFFFA6LL}, {"Skin", 4}, {"Dtm", 0}, {"Models", 1}};
+  DialogState s;
+  LoadSettings(s, store);
+  EXPECT_FALSE(s.m_view.m_graticule);
+  EXPECT_DOUBLE_EQ(Degrees(s.m_longitude), -90.0);  // 0xFFFFFFA6 is -90 as a 32-bit value
+  EXPECT_EQ(s.m_view.m_skin, 4);
+  EXPECT_EQ(s.m_datumIndex, 0);
+  EXPECT_EQ(s.m_catalogue, Catalogue::current);
+}
+
+TEST(IniSettings, WritesAGroupAndKeepsOtherLines) {
+  const std::string path = ::testing::TempDir() + "norvane_settings_test.ini";
+  {
+    std::ofstream out(path);
+    out << "[General]\nother=x\n\n[3.0.0.0]\nLon=12\nLat=bad\n";
+  }
+  IniSettingsFile file(path, "3.0.0.0");
+  EXPECT_EQ(file.read("Lon"), 12);
+  EXPECT_EQ(file.read("Lat"), std::nullopt);
+  EXPECT_EQ(file.read("other"), std::nullopt);
+  file.write("Lat", -45);
+  file.write("Dtm", 3);
+  ASSERT_TRUE(file.save());
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "[General]\nother=x\n\n[3.0.0.0]\nLon=12\nLat=-45\nDtm=3\n");
+  IniSettingsFile fresh(::testing::TempDir() + "norvane_settings_missing.ini", "3.0.0.0");
+  EXPECT_EQ(fresh.read("Lon"), std::nullopt);
+  std::remove(path.c_str());
+}
+
+TEST(IniSettings, StoredNumbers) {
+  EXPECT_EQ(ParseStoredNumber(" 42 "), 42);
+  EXPECT_EQ(ParseStoredNumber("-7"), -7);
+  EXPECT_EQ(ParseStoredNumber("1.5"), std::nullopt);
+  EXPECT_EQ(ParseStoredNumber(""), std::nullopt);
+  EXPECT_EQ(ParseStoredNumber("99999999999999999999"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace norvane

@@ -1,0 +1,300 @@
+// The norvane dialog driven as a user drives it, offscreen, with its settings in a
+// temporary INI file.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "AboutDlg.h"
+#include "HelpWindow.h"
+#include "NorvaneDlg.h"
+#include "QtSettingsStore.h"
+#include "SpinArrows.h"
+#include "report.h"
+
+using namespace norvane;
+
+class NorvaneDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_iniPath;
+  std::unique_ptr<QSettings> m_settings;
+  std::unique_ptr<QtSettingsStore> m_store;
+  std::unique_ptr<CNorvaneDlg> m_dialog;
+
+  // A dialog on the 11 April 2011 clock, with the settings of the INI file.
+  CNorvaneDlg& open() {
+    m_dialog.reset();
+    m_store.reset();
+    m_settings = std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
+    m_store = std::make_unique<QtSettingsStore>(*m_settings, QString::fromLatin1(kSettingsGroup));
+    m_dialog = std::make_unique<CNorvaneDlg>(*m_store, ClockReading{2011, 100});
+    m_dialog->show();
+    QApplication::setActiveWindow(m_dialog.get());
+    if (!QTest::qWaitForWindowActive(m_dialog.get())) qWarning("dialog not active");
+    m_dialog->edit(kDateEdit)->setFocus();
+    return *m_dialog;
+  }
+  QString text(int id) const {
+    if (QLineEdit* edit = m_dialog->edit(id)) return edit->text();
+    return m_dialog->label(id)->text();
+  }
+  // Types TEXT into the edit ID and leaves it for the edit NEXT.
+  void typeAndLeave(int id, const QString& typed, int next) {
+    QLineEdit* edit = m_dialog->edit(id);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    m_dialog->edit(next)->setFocus();
+  }
+  QByteArray settingsFile() const {
+    m_settings->sync();
+    QFile file(m_iniPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(m_dir.isValid());
+    m_iniPath = m_dir.filePath(QStringLiteral("Norvane.ini"));
+    QFile::remove(m_iniPath);
+  }
+  void cleanup() {
+    m_dialog.reset();
+    m_store.reset();
+    m_settings.reset();
+  }
+
+  void startsAsAFreshUser() {
+    CNorvaneDlg& dialog = open();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Norvane"));
+    QCOMPARE(text(kDateEdit), QStringLiteral("2011.27"));
+    QCOMPARE(text(kLongitudeDegrees), QStringLiteral(" -90"));
+    QCOMPARE(text(kLatitudeDegrees), QStringLiteral("  45"));
+    QCOMPARE(text(kLongitudeReadout), QStringLiteral("  90.00000\u00B0 W"));
+    QCOMPARE(text(kZoneEdit), QStringLiteral(" 16"));
+    QCOMPARE(dialog.datumList()->currentText(), QStringLiteral("North American 1927"));
+    QCOMPARE(dialog.datumList()->count(), 24);
+    QVERIFY(dialog.graticuleAction->isChecked());
+    QVERIFY(dialog.skinActions[0]->isChecked());
+    QVERIFY(!dialog.modelsTo2030Action->isChecked());
+    QCOMPARE(dialog.zoomTrackbar()->maximum(), 100);
+    // The globe's place is 273 x 253 dialog units: wider than tall by that ratio
+    // within the rounding of the units.
+    const QSize view = dialog.globeView()->size();
+    QVERIFY(view.width() > 250 && view.height() > 250);
+    QCOMPARE(dialog.edit(kDateEdit)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(dialog.edit(kLongitudeMinutes)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(QApplication::focusWidget(), dialog.edit(kDateEdit));
+  }
+
+  void spinnersStepWithoutTouchingOtherEdits() {
+    CNorvaneDlg& dialog = open();
+    SpinArrows* longitude = dialog.spinner(kLongitudeDegreesSpin);
+    // The degree spinners sit on the left edge of their edits, the minute ones on the right.
+    QVERIFY(longitude->x() < dialog.edit(kLongitudeDegrees)->x());
+    QVERIFY(dialog.spinner(kLongitudeMinutesSpin)->x() > dialog.edit(kLongitudeMinutes)->x());
+    QTest::mouseClick(longitude->upButton(), Qt::LeftButton);
+    QCOMPARE(text(kLongitudeDegrees), QStringLiteral(" -89"));
+    QCOMPARE(text(kLongitudeReadout), QStringLiteral("  89.00000\u00B0 W"));
+    QTest::mouseClick(longitude->downButton(), Qt::LeftButton);
+    QTest::mouseClick(longitude->downButton(), Qt::LeftButton);
+    QCOMPARE(text(kLongitudeDegrees), QStringLiteral(" -91"));
+    // The Up key in the date edit steps the date.
+    dialog.edit(kDateEdit)->setFocus();
+    QTest::keyClick(dialog.edit(kDateEdit), Qt::Key_Up);
+    QCOMPARE(text(kDateEdit), QStringLiteral("2012.27"));
+    QTest::keyClick(dialog.edit(kDateEdit), Qt::Key_Down);
+    QCOMPARE(text(kDateEdit), QStringLiteral("2011.27"));
+    QCOMPARE(text(kZoneEdit), QStringLiteral(" 15"));  // 91 W lies in zone 15
+    QTest::mouseClick(dialog.spinner(kZoneSpin)->downButton(), Qt::LeftButton);
+    QCOMPARE(text(kZoneEdit), QStringLiteral(" 14"));
+  }
+
+  void typingAndLeavingAnEdit() {
+    CNorvaneDlg& dialog = open();
+    typeAndLeave(kLongitudeMinutes, QStringLiteral("30"), kLatitudeDegrees);
+    QCOMPARE(text(kLongitudeReadout), QStringLiteral("  90.50000\u00B0 W"));
+    QCOMPARE(text(kLongitudeMinutes), QStringLiteral("30.000"));
+    typeAndLeave(kLongitudeDegrees, QStringLiteral("181"), kLatitudeDegrees);
+    QCOMPARE(text(kLongitudeDegrees), QStringLiteral(" -90"));
+    QVERIFY(dialog.isVisible());
+  }
+
+  void enterAppliesTheFocusedEdit() {
+    CNorvaneDlg& dialog = open();
+    QLineEdit* date = dialog.edit(kDateEdit);
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("2020"));
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(text(kDateEdit), QStringLiteral("2014.99"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+    QVERIFY(settingsFile().isEmpty());
+  }
+
+  void datumListMovesThePlace() {
+    CNorvaneDlg& dialog = open();
+    dialog.datumList()->setFocus();
+    QTest::keyClick(dialog.datumList(), Qt::Key_Down);
+    QCOMPARE(dialog.datumList()->currentIndex(), 14);
+    QCOMPARE(dialog.state().m_datumIndex, 14);
+    QVERIFY(dialog.state().m_elevationKm != 0.0);
+  }
+
+  void doneSavesAndEnterOnDoneToo() {
+    for (bool byEnter : {false, true}) {
+      QFile::remove(m_iniPath);
+      CNorvaneDlg& dialog = open();
+      typeAndLeave(kLongitudeDegrees, QStringLiteral("0.5"), kLatitudeDegrees);
+      dialog.zoomTrackbar()->setValue(1);
+      dialog.state().m_view.m_scale = 1.05f;
+      if (byEnter) {
+        dialog.doneButton()->setFocus();
+        QTest::keyClick(dialog.doneButton(), Qt::Key_Return);
+      } else {
+        QTest::mouseClick(dialog.doneButton(), Qt::LeftButton);
+      }
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QVERIFY(!dialog.isVisible());
+      const QByteArray saved = settingsFile();
+      QVERIFY2(saved.contains("[3.0.0.0]"), saved.constData());
+      QVERIFY(saved.contains("Lon=0\n"));
+      QVERIFY(saved.contains("LonMin=30\n"));
+      QVERIFY(saved.contains("Scale=105\n"));
+      // Back again: 0 30' E on its own side, zoom 1.05.
+      CNorvaneDlg& again = open();
+      QCOMPARE(text(kLongitudeReadout), QStringLiteral("   0.50000\u00B0 E"));
+      QCOMPARE(again.state().m_view.m_scale, 1.05f);
+    }
+  }
+
+  void roundsToWholeMinutes() {
+    open();
+    typeAndLeave(kLongitudeDegrees, QStringLiteral("12"), kLatitudeDegrees);
+    typeAndLeave(kLongitudeMinutes, QStringLiteral("59.7"), kLatitudeDegrees);
+    QTest::mouseClick(m_dialog->doneButton(), Qt::LeftButton);
+    open();
+    QCOMPARE(text(kLongitudeDegrees), QStringLiteral("  13"));
+    QCOMPARE(text(kLongitudeMinutes), QStringLiteral(" 0.000"));
+  }
+
+  void escapeExitAndCloseDoNotSave() {
+    {
+      CNorvaneDlg& dialog = open();
+      typeAndLeave(kLongitudeDegrees, QStringLiteral("10"), kLatitudeDegrees);
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      QCOMPARE(dialog.result(), int(QDialog::Rejected));
+      QVERIFY(!dialog.isVisible());
+    }
+    {
+      CNorvaneDlg& dialog = open();
+      typeAndLeave(kLongitudeDegrees, QStringLiteral("10"), kLatitudeDegrees);
+      dialog.exitAction->trigger();
+      QVERIFY(!dialog.isVisible());
+    }
+    {
+      CNorvaneDlg& dialog = open();
+      dialog.close();
+      QVERIFY(!dialog.isVisible());
+    }
+    QVERIFY(settingsFile().isEmpty());
+  }
+
+  void exportWritesTheReport() {
+    CNorvaneDlg& dialog = open();
+    const QString path = m_dir.filePath(QStringLiteral("report.txt"));
+    {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write(QByteArray(4000, 'x'));
+    }
+    int asked = 0;
+    dialog.setExportPathChooser([&](QWidget*) {
+      ++asked;
+      return path;
+    });
+    dialog.exportAction->trigger();
+    QCOMPARE(asked, 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("\r\n"), 10);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QVERIFY(bytes.startsWith("Vanemark Calculator, 99 day of 2011\r\n"));
+    QVERIFY(bytes.contains("Longtitude,  90.00000 degrees West\r\n"));
+    QVERIFY(!bytes.contains('x'));
+    // Cancel writes nothing.
+    dialog.setExportPathChooser([](QWidget*) { return QString(); });
+    QFile::remove(path);
+    dialog.exportAction->trigger();
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void mapInfoShowsTheProjectionAndModel() {
+    CNorvaneDlg& dialog = open();
+    QString caption, shown;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      caption = box->windowTitle();
+      shown = box->text();
+      box->accept();
+    });
+    dialog.mapInfoAction->trigger();
+    QCOMPARE(caption, QStringLiteral("Vanemark Calucator"));
+    QCOMPARE(shown, QString::fromStdString(MapInfoText(dialog.state())));
+    QVERIFY(shown.contains(QStringLiteral("   Magenetic model: WMM2010")));
+  }
+
+  void helpAndAbout() {
+    CNorvaneDlg& dialog = open();
+    dialog.contentsAction->trigger();
+    HelpWindow* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<HelpWindow*>(window); found && found->isVisible()) help = found;
+    QVERIFY(help);
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Why the date starts at 2014.99")));
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+      if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
+        title = about->windowTitle();
+        about->okButton->click();
+      }
+    });
+    dialog.aboutAction->trigger();
+    QCOMPARE(title, QStringLiteral("About Norvane"));
+  }
+
+  void todayAndModelsTo2030() {
+    CNorvaneDlg& dialog = open();
+    typeAndLeave(kDateEdit, QStringLiteral("1700"), kLatitudeDegrees);
+    QCOMPARE(text(kDateEdit), QStringLiteral("1700.00"));
+    dialog.todayAction->trigger();
+    QCOMPARE(text(kDateEdit), QStringLiteral("2011.27"));
+    dialog.modelsTo2030Action->trigger();
+    QVERIFY(dialog.modelsTo2030Action->isChecked());
+    QCOMPARE(dialog.state().m_catalogue, Catalogue::current);
+    QTest::mouseClick(dialog.doneButton(), Qt::LeftButton);
+    QVERIFY(settingsFile().contains("Models=1\n"));
+    CNorvaneDlg& again = open();
+    QVERIFY(again.modelsTo2030Action->isChecked());
+  }
+};
+
+QTEST_MAIN(NorvaneDialogTest)
+#include "norvane_dialog_test.moc"

@@ -1,0 +1,21 @@
+#include "commands.h"
+
+namespace norvane::cli {
+
+namespace {
+
+// The command table: one line a command, in the order of the program's help.
+const Command* const kCommands[] = {
+    &kFieldCommand,
+    &kGridCommand,
+    &kUtmCommand,
+    &kShiftCommand,
+    &kDatumsCommand,
+    &kDialogCommand,
+};
+
+}  // namespace
+
+std::span<const Command* const> AllCommands() { return kCommands; }
+
+}  // namespace norvane::cli

@@ -1,0 +1,274 @@
+// norvane-cli dialog: the norvane dialog without its window. The events a user makes
+// (spinner steps, typed edits, the datum list, Today, Done) come one a line from the
+// input; after each the texts of the dialog's fields are written, exactly as the
+// dialog shows them.
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <istream>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "commands.h"
+#include "control_ids.h"
+#include "datum_tables.h"
+#include "dialog_state.h"
+#include "edit_text.h"
+#include "ini_settings.h"
+#include "local_clock.h"
+#include "model_choice.h"
+#include "report.h"
+#include "settings.h"
+
+namespace norvane::cli {
+
+namespace {
+
+const char kDialogHelp[] =
+    "Usage: norvane-cli dialog [--place LON LAT] [--datum N] [--clock YEAR DAY]\n"
+    "                          [--settings FILE] [--models builtin|current]\n"
+    "\n"
+    "Runs the norvane dialog without its window: its start-up, then one event a line\n"
+    "from standard input (or --input-file F). After the start-up and after each event\n"
+    "one line is written: the texts of the controls 1001 (date), 1002 (declination),\n"
+    "1030 (grid convergence), 1003, 1010 (longitude degrees, minutes), 1007, 1012\n"
+    "(latitude degrees, minutes), 1014, 1022 (easting km, m), 1016, 1024 (northing km,\n"
+    "m), 1026 (zone), 1005, 1009 (longitude and latitude read-outs), exactly as the\n"
+    "dialog shows them, blanks kept, separated by tabs, in UTF-8.\n"
+    "\n"
+    "Options:\n"
+    "  --place LON LAT     the place at start, decimal degrees, east and north positive\n"
+    "                      (default 90 W, 45 N, as for a new user)\n"
+    "  --datum N           the datum at start, 0 to 23 (default 13, North American 1927)\n"
+    "  --clock YEAR DAY    the local calendar year and the day of the year counted from\n"
+    "                      0 that the start-up and Today read (default: the clock)\n"
+    "  --settings FILE     an INI file used as the dialog's settings instead of --place\n"
+    "                      and --datum (group [3.0.0.0]); 'done' writes into it\n"
+    "  --models builtin|current\n"
+    "                      the models to 2015 (default) or to 2030 (Options, Models to\n"
+    "                      2030)\n"
+    "\n"
+    "Events, one a line:\n"
+    "  spin ID DELTA   spinner ID (1000, 1004, 1008, 1011, 1013, 1015, 1017, 1023,\n"
+    "                  1025, 1029) makes a step: -1 for its up arrow, +1 for its down\n"
+    "                  arrow\n"
+    "  edit ID TEXT    TEXT (the rest of the line after one blank; may be empty) is\n"
+    "                  typed into edit ID (1001, 1003, 1007, 1010, 1012, 1014, 1016,\n"
+    "                  1022, 1024, 1026), which then loses the focus\n"
+    "  datum N         position N (0 to 23) is chosen in the datum list\n"
+    "  today           File, Today\n"
+    "  done            the Done button: saves the settings (into --settings FILE)\n"
+    "  report          writes the ten lines of File, Export instead of the state line\n"
+    "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
+    "Blank lines and lines beginning with '#' write nothing. An event that cannot be\n"
+    "made writes 'ERROR: ' and the reason, changes nothing, and makes the exit\n"
+    "status 1.\n";
+
+constexpr int kLargestDelta = 1000;
+
+// The argument after the one Value just read: the second value of OPTION.
+std::string SecondValue(Arguments& args, const std::string& option) {
+  if (args.Done()) throw UsageError("option " + option + " needs two values");
+  std::string text = args.Peek();
+  args.Skip();
+  return text;
+}
+
+double SecondNumber(Arguments& args, const std::string& option) {
+  const std::string text = SecondValue(args, option);
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+    throw UsageError("option " + option + ": '" + EscapeControls(text) + "' is not a number");
+  return value;
+}
+
+int SecondInteger(Arguments& args, const std::string& option) {
+  const std::string text = SecondValue(args, option);
+  const std::optional<std::int64_t> value = ParseStoredNumber(text);
+  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+    throw UsageError("option " + option + ": '" + EscapeControls(text) + "' is not a whole number");
+  return static_cast<int>(*value);
+}
+
+std::string StateLine(const DialogState& state) {
+  std::string line;
+  for (int id : kStateLineControls) {
+    if (!line.empty()) line += '\t';
+    line += state.text(id);
+  }
+  return line;
+}
+
+bool IsSpinner(int id) {
+  for (const EditSpinPair& pair : kEditSpinPairs)
+    if (pair.spin == id) return true;
+  return false;
+}
+
+bool IsEditControl(int id) {
+  for (const EditSpinPair& pair : kEditSpinPairs)
+    if (pair.edit == id) return true;
+  return false;
+}
+
+// The whole number TEXT holds, or a RecordError naming WHAT.
+long WholeNumber(const std::string& text, const char* what) {
+  const std::optional<std::int64_t> value = ParseStoredNumber(text);
+  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+    throw RecordError(std::string(what) + " is not a whole number: '" + text + "'");
+  return static_cast<long>(*value);
+}
+
+// Splits LINE at the first blank: the word and the rest after that one blank.
+void SplitWord(const std::string& line, std::string& word, std::string& rest, bool& hadBlank) {
+  const auto blank = line.find(' ');
+  hadBlank = blank != std::string::npos;
+  word = line.substr(0, blank);
+  rest = hadBlank ? line.substr(blank + 1) : std::string();
+}
+
+// Runs one event line on STATE and returns what to write for it.
+std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFile* settings) {
+  std::string event, rest;
+  bool hadBlank = false;
+  SplitWord(line, event, rest, hadBlank);
+  if (event == "spin") {
+    std::string id, delta;
+    bool more = false;
+    SplitWord(rest, id, delta, more);
+    if (id.empty() || delta.empty()) throw RecordError("spin needs a spinner id and a step");
+    const long spinner = WholeNumber(id, "the spinner id");
+    const long step = WholeNumber(delta, "the step");
+    if (!IsSpinner(static_cast<int>(spinner))) throw RecordError("unknown spinner id " + id);
+    if (step < -kLargestDelta || step > kLargestDelta) throw RecordError("step beyond +-1000: " + delta);
+    state.spin(static_cast<int>(spinner), static_cast<int>(step));
+  } else if (event == "edit") {
+    std::string id, text;
+    bool more = false;
+    SplitWord(rest, id, text, more);
+    if (id.empty()) throw RecordError("edit needs an edit id");
+    const long control = WholeNumber(id, "the edit id");
+    if (!IsEditControl(static_cast<int>(control))) throw RecordError("unknown edit id " + id);
+    state.applyEdit(static_cast<int>(control), text);
+  } else if (event == "datum") {
+    if (rest.empty()) throw RecordError("datum needs a position 0 to 23");
+    const long position = WholeNumber(rest, "the datum position");
+    if (position < 0 || position >= datumCount) throw RecordError("no datum at position " + rest);
+    state.changeDatum(static_cast<int>(position));
+  } else if ((event == "today" || event == "done" || event == "report" || event == "mapinfo") && !rest.empty()) {
+    throw RecordError(event + " takes no argument");
+  } else if (event == "today") {
+    state.today();
+  } else if (event == "done") {
+    if (settings) {
+      SaveSettings(state, *settings);
+      if (!settings->save()) throw RecordError("the settings file cannot be written");
+    }
+  } else if (event == "report") {
+    std::string lines;
+    for (const std::string& reportLine : ReportLines(state)) {
+      if (!lines.empty()) lines += '\n';
+      lines += reportLine;
+    }
+    return lines;
+  } else if (event == "mapinfo") {
+    std::string text = MapInfoText(state);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  } else {
+    throw RecordError("unknown event '" + event + "'");
+  }
+  state.takeWrittenControls();
+  return StateLine(state);
+}
+
+int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
+  CommonOptions common;
+  std::optional<double> longitude, latitude;
+  std::optional<int> datum;
+  std::optional<ClockReading> clock;
+  std::optional<std::string> settingsPath;
+  std::optional<Catalogue> catalogue;
+  while (!args.Done()) {
+    const std::string option = args.Peek();
+    if (ParseCommonOption(args, common)) continue;
+    if (option == "--place") {
+      longitude = args.NumberValue(option);
+      latitude = SecondNumber(args, option);
+      if (!(std::abs(*longitude) <= 180.0) || !(std::abs(*latitude) <= 90.0))
+        throw UsageError("--place needs a longitude within +-180 and a latitude within +-90");
+    } else if (option == "--datum") {
+      datum = args.IntegerValue(option);
+      if (*datum < 0 || *datum >= datumCount) throw UsageError("--datum needs a position 0 to 23");
+    } else if (option == "--clock") {
+      ClockReading reading;
+      reading.year = args.IntegerValue(option);
+      reading.dayOfYear = SecondInteger(args, option);
+      if (reading.dayOfYear < 0 || reading.dayOfYear > 365)
+        throw UsageError("--clock needs a day of the year from 0 to 365");
+      clock = reading;
+    } else if (option == "--settings") {
+      settingsPath = args.Value(option);
+    } else if (option == "--models") {
+      const std::string name = args.Value(option);
+      catalogue = ParseCatalogue(name);
+      if (!catalogue) throw UsageError("--models needs 'builtin' or 'current', not '" + name + "'");
+    } else {
+      throw UsageError("unknown option '" + option + "'");
+    }
+  }
+  if (settingsPath && (longitude || datum))
+    throw UsageError("--settings gives the place and the datum; leave out --place and --datum");
+
+  std::optional<IniSettingsFile> settings;
+  DialogState state;
+  if (settingsPath) {
+    settings.emplace(*settingsPath, "3.0.0.0");
+    LoadSettings(state, *settings);
+  } else {
+    MemorySettings fresh;
+    LoadSettings(state, fresh);
+    if (longitude) {
+      state.m_longitude = *longitude * radiansPerDegree;
+      state.m_latitude = *latitude * radiansPerDegree;
+    }
+    if (datum) state.m_datumIndex = *datum;
+  }
+  if (catalogue) state.m_catalogue = *catalogue;
+  state.startUp(clock.value_or(ReadLocalClock()));
+  state.takeWrittenControls();
+  out << StateLine(state) << '\n';
+
+  // Events are whole lines (an edit's text may hold blanks and commas), so they are
+  // read here rather than split into fields by the record loop.
+  int status = kStatusSuccess;
+  std::ifstream file;
+  std::istream* input = &in;
+  if (!common.inputFile.empty()) {
+    file.open(common.inputFile, std::ios::binary);
+    if (!file) throw InputError("cannot open the input file '" + common.inputFile + "'");
+    input = &file;
+  }
+  for (std::string line; std::getline(*input, line) && out;) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.front() == '#') continue;
+    try {
+      out << RunEvent(state, line, settings ? &*settings : nullptr) << '\n';
+    } catch (const RecordError& e) {
+      out << "ERROR: " << e.what() << '\n';
+      status = kStatusRecordFailed;
+    }
+  }
+  if (input->bad()) throw InputError("the events cannot be read");
+  return status;
+}
+
+}  // namespace
+
+const Command kDialogCommand{"dialog", "the norvane dialog without its window, driven by events", kDialogHelp,
+                             RunDialog};
+
+}  // namespace norvane::cli

@@ -1,0 +1,125 @@
+// norvane-cli dialog: the dialog's logic driven by a script of events.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+
+namespace norvane::cli {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> columns;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    columns.push_back(line.substr(start, tab - start));
+  columns.push_back(line.substr(start));
+  return columns;
+}
+
+TEST(DialogCommand, StartUpAndEvents) {
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"},
+                                "# a comment, then a blank line\n"
+                                "\n"
+                                "edit 1010 30\n"
+                                "spin 1004 -1\n"
+                                "edit 1001 2020\n"
+                                "edit 1026 0\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u) << run.out;
+  const auto start = Columns(lines[0]);
+  ASSERT_EQ(start.size(), 14u);
+  EXPECT_EQ(start[0], "2011.27");
+  EXPECT_EQ(start[3], " -90");
+  EXPECT_EQ(start[4], " 0.000");
+  EXPECT_EQ(start[5], "  45");
+  EXPECT_EQ(start[11], " 16");
+  EXPECT_EQ(start[12], "  90.00000\u00B0 W");
+  EXPECT_EQ(start[13], "  45.00000\u00B0 N");
+  EXPECT_EQ(Columns(lines[1])[12], "  90.50000\u00B0 W");   // minutes 30 at -90 00'
+  EXPECT_EQ(Columns(lines[2])[12], "  89.50000\u00B0 W");   // up arrow of the degrees
+  EXPECT_EQ(Columns(lines[3])[0], "2014.99");               // typed 2020
+  EXPECT_EQ(Columns(lines[4])[11], " -1");                  // typed zone 0
+  EXPECT_EQ(Columns(lines[4])[5].substr(0, 2), " -");       // the latitude went south
+}
+
+TEST(DialogCommand, ReportAndMapInfo) {
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--place", "-90.5", "-30"},
+                                "report\nmapinfo\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 1u + 10u + 1u) << run.out;
+  EXPECT_EQ(Columns(lines[0])[5], " -30");
+  EXPECT_EQ(Columns(lines[0])[6], " 0.000");
+  EXPECT_EQ(lines[1], "Vanemark Calculator, 99 day of 2011");
+  EXPECT_EQ(lines[3], "Elevation,     0.00 km");
+  EXPECT_EQ(lines[4], "Longtitude,  90.50000 degrees West");
+  EXPECT_EQ(lines[5], "Latitude,  30.00000 degrees South");
+  EXPECT_EQ(lines[6], "Earth Datum, North American 1927");
+  EXPECT_EQ(lines[9], "UTM Zone,  -15");
+  EXPECT_NE(lines.back().find("   Magenetic model: WMM2010"), std::string::npos);
+}
+
+TEST(DialogCommand, BadEventsReportAndChangeNothing) {
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"},
+                                "jump\nspin 1001 -1\nspin 1004\nedit 1005 3\ndatum 24\ndatum\ntoday now\nedit 1001\n");
+  EXPECT_EQ(run.status, 1);
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 9u) << run.out;
+  for (std::size_t i = 1; i < 8; ++i) EXPECT_EQ(lines[i].rfind("ERROR: ", 0), 0u) << lines[i];
+  // An empty typed date reads as 0 and becomes 1600.
+  EXPECT_EQ(Columns(lines[8])[0], "1600.00");
+}
+
+TEST(DialogCommand, DatumChangeSetsTheElevation) {
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--datum", "13"}, "datum 23\nreport\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[7], "Earth Datum, WGS 1984");
+  EXPECT_EQ(lines[4].rfind("Elevation, ", 0), 0u);
+  EXPECT_NE(lines[4], "Elevation,     0.00 km");  // the shift's height difference
+}
+
+TEST(DialogCommand, SettingsFileRoundTrip) {
+  const std::string path = ::testing::TempDir() + "norvane_dialog_command.ini";
+  std::remove(path.c_str());
+  CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--settings", path},
+                          "edit 1003 0.5\nedit 1007 12.995\ndone\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("[3.0.0.0]\nLon=0\nLonMin=30\nLat=12\nLatMin=60\n"), std::string::npos) << text.str();
+  run = RunCommand({"dialog", "--clock", "2011", "100", "--settings", path}, "");
+  const auto start = Columns(Lines(run.out).at(0));
+  EXPECT_EQ(start[12], "   0.50000\u00B0 E");  // 0 30' E on its own side
+  EXPECT_EQ(start[13], "  13.00000\u00B0 N");  // whole minutes: 12 59.7' is 13 00'
+  std::remove(path.c_str());
+}
+
+TEST(DialogCommand, Options) {
+  EXPECT_EQ(RunCommand({"dialog", "--models", "newest"}).status, 2);
+  EXPECT_EQ(RunCommand({"dialog", "--datum", "24"}).status, 2);
+  EXPECT_EQ(RunCommand({"dialog", "--clock", "2011", "366"}).status, 2);
+  EXPECT_EQ(RunCommand({"dialog", "--place", "181", "0"}).status, 2);
+  EXPECT_EQ(RunCommand({"dialog", "--settings", "x.ini", "--datum", "3"}).status, 2);
+  const CliRun late = RunCommand({"dialog", "--clock", "2026", "350", "--models", "builtin"}, "today\n");
+  EXPECT_EQ(Columns(Lines(late.out).at(1))[0], "2014.99");
+  EXPECT_EQ(RunCommand({"dialog", "--help"}).status, 0);
+}
+
+}  // namespace
+}  // namespace norvane::cli
