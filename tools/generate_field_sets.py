@@ -9,6 +9,10 @@ Standard library only. The build never runs this script: the generated header is
 committed, and this script is run by hand whenever a data file or the list of sets
 below changes.
 
+The data files are simple tables ('n m g h [sv_g sv_h]' rows), the historical table,
+and the World Magnetic Model coefficient files as published (.COF), whose header line
+and closing lines of 9s are checked.
+
 Every set is written as a flat array in the order g(1,0), g(1,1), h(1,1), g(2,0),
 g(2,1), h(2,1), g(2,2), h(2,2), ... holding degree N in N(N+2) values. Values are
 copied digit for digit from the data files.
@@ -33,6 +37,16 @@ SETS = [
     ("kWmm2005Secular", "wmm2005.txt", "sv", 8, "WMM2005 secular variation 2005-2010 (nT/year)"),
     ("kWmm2000Main", "wmm2000.txt", "g", 12, "WMM2000 main field, epoch 2000.0 (nT)"),
     ("kWmm2000Secular", "wmm2000.txt", "sv", 8, "WMM2000 secular variation 2000-2005 (nT/year)"),
+]
+# The later World Magnetic Model generations, read from their coefficient files as
+# published (.COF), main field and secular variation both to degree 12.
+SETS += [
+    (f"kWmm{name}{part}", f"WMM{name}.COF", column, 12, f"WMM{name} {what}")
+    for name, epoch in [("2025", 2025), ("2020", 2020), ("2015v2", 2015)]
+    for part, column, what in [
+        ("Main", "g", f"main field, epoch {epoch}.0 (nT)"),
+        ("Secular", "sv", f"secular variation {epoch}-{epoch + 5} (nT/year)"),
+    ]
 ]
 SETS += [
     (f"kHistorical{year}", "historical.txt", year, 10,
@@ -71,11 +85,24 @@ def as_literal(token, where):
     return token if "." in token else token + ".0"
 
 
-def read_simple(path, column, degree):
-    """Values of a file with rows 'n m g h [sv_g sv_h]'."""
+def read_simple(path, column, degree, cof=False):
+    """Values of a file with rows 'n m g h [sv_g sv_h]'.
+
+    With COF the file is a published World Magnetic Model coefficient file: a first line
+    'epoch model-name release-date' whose epoch must be the one named by the file
+    ('WMM2020.COF' holds epoch 2020.0), then the rows, then two lines of 9s that end it."""
     values = [None] * (degree * (degree + 2))
     offset = 2 if column == "g" else 4
-    for number, line in enumerate(path.read_text().splitlines(), 1):
+    lines = path.read_text().splitlines()
+    if cof:
+        header = lines[0].split() if lines else []
+        if len(header) != 3 or float(header[0]) != float(path.stem[3:7]):
+            raise DataError(f"{path.name}:1: expected 'epoch model-name date' of epoch {path.stem[3:7]}")
+        ends = [i for i, line in enumerate(lines) if line.strip() and set(line.strip()) == {"9"}]
+        if len(ends) != 2 or ends[0] < 1 or any(l.strip() for l in lines[ends[0] + 2:]):
+            raise DataError(f"{path.name}: expected two lines of 9s at the end")
+        lines = [""] + lines[1:ends[0]]  # keep the line numbers
+    for number, line in enumerate(lines, 1):
         if not line.strip() or line.lstrip().startswith("#"):
             continue
         fields = line.split()
@@ -151,7 +178,7 @@ def render():
         if isinstance(column, int):
             values = read_historical(path, column, degree)
         else:
-            values = read_simple(path, column, degree)
+            values = read_simple(path, column, degree, cof=path.suffix == ".COF")
         lines.append("")
         lines.append(f"// {description}, degree {degree}, from {file}")
         lines.append(f"inline constexpr double {name}[{len(values)}] = {{")

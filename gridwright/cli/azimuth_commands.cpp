@@ -1,9 +1,11 @@
 // gridwright-cli azimuth and variation: the computations of the Azimuth window, its
 // "Azimuth" button and its " Magnetic" table lookup.
+#include <optional>
+
 #include "Azimuth.h"
 #include "Errors.h"
 #include "Numbers.h"
-#include "Variation.h"
+#include "VariationFile.h"
 #include "commands.h"
 
 namespace gridwright::cli {
@@ -62,11 +64,13 @@ int RunVariation(Arguments& args, std::istream& in, std::ostream& out) {
       throw UsageError("unknown option '" + arg + "'");
     }
   }
-  // The table is read once; a table that cannot be read fails every record with its
-  // message, as the window's button fails at every press.
-  std::string contents, readError;
+  // The table is read and checked once and searched in memory; a table that cannot be
+  // read fails every record with its message, as the window's button fails at every
+  // press.
+  std::optional<TVariationTable> loaded;
+  std::string readError;
   try {
-    contents = ReadVariationFile(table);
+    loaded.emplace(ReadVariationTable(table));
   } catch (const ECalcError& e) {
     readError = e.what();
   }
@@ -74,9 +78,9 @@ int RunVariation(Arguments& args, std::istream& in, std::ostream& out) {
     ExpectFieldCount(fields, 2, "lat lon");
     const double lat = ParseAngle(fields[0], AngleKind::Latitude);
     const double lon = ParseAngle(fields[1], AngleKind::Longitude);
-    if (!readError.empty()) throw ECalcError(readError);
-    const TDeclinationTexts e = DeclinationTexts(LookupVariationIn(contents, lat, lon));
-    return e.Ed1 + " " + e.Ed2 + " " + e.Ed3;
+    if (!loaded) throw ECalcError(readError);
+    const TDeclinationTexts e = DeclinationTexts(loaded->Find(lat, lon));
+    return e.Degrees + " " + e.Minutes + " " + e.Seconds;
   });
 }
 
@@ -105,7 +109,8 @@ Records:       lati loni latj lonj [eij]  ->  Aij AijMagnetic gamma Aji
 
 Failures ("Invalid floating point operation"): identical points, which have no
 direction; a latitude beyond 90 degrees; an ellipsoid without a usable polar axis
-(a semi-major axis that is not positive, a flattening outside -99 .. 0.99).
+(a flattening outside -99 .. 0.99). A semi-major axis that is not above 0 is a
+mistake in the command line.
 )";
 
 constexpr const char* kVariationHelp = R"(Usage: gridwright-cli variation [--table FILE] [COMMON OPTIONS]
@@ -125,7 +130,9 @@ node a line, in four columns of 16 characters of which the first 15 are read:
   and inclination as degrees and minutes ("      3d 42.3m")
 Lines end with LF or CR LF; a Ctrl-Z ends the file; a line that ends early reads as
 if padded with blanks; a line whose four columns are blank is skipped. The nodes
-are sorted by latitude, then by longitude. In a column, blanks, "d" and "m" separate
+must be sorted by latitude, then by longitude (latitudes never decrease, longitudes
+increase within a latitude); a table out of order is refused with "The magnetic
+variation table is not sorted at line N". In a column, blanks, "d" and "m" separate
 the numbers; a number keeps its first 6 characters; the first three numbers are
 degrees, minutes and seconds, each with its own sign ("-3d 42.3m" is -3 + 42.3/60 =
 -2.295 degrees); a fourth number and any after it are ignored, and a number at the
@@ -138,9 +145,10 @@ interpolated. A point without a complete cell of four nodes around it (on or bel
 the first latitude, above the last, on or west of a band's first longitude, east of
 its last) gives "The point lies outside the magnetic variation table".
 
-Errors reading the table: "File not found", "Invalid filename", "Too many open
-files", "File access denied", "I/O error N"; a column that is not a number:
-"'TEXT' is not a valid floating point value".
+Errors reading the table, given for every record: "File not found", "Invalid
+filename", "Too many open files", "File access denied", "I/O error N", "The magnetic
+variation table is too large for memory"; a latitude or longitude column that is not
+a number: "'TEXT' is not a valid floating point value"; the order above.
 
 Options:
   --table FILE  the table of magnetic variation (default out.dat)

@@ -1,6 +1,9 @@
 #include "cli_frame.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -22,17 +25,18 @@ Common options:
                     (default "WGS 84"): "Hayford", "WGS 84", "WGS 72", "Australian",
                     "Krasovsky", "Clarke 1880", "Clarke 1866", "Airy     1849" (five
                     blanks), "Everest 1830", "Bessel 1841"
-  -e A INVF         "Other Ellipsoid": semi-major axis A in metres and inverse
-                    flattening INVF ("--ellipsoid 'Other Ellipsoid'" alone takes
+  -e A INVF         "Other Ellipsoid": semi-major axis A in metres (above 0) and
+                    inverse flattening INVF ("--ellipsoid 'Other Ellipsoid'" alone takes
                     6378137 and 298.26)
   --dms             write each angle as three fields, degrees minutes seconds, as the
                     windows fill their three edits (each part carries the sign)
   --input-file F    read the records from the file F instead of standard input
   --help, -h        describe the command
 
-Records: one point a line, fields separated by blanks or commas. Blank lines and
-lines beginning with '#' are copied unchanged. A record that cannot be converted
-gives the line "ERROR: " and the message the windows would show, and the run goes on.
+Records: one point a line, fields separated by blanks or commas; a line ends with
+LF, CR LF or CR. Blank lines and lines beginning with '#' are copied unchanged. A
+record that cannot be converted gives the line "ERROR: " and the message the windows
+would show (a NUL byte in it written \0), and the run goes on.
 
 Angles are read in degrees: decimal (-35.5), D:M:S or D:M (-35:30:00), or with the
 marks d ' " or the signs ° ′ ″ (35d40'37.5", 35°40′37″; '' also marks seconds; an
@@ -47,7 +51,9 @@ Numbers are written with 15 significant digits, as the windows show them; the
 decimal separator is always ".".
 
 Exit status: 0 when every record was converted, 1 when any record failed, 2 for a
-mistake in the command line (the message goes to standard error).
+mistake in the command line or an input file that cannot be read, 3 when the results
+could not be written (the output is incomplete). The messages of 2 and 3 go to
+standard error.
 )";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -203,7 +209,12 @@ TEllipsoid ChosenEllipsoid(const CommonOptions& options) {
     name = kOtherEllipsoid;
   }
   try {
-    return RequireEllipsoid(name, options.otherA, options.otherInvF);
+    const TEllipsoid ellipsoid = RequireEllipsoid(name, options.otherA, options.otherInvF);
+    // A window computes with any axis and shows the fault; a command line refuses it.
+    if (!(ellipsoid.a > 0)) throw UsageError("option -e: the semi-major axis A must be above 0");
+    return ellipsoid;
+  } catch (const UsageError&) {
+    throw;
   } catch (const EEllipsoidError& e) {
     std::string names;
     for (const std::string& item : EllipsoidItems()) names += (names.empty() ? "\"" : ", \"") + item + "\"";
@@ -214,6 +225,13 @@ TEllipsoid ChosenEllipsoid(const CommonOptions& options) {
 }
 
 double ParseAngle(const std::string& text, AngleKind kind) {
+  // The common case first: the characters of a plain number only, and no E at either
+  // end, where it would be a hemisphere letter. Such a text is read as a window reads a
+  // field, as the rules below would read it too.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return IsDigit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ';
+  });
+  if (plain && (text.empty() || (text.front() != 'E' && text.back() != 'E'))) return ParseNumber(text);
   // Text without a single digit is no angle of any form: refused with the message
   // the windows give for a field that is not a number.
   if (std::none_of(text.begin(), text.end(), IsDigit)) return ParseNumber(text);
@@ -268,18 +286,29 @@ std::string AngleFields(double degrees, bool dms, bool secondsRule) {
   return texts.Deg + " " + texts.Min + " " + texts.Sec;
 }
 
-Fields SplitFields(const std::string& line) {
-  Fields fields;
-  std::string current;
-  for (char c : line) {
-    if (c == ' ' || c == '\t' || c == ',') {
-      if (!current.empty()) fields.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += c;
+void SplitFieldsInto(std::string_view line, Fields& fields) {
+  std::size_t count = 0;
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
+    const std::size_t start = i;
+    while (i < n && !(line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
+    if (i > start) {
+      // The strings of earlier records are reused: no allocation once they are long enough.
+      if (count < fields.size())
+        fields[count].assign(line.data() + start, i - start);
+      else
+        fields.emplace_back(line.data() + start, i - start);
+      ++count;
     }
   }
-  if (!current.empty()) fields.push_back(std::move(current));
+  fields.resize(count);
+}
+
+Fields SplitFields(const std::string& line) {
+  Fields fields;
+  SplitFieldsInto(line, fields);
   return fields;
 }
 
@@ -289,30 +318,87 @@ void ExpectFieldCount(const Fields& fields, std::size_t count, const char* colum
                       std::to_string(fields.size()));
 }
 
+namespace {
+
+// The record as an error message shows it: a NUL byte, which would end the message,
+// is written \0.
+std::string EscapeNul(const std::string& line) {
+  std::string escaped;
+  for (char c : line) {
+    if (c == '\0')
+      escaped += "\\0";
+    else
+      escaped += c;
+  }
+  return escaped;
+}
+
+[[noreturn]] void RefuseInputFile(const std::string& path, const char* what, int errnum) {
+  throw UsageError(std::string("cannot ") + what + " the input file '" + path + "': " + std::strerror(errnum));
+}
+
+}  // namespace
+
 int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
                    const std::function<std::string(const Fields&)>& convert) {
   std::ifstream file;
   std::istream* source = &in;
   if (!options.inputFile.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.inputFile, ec)) RefuseInputFile(options.inputFile, "read", EISDIR);
+    errno = 0;
     file.open(options.inputFile, std::ios::binary);
-    if (!file) throw UsageError("cannot open the input file '" + options.inputFile + "'");
+    if (!file) RefuseInputFile(options.inputFile, "open", errno ? errno : ENOENT);
     source = &file;
   }
   int status = 0;
+  std::string text;
   std::string line;
-  while (std::getline(*source, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') {
-      out << line << '\n';
-      continue;
+  Fields fields;
+  auto process = [&](const std::string& record) {
+    const std::size_t first = record.find_first_not_of(" \t");
+    if (first == std::string::npos || record[first] == '#') {
+      out << record << '\n';
+      return;
     }
     try {
-      out << convert(SplitFields(line)) << '\n';
+      // No field may hold a NUL, and a message would end at it: the fields are read
+      // with the byte escaped, so that the message names the field as it is.
+      if (record.find('\0') != std::string::npos)
+        SplitFieldsInto(EscapeNul(record), fields);
+      else
+        SplitFieldsInto(record, fields);
+      out << convert(fields) << '\n';
     } catch (const std::exception& e) {
       out << "ERROR: " << e.what() << '\n';
       status = 1;
     }
+  };
+  errno = 0;
+  while (out && std::getline(*source, text)) {
+    // LF, CR LF and CR each end a line: the text up to an LF is cut at every CR, and a
+    // CR just before the LF ends the line the LF would have ended.
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t cr = text.find('\r', start);
+      if (cr == std::string::npos) {
+        if (start == 0) {
+          process(text);
+        } else if (start < text.size()) {
+          line.assign(text, start, std::string::npos);
+          process(line);
+        }
+        break;
+      }
+      line.assign(text, start, cr - start);
+      process(line);
+      start = cr + 1;
+    }
+  }
+  if (source->bad()) {
+    const int errnum = errno ? errno : EIO;
+    if (source == &file) RefuseInputFile(options.inputFile, "read", errnum);
+    throw UsageError(std::string("cannot read the standard input: ") + std::strerror(errnum));
   }
   out.flush();
   return status;
@@ -341,8 +427,10 @@ Commands:
 
 }  // namespace
 
-int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
-           std::ostream& out, std::ostream& err) {
+namespace {
+
+int Dispatch(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
+             std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     PrintProgramHelp(commands, err);
     return 2;
@@ -371,6 +459,25 @@ int RunCli(std::span<const Command* const> commands, const std::vector<std::stri
     err << kProgram << ' ' << name << ": " << e.what() << "\nTry '" << kProgram << ' ' << name << " --help'.\n";
     return 2;
   }
+}
+
+}  // namespace
+
+int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
+           std::ostream& out, std::ostream& err) {
+  errno = 0;
+  const int status = Dispatch(commands, args, in, out, err);
+  // Results cut short must not look complete: the output is checked once it is all
+  // flushed.
+  if (!out.flush()) {
+    const int errnum = errno;
+    err << kProgram;
+    if (!args.empty()) err << ' ' << args[0];
+    err << ": the results could not be written" << (errnum ? std::string(": ") + std::strerror(errnum) : "")
+        << '\n';
+    return 3;
+  }
+  return status;
 }
 
 }  // namespace gridwright::cli

@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Ellipsoid.h"
@@ -90,15 +91,21 @@ using Fields = std::vector<std::string>;
 // Splits a record into fields separated by blanks, tabs or commas.
 Fields SplitFields(const std::string& line);
 
+// SplitFields into FIELDS, reusing its strings (the record loop calls it for every line).
+void SplitFieldsInto(std::string_view line, Fields& fields);
+
 // A RecordError unless the record has exactly COUNT fields; COLUMNS names them in
 // the message ("lat lon").
 void ExpectFieldCount(const Fields& fields, std::size_t count, const char* columns);
 
 // Reads records (one a line) from the input file of OPTIONS or from IN and writes one
 // line a record to OUT, in order: CONVERT's result, or "ERROR: " and the message of
-// the error it raised. Blank lines and lines whose first non-blank character is '#'
-// are copied unchanged; a CR before the line end is dropped. Returns 0 when every
-// record succeeded and 1 otherwise; an input file that cannot be opened is a usage error.
+// the error it raised. LF, CR LF and CR each end a line. Blank lines and lines whose
+// first non-blank character is '#' are copied unchanged. A record holding a NUL byte is
+// read with the byte written "\0", so that its message shows it. Stops when OUT fails.
+// Returns 0 when every record succeeded and 1 otherwise; an input file that cannot be
+// opened or read (a folder, no permission, a read error), or standard input that
+// cannot be read, is a UsageError naming the reason.
 int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
                    const std::function<std::string(const Fields&)>& convert);
 
@@ -114,7 +121,9 @@ struct Command {
 
 // The program: ARGS are the arguments after the program name. "--help" alone lists
 // the commands; "COMMAND --help" (or -h anywhere after the command) describes one.
-// Usage errors are written to ERR with status 2.
+// Usage errors are written to ERR with status 2. OUT is flushed at the end; when it
+// has failed (a full disk, a closed standard output), one message goes to ERR and the
+// status is 3, whatever the command returned.
 int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
            std::ostream& out, std::ostream& err);
 

@@ -66,7 +66,7 @@ int RunLcc(Arguments& args, std::istream& in, std::ostream& out) {
     ExpectFieldCount(fields, 2, "lat lon");
     const double lat = ParseAngle(fields[0], AngleKind::Latitude);
     const double lon = ParseAngle(fields[1], AngleKind::Longitude);
-    const TLambertGrid g = LambertForward(cone, lat * kRadiansPerDegree, lon * kRadiansPerDegree);
+    const TLambertGrid g = LambertForward(cone, lat, lon);
     return FormatNumber(g.X) + " " + FormatNumber(g.Y);
   });
 }
@@ -98,7 +98,8 @@ Options:
 Failures: equal standard parallels define no cone ("Invalid floating point
 operation"); a cone whose parallels lie south of the equator converts forward only
 (the inverse fails with "Invalid floating point operation"); the apex itself has no
-inverse.
+inverse; the pole opposite the apex (-90 on a northern cone) lies at infinity
+("Floating point overflow").
 )";
 
 }  // namespace

@@ -22,7 +22,9 @@ const Command* const kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The records stream through: no flush of the results before each line is read.
   std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
   return gridwright::cli::RunCli(kCommands, std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout,
                                  std::cerr);
 }

@@ -31,19 +31,12 @@ TTmOptions ParseTmOptions(Arguments& args, bool scaleOption) {
       options.Lon0 = AngleValue(args, arg, AngleKind::Longitude);
     } else if (arg == "-k" && scaleOption) {
       options.K0 = args.NumberValue(arg);
+      if (!(*options.K0 > 0)) throw UsageError("option -k: the scale factor K0 must be above 0");
     } else {
       throw UsageError("unknown option '" + arg + "'");
     }
   }
   return options;
-}
-
-// The central meridian that the UTM window's zone update writes for a longitude: the
-// Iran table, then the zone's standard meridian. The zone and the meridian pass
-// through their texts there, as the window reads them back from its fields.
-double UtmStandardMeridian(double lon) {
-  const double zone = ParseNumber(FormatNumber(ZoneOf(CentralMeridianFor(lon))));
-  return ParseNumber(FormatNumber(ZoneCentralMeridian(zone)));
 }
 
 int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
@@ -69,7 +62,7 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
     ExpectFieldCount(fields, 2, "lat lon");
     const double lat = ParseAngle(fields[0], AngleKind::Latitude);
     const double lon = ParseAngle(fields[1], AngleKind::Longitude);
-    const double lon0 = options.Lon0 ? *options.Lon0 : UtmStandardMeridian(lon);
+    const double lon0 = options.Lon0 ? *options.Lon0 : UtmZoneOfLongitude(lon).CentralMeridian;
     const double zone = ZoneOf(lon0);
     const TTmGrid g = TmForward(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), lat, lon);
     return FormatNumber(g.X) + " " + FormatNumber(g.Y) + " " + FormatNumber(g.K) + " " + FormatNumber(zone);
@@ -125,6 +118,10 @@ Inverse (-r):  X Y zone  ->  lat lon
   seconds where seconds below 0.00011 in size are written 0.00010 (-0.00010 when
   negative), as the window writes them.
 
+  A point the series cannot place (a latitude beyond a pole, or a place whose
+  forward conversion lands more than 1 km from X, Y: far from the central meridian
+  near a pole) gives "Northing is out of range of the projection".
+
 Both directions: the false easting is 500000 m when the central meridian is at or
 east of Greenwich and 0 west of it (the easting is then the signed distance from
 the central meridian). There is no false northing: the northing is measured from
@@ -149,11 +146,12 @@ Forward:       lat lon  ->  X Y K
 Inverse (-r):  X Y  ->  lat lon
   Latitude and longitude are written in degrees, or with --dms as degrees minutes
   seconds where seconds below 0.00011 in size are written 0.00010 (-0.00010 when
-  negative), as the window writes them.
+  negative), as the window writes them. A point the series cannot place gives
+  "Northing is out of range of the projection", as in utm.
 
 Options:
   -l LON0      central meridian in degrees (required; the window's Lon0 fields)
-  -k K0        scale factor on the central meridian (default 0.9996)
+  -k K0        scale factor on the central meridian, above 0 (default 0.9996)
   -r           inverse conversion
 )";
 

@@ -6,11 +6,10 @@
 
 namespace gridwright {
 
-void FpuReset() { std::feclearexcept(FE_ALL_EXCEPT); }
+void FpuClearFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
-void FpuRaiseIfFaulted() {
+void FpuRaiseFault() {
   const int flags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-  if (flags == 0) return;
   std::feclearexcept(FE_ALL_EXCEPT);
   // A division by zero or an overflow is usually what turned a later step invalid
   // (inf - inf, inf * 0), so it is the fault to report.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Errors.h"
 #include "FloatingPoint.h"
 
 namespace gridwright {
@@ -13,8 +14,13 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kQuarterPi = kPi / 4;
 constexpr double kDegreesPerRadian = 180 / kPi;
 
-// The cone constants of one call, derived afresh from the parameters.
+// The cone constants of one call, derived afresh from the parameters, with the
+// parameters in radians.
 struct TCone {
+  double phi0 = 0;
+  double lambda0 = 0;
+  double phi1 = 0;
+  double phi2 = 0;
   double a = 0;
   double e = 0;
   double n = 0;
@@ -38,16 +44,20 @@ double ConeT(double e, double psi) {
 
 TCone MakeCone(const TLambertParams& p) {
   TCone c;
+  c.phi0 = p.Lat0 * kRadiansPerDegree;
+  c.lambda0 = p.Lon0 * kRadiansPerDegree;
+  c.phi1 = p.Lat1 * kRadiansPerDegree;
+  c.phi2 = p.Lat2 * kRadiansPerDegree;
   const double f = p.Ellipsoid.f;
   c.a = p.Ellipsoid.a;
   c.e = std::sqrt(2 * f - f * f);
   FpuCheck(c.e);
-  const double m1 = ConeM(c.e, p.Phi1);
-  const double m2 = ConeM(c.e, p.Phi2);
+  const double m1 = ConeM(c.e, c.phi1);
+  const double m2 = ConeM(c.e, c.phi2);
   FpuCheck(m1, m2);
-  const double t0 = ConeT(c.e, p.Phi0);
-  const double t1 = ConeT(c.e, p.Phi1);
-  const double t2 = ConeT(c.e, p.Phi2);
+  const double t0 = ConeT(c.e, c.phi0);
+  const double t1 = ConeT(c.e, c.phi1);
+  const double t2 = ConeT(c.e, c.phi2);
   FpuCheck(t0, t1, t2);
   c.n = std::log(m1 / m2) / std::log(t1 / t2);
   FpuCheck(c.n);
@@ -86,22 +96,28 @@ double TauFromConformal(double taup, double e) {
 TLambertParams MakeLambertParams(const TEllipsoid& ellipsoid, double lat0Deg, double lon0Deg,
                                  double lat1Deg, double lat2Deg) {
   TLambertParams p;
-  p.Phi0 = lat0Deg * kRadiansPerDegree;
-  p.Lambda0 = lon0Deg * kRadiansPerDegree;
-  p.Phi1 = lat1Deg * kRadiansPerDegree;
-  p.Phi2 = lat2Deg * kRadiansPerDegree;
+  p.Lat0 = lat0Deg;
+  p.Lon0 = lon0Deg;
+  p.Lat1 = lat1Deg;
+  p.Lat2 = lat2Deg;
   p.Ellipsoid = ellipsoid;
   return p;
 }
 
-TLambertGrid LambertForward(const TLambertParams& params, double phi, double lambda) {
+TLambertGrid LambertForward(const TLambertParams& params, double latDeg, double lonDeg) {
   FpuReset();
   const TCone c = MakeCone(params);
+  const double phi = latDeg * kRadiansPerDegree;
+  const double lambda = lonDeg * kRadiansPerDegree;
+  // The south pole lies at infinity on a northern cone; tan(pi/4 - phi/2) there is
+  // 1/cos(pi/2) in doubles, finite but meaningless. (On a southern cone the north pole
+  // gives 0 to a negative power, a division by zero.)
+  if (c.n > 0 && phi == -kPi / 2) throw EOverflow();
   const double t = ConeT(c.e, phi);
   FpuCheck(t);
   const double rho = c.a * c.F * std::pow(t, c.n);
   FpuCheck(rho);
-  const double theta = c.n * (lambda - params.Lambda0);
+  const double theta = c.n * (lambda - c.lambda0);
   FpuCheck(theta);
   TLambertGrid grid;
   grid.X = rho * std::sin(theta);
@@ -133,7 +149,7 @@ TGeodetic LambertInverse(const TLambertParams& params, double x, double y) {
   TGeodetic g;
   g.Lat = std::atan(tau) * kDegreesPerRadian;
   FpuCheck(g.Lat);
-  g.Lon = (theta / c.n + params.Lambda0) * kDegreesPerRadian;
+  g.Lon = (theta / c.n + c.lambda0) * kDegreesPerRadian;
   FpuCheck(g.Lon);
   return g;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FloatingPoint.h"
+#include "Numbers.h"
 
 namespace gridwright {
 
@@ -47,6 +48,21 @@ double ZoneCentralMeridian(double zone) {
   const double lon0 = (zone - 30) * 6 - 3;
   FpuCheck(lon0);
   return lon0;
+}
+
+double AsShownInField(double value) {
+  // A whole number of at most 15 digits is written exactly and read back as itself.
+  if (std::fabs(value) < 1e15 && std::trunc(value) == value) return value;
+  return ParseNumber(FormatNumber(value));
+}
+
+double UtmZoneShown(double lon) { return AsShownInField(ZoneOf(CentralMeridianFor(lon))); }
+
+TUtmZone UtmZoneOfLongitude(double lon) {
+  TUtmZone result;
+  result.Zone = UtmZoneShown(lon);
+  result.CentralMeridian = AsShownInField(ZoneCentralMeridian(result.Zone));
+  return result;
 }
 
 }  // namespace gridwright

@@ -15,4 +15,26 @@ double ZoneOf(double lon0);
 // The standard central meridian of ZONE in degrees: (zone - 30)*6 - 3.
 double ZoneCentralMeridian(double zone);
 
+// A value as a field of the windows holds it: VALUE written with FormatNumber (15
+// significant digits) and read back with ParseNumber. Whole numbers below 1e15 in
+// size come back unchanged without passing through a text.
+double AsShownInField(double value);
+
+// The zone rule of the UTM conversions, for a longitude LON in degrees: the zone of the
+// Iran table row or 6-degree zone that holds LON (ZoneOf(CentralMeridianFor(lon))), and
+// the zone's standard central meridian. Both are the values the UTM window's fields
+// show (AsShownInField), so that a command-line conversion uses the very numbers the
+// window would read back from its fields. Raises the errors of ZoneOf and
+// ZoneCentralMeridian.
+struct TUtmZone {
+  double Zone = 0;
+  double CentralMeridian = 0;
+};
+TUtmZone UtmZoneOfLongitude(double lon);
+
+// The first step of UtmZoneOfLongitude, for the window, which writes the zone into its
+// fields before it derives the meridian from it with ZoneCentralMeridian: the zone of
+// LON as shown.
+double UtmZoneShown(double lon);
+
 }  // namespace gridwright

@@ -8,7 +8,7 @@
 #include "Angles.h"
 #include "Azimuth.h"
 #include "Numbers.h"
-#include "Variation.h"
+#include "VariationFile.h"
 
 namespace gridwright {
 
@@ -243,9 +243,9 @@ void TForm6::LookUpDeclination() {
     const double lon = ReadDms(d4, d5, d6);
     const TVariationCell cell = LookupVariation(lat, lon);
     const TDeclinationTexts declination = DeclinationTexts(cell);
-    SetEditText(Ed1, declination.Ed1);
-    SetEditText(Ed2, declination.Ed2);
-    SetEditText(Ed3, declination.Ed3);
+    SetEditText(Ed1, declination.Degrees);
+    SetEditText(Ed2, declination.Minutes);
+    SetEditText(Ed3, declination.Seconds);
     SetEditText(Edit1, Ed1->text());
     SetEditText(Edit2, Ed2->text());
     SetEditText(Edit3, Ed3->text());

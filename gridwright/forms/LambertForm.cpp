@@ -117,7 +117,7 @@ void TForm3::BitBtn1Click() {
     const double lat = ReadDms(E1, E2, E3);
     const double lon = ReadDms(E4, E5, E6);
     const TLambertParams cone = MakeLambertParams(ellipsoid, lat0, lon0, lat1, lat2);
-    const TLambertGrid grid = LambertForward(cone, lat * kRadiansPerDegree, lon * kRadiansPerDegree);
+    const TLambertGrid grid = LambertForward(cone, lat, lon);
     SetEditText(XL1, FormatNumber(grid.X));
     SetEditText(YL1, FormatNumber(grid.Y));
   });

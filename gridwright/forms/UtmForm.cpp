@@ -101,11 +101,10 @@ void TForm2::Ed6Enter() { ZoneUpdate(); }
 void TForm2::ZoneUpdate() {
   RunHandler(this, [&] {
     const double lon = DmsToDegrees(EditText(Ed4), EditText(Ed5), EditText(Ed6));
-    const double zone = ZoneOf(CentralMeridianFor(lon));
+    const double zone = UtmZoneShown(lon);
     SetEditText(Edit3, FormatNumber(zone));
     SetEditText(Edit4, FormatNumber(zone));
-    const double lon0 = ZoneCentralMeridian(ParseNumber(EditText(Edit4)));
-    SetEditText(Edit2, FormatNumber(lon0));
+    SetEditText(Edit2, FormatNumber(ZoneCentralMeridian(zone)));
   });
 }
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "catalogue_option.h"
 #include "commands.h"
 #include "magnet1.h"
 #include "magnet2.h"
@@ -25,18 +26,21 @@ constexpr int kAngleDecimals = 6;
 constexpr int kIntensityDecimals = 1;
 
 const char kHelp[] =
-    "Usage: norvane-cli field [-t DATE] [-v] [-p N] [--input-file F]\n"
+    "Usage: norvane-cli field [-t DATE] [--models builtin|current] [-v] [-p N] [--input-file F]\n"
     "\n"
-    "Evaluates the built-in model of the Earth's main magnetic field at a place and a\n"
-    "date, choosing the model by date as norvane does: the historical models 1600-1850\n"
-    "and IGRF/DGRF 1900-1995 (interpolated between epochs) for dates before 2000, the\n"
-    "World Magnetic Model 2000, 2005 or 2010 (moved with its secular variation) from\n"
-    "2000 until 2015.0.\n"
+    "Evaluates a model of the Earth's main magnetic field at a place and a date,\n"
+    "choosing the model by date as norvane does: the historical models 1600-1850 and\n"
+    "IGRF/DGRF 1900-1995 (interpolated between epochs) for dates before 2000, the World\n"
+    "Magnetic Model 2000, 2005 or 2010 (moved with its secular variation) from 2000\n"
+    "until 2015.0. With --models current the World Magnetic Models WMM2015v2 (from\n"
+    "2015.0), WMM2020 (from 2020.0) and WMM2025 (from 2025.0 until 2030.0) follow,\n"
+    "moved with their secular variation as published, on WGS 84 positions.\n"
     "\n"
     "Input, one record a line:\n"
     "  DATE LAT LON [HEIGHT]    without -t\n"
     "  LAT LON [HEIGHT]         with -t DATE\n"
-    "  DATE    decimal year, 1600 <= DATE < 2015 (held in single precision)\n"
+    "  DATE    decimal year, 1600 <= DATE < 2015, with --models current\n"
+    "          1600 <= DATE < 2030 (held in single precision)\n"
     "  LAT     geodetic latitude, decimal degrees, north positive, -90 to 90\n"
     "  LON     longitude, decimal degrees, east positive\n"
     "  HEIGHT  height above the ellipsoid in km, -1 to 600 (default 0)\n"
@@ -48,13 +52,15 @@ const char kHelp[] =
     "  H       horizontal intensity, nT (1 decimal)\n"
     "  X Y Z   northward, eastward and downward components, nT (1 decimal)\n"
     "  F       total intensity, nT (1 decimal)\n"
-    "  MODEL   label of the model used, such as WMM2010, DGRF45, IGRF00, BGS1700\n"
+    "  MODEL   label of the model used, such as WMM2025, WMM2010, DGRF45, BGS1700\n"
     "An angle the field does not determine (no field, or no horizontal field) is\n"
     "written as nan. A date or height the model refuses gives 'ERROR: ' and the\n"
     "model's message, such as 'ERROR: Date out of range, try again.'\n"
     "\n"
     "Options:\n"
     "  -t DATE          use the decimal year DATE for every record\n"
+    "  --models C       the models to choose from: builtin (the default, to 2015) or\n"
+    "                   current (the built-in ones and the later ones, to 2030)\n"
     "  -v               write the label, epoch and validity of each model used to\n"
     "                   standard error\n"
     "  -p N             write every number with N decimals\n"
@@ -69,6 +75,7 @@ struct FieldOptions {
   CommonOptions common;
   std::optional<double> date;  // -t
   bool verbose = false;        // -v
+  Catalogue catalogue = Catalogue::builtin;  // --models
 };
 
 std::string Year(float year) {
@@ -100,9 +107,10 @@ class FieldConverter {
     const double lonRad = lon * kRadiansPerDegree;
     const double latRad = lat * kRadiansPerDegree;
     std::wstring message;
-    if (year >= ModelDates().first)
-      return Result(*MakeModelForDate(date, lonRad, latRad, height, &message), message);
-    return Result(magnet2(date, lonRad, latRad, height, &message), message);
+    const Catalogue catalogue = options_.catalogue;
+    if (year >= ModelDates(catalogue).first)
+      return Result(*MakeModelForDate(date, lonRad, latRad, height, &message, catalogue), message);
+    return Result(magnet2(date, lonRad, latRad, height, &message, catalogue), message);
   }
 
  private:
@@ -157,6 +165,8 @@ int RunField(Arguments& args, std::istream& in, std::ostream& out, std::ostream&
     const std::string& arg = args.Peek();
     if (arg == "-t") {
       options.date = args.NumberValue(arg);
+    } else if (arg == "--models") {
+      options.catalogue = CatalogueValue(args);
     } else if (arg == "-v") {
       options.verbose = true;
       args.Skip();

@@ -15,8 +15,8 @@ struct FieldElements {
 // Derives the elements from X (north), Y (east) and Z (down), nT. The angles are the
 // undefined marker kUndefinedAngle when they cannot be determined: both when F < 1e-4 nT,
 // the declination when H < 1e-4 nT. The declination is the half-angle form
-// 2 atan2(Y, H + X), except that it is exactly pi when the field points so nearly south
-// that H + X < 200 nT, where the half-angle form loses accuracy.
+// 2 atan2(Y, H + X), except where the field points so nearly south that H + X < 200 nT:
+// there the half-angle form loses accuracy and the declination is atan2(Y, X).
 FieldElements DeriveFieldElements(double x, double y, double z);
 
 }  // namespace norvane

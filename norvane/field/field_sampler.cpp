@@ -6,7 +6,9 @@
 namespace norvane {
 
 FieldSampler::FieldSampler(const magnet1& model)
-    : minElevation_(model.minElevation),
+    : ellipsoidA2_(model.ellipsoidA2),
+      ellipsoidB2_(model.ellipsoidB2),
+      minElevation_(model.minElevation),
       maxElevation_(model.maxElevation),
       dateAccepted_(model.acceptsDate()) {
   double coefficients[kCoefficientCount] = {};
@@ -19,7 +21,7 @@ bool FieldSampler::sample(double longitude, double latitude, double elevationKm,
                           double& declination, double& total) const {
   if (!ElevationWithinLimits(elevationKm, minElevation_, maxElevation_) || !dateAccepted_)
     return false;
-  const FieldComponents field = SynthesizeField(coefficients_, latitude, longitude, elevationKm);
+  const FieldComponents field = SynthesizeField(coefficients_, latitude, longitude, elevationKm, ellipsoidA2_, ellipsoidB2_);
   const FieldElements elements = DeriveFieldElements(field.x, field.y, field.z);
   declination = elements.declination;
   total = elements.total;

@@ -29,7 +29,8 @@ class FieldSampler {
   // The declination DECLINATION (radians, positive east of north; kUndefinedAngle when
   // the horizontal field is below 1e-4 nT) and the total intensity TOTAL (nT) at geodetic
   // LONGITUDE and LATITUDE (radians, any values; within 1e-4 rad of a pole the model's
-  // pole guard applies) and ELEVATION_KM (km above the model's ellipsoid).
+  // pole guard applies) and ELEVATION_KM (km above the model's ellipsoid, which the
+  // snapshot keeps).
   //
   // Returns false, and leaves DECLINATION and TOTAL unchanged, exactly when the model's
   // evaluate would refuse the point: ELEVATION_KM outside the model's elevation limits
@@ -43,6 +44,8 @@ class FieldSampler {
 
  private:
   ArrangedCoefficients coefficients_;
+  double ellipsoidA2_;  // the model's ellipsoid, km^2
+  double ellipsoidB2_;
   float minElevation_;
   float maxElevation_;
   bool dateAccepted_;

@@ -76,11 +76,7 @@ const RecursionFactors& Factors() {
   return factors;
 }
 
-// The reference ellipsoid of the geodetic to geocentric conversion, km^2 (a = 6378.160 km,
-// b = 6356.775 km), and the models' reference radius, km.
-constexpr double kA2 = 40680925.0;
-constexpr double kB2 = 40408588.0;
-constexpr double kA2MinusB2 = 272337.0;
+// The models' reference radius, km.
 constexpr double kReferenceRadius = 6371.2;
 
 // The cosine of the latitude is taken no closer than 1e-4 rad to a pole, so that the
@@ -209,7 +205,8 @@ const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, in
 //   sums over n of g dP, h dP, g P, h P, (n+1) g P, (n+1) h P (see Group),
 // with P and dP scaled by (a/r)^(n+2); the orders are combined with cos(m lambda) and
 // sin(m lambda) at the end. The same terms as the textbook double sum, in another order.
-SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation) {
+SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
+                                double b2) {
   const double s = std::sin(latitude);
   double c = std::cos(latitude);
   if (std::numbers::pi / 2 - latitude < 1e-4)
@@ -220,15 +217,15 @@ SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevat
   // Geodetic to geocentric: radius r and the rotation (cd, sd) from the geodetic to the
   // geocentric vertical.
   const double h = elevation;
-  const double A = kA2 * c * c;
-  const double B = kB2 * s * s;
+  const double A = a2 * c * c;
+  const double B = b2 * s * s;
   const double C = A + B;
   const double D = std::sqrt(C);
-  const double r2 = h * (h + 2 * D) + (kA2 * A + kB2 * B) / C;  // r^2
+  const double r2 = h * (h + 2 * D) + (a2 * A + b2 * B) / C;  // r^2
   // The sum needs only r^2: its factors are taken from 1 / r^2, and the square root of
   // r^2 runs beside the sum, for the rotations.
   const double cdr = h + D;  // cd r, sd r
-  const double sdr = kA2MinusB2 / D * s * c;
+  const double sdr = (a2 - b2) / D * s * c;
   const double spr = s * cdr - c * sdr;  // sp r, cp r
   const double cpr = c * cdr + s * sdr;
   const double inverseR2 = 1.0 / r2;
@@ -247,8 +244,8 @@ SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevat
 }
 
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
-                                double longitude, double elevation) {
-  return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation));
+                                double longitude, double elevation, double a2, double b2) {
+  return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation, a2, b2));
 }
 
 // The sums over all groups of orders into X (north), Y (east, the pole's form), Yp (east)

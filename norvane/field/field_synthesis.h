@@ -49,10 +49,12 @@ struct SynthesisPoint {
 };
 
 // The point for SynthesizeField: geodetic LATITUDE and LONGITUDE (radians) and ELEVATION
-// (km above the ellipsoid a = 6378.160 km, b = 6356.775 km); within 1e-4 rad of a pole
+// (km above the ellipsoid whose squared semi-axes are A2 and B2, km^2, the model's own:
+// see GeodeticEllipsoid); within 1e-4 rad of a pole
 // the cosine of the latitude is taken at 1e-4 rad from the pole, so that the eastward
 // component stays finite. Needs no coefficients, so that a caller can start it first.
-SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation);
+SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
+                                double b2);
 
 // The field of COEFFICIENTS at POINT (reference radius 6371.2 km). The summation's
 // rounding error is about 1e-15 of the field. Allocates nothing. On processors with AVX2
@@ -61,9 +63,9 @@ SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevat
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const SynthesisPoint& point);
 
 // The same at geodetic LATITUDE and LONGITUDE (radians) and ELEVATION
-// (km above the ellipsoid): SynthesizeField(COEFFICIENTS, ToSynthesisPoint(...)). No
-// domain check (the models check the elevation).
+// (km above the ellipsoid A2, B2): SynthesizeField(COEFFICIENTS, ToSynthesisPoint(...)).
+// No domain check (the models check the elevation).
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
-                                double longitude, double elevation);
+                                double longitude, double elevation, double a2, double b2);
 
 }  // namespace norvane

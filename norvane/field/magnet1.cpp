@@ -47,7 +47,9 @@ magnet1::magnet1(std::wstring* ownerMessage)
       coefficients{},
       mainCoefficients{},
       secondCoefficients{},
-      message(ownerMessage) {}
+      message(ownerMessage),
+      ellipsoidA2(kBuiltinEllipsoid.a2),
+      ellipsoidB2(kBuiltinEllipsoid.b2) {}
 
 magnet1::magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
                  std::wstring* ownerMessage)
@@ -72,6 +74,8 @@ void magnet1::load(const CatalogueEntry& entry) {
   svDegree = entry.svDegree;
   std::copy(entry.mainSet.begin(), entry.mainSet.end(), mainCoefficients);
   std::copy(entry.secondSet.begin(), entry.secondSet.end(), secondCoefficients);
+  ellipsoidA2 = entry.ellipsoid.a2;
+  ellipsoidB2 = entry.ellipsoid.b2;
 }
 
 bool magnet1::acceptsDate() const {
@@ -90,7 +94,7 @@ void magnet1::evaluate(std::wstring* rangeMessage) {
   }
   // synthesize() in two steps: the point's conversion first, so that its square roots
   // and divisions overlap with the coefficients' arithmetic.
-  const SynthesisPoint point = ToSynthesisPoint(latitude, longitude, elevation);
+  const SynthesisPoint point = ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2);
   prepareCoefficients();
   const FieldComponents field = SynthesizeField(ArrangedForThisThread(coefficients, degree), point);
   x = field.x;
@@ -112,7 +116,8 @@ void magnet1::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t
 
 void magnet1::synthesize() {
   const FieldComponents field =
-      SynthesizeField(ArrangedForThisThread(coefficients, degree), latitude, longitude, elevation);
+      SynthesizeField(ArrangedForThisThread(coefficients, degree), latitude, longitude, elevation,
+                      ellipsoidA2, ellipsoidB2);
   x = field.x;
   y = field.y;
   z = field.z;

@@ -11,8 +11,9 @@
 // declination east of north; inclination positive downward), elevation in km above the
 // ellipsoid, field values in nT, dates in decimal years held in single precision. The
 // geodetic point is converted on the ellipsoid a = 6378.160 km, b = 6356.775 km (that
-// of the IAGA synthesis programs of the IGRF-8 era); the reference radius of the
-// potential is 6371.2 km.
+// of the IAGA synthesis programs of the IGRF-8 era), or on WGS 84 for the sets that are
+// defined there (the later World Magnetic Models of the current catalogue); the
+// reference radius of the potential is 6371.2 km.
 //
 // Domain: every latitude and longitude (within 1e-4 rad of a pole the cosine of the
 // latitude is taken 1e-4 rad away, so the field stays finite and close to the field
@@ -31,8 +32,8 @@
 // (kElevationRangeMessage, which wins when both are outside, or kDateRangeMessage).
 // An angle the field does not determine is kUndefinedAngle: both angles when the
 // total intensity is below 1e-4 nT, the declination when the horizontal intensity is.
-// A field pointing within a few degrees of south (H + X < 200 nT) has the declination
-// pi exactly, where the half-angle formula would lose its accuracy.
+// Where the field points nearly south (H + X < 200 nT), and the half-angle formula
+// 2 atan2(Y, H + X) would lose its accuracy, the declination is atan2(Y, X).
 #pragma once
 
 #include <cstdint>
@@ -129,6 +130,11 @@ class magnet1 {
   double mainCoefficients[kCoefficientCount];    // main field of the loaded epoch, nT
   double secondCoefficients[kCoefficientCount];  // next epoch (nT) or secular variation (nT/year)
   std::wstring* message;      // the owner's string for range messages; not owned
+  // The ellipsoid of the loaded set's geodetic positions, squared semi-axes in km^2: the
+  // older one of the built-in sets (a^2 = 40680925, b^2 = 40408588) unless the set
+  // names WGS 84.
+  double ellipsoidA2;
+  double ellipsoidB2;
 
  protected:
   // Everything cleared and no set loaded: the point at 0, every coefficient 0, the

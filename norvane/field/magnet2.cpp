@@ -28,9 +28,9 @@ void Keep(double* __restrict out, const double* __restrict main, int count) {
 }  // namespace
 
 magnet2::magnet2(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
-                 std::wstring* ownerMessage)
+                 std::wstring* ownerMessage, Catalogue catalogue)
     : magnet1(ownerMessage) {
-  load(*SelectModel(ModelKind::extrapolated, evaluationDate));
+  load(*SelectModel(ModelKind::extrapolated, evaluationDate, catalogue));
   date = evaluationDate;
   longitude = pointLongitude;
   latitude = pointLatitude;

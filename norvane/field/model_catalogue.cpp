@@ -22,7 +22,20 @@ constexpr int Count(int degree) { return degree * (degree + 2); }
 // IGRF/DGRF sets form one sequence in date order; each takes the next one as its
 // companion, the 1850 set the IGRF 1900 set, and the 1995 set the provisional IGRF 2000
 // set, which is loaded only as a companion.
+//
+// The later generations come first, so that the built-in catalogue is the table without
+// them. They serve 2015.0 to 2030.0, each the five years from its epoch, with the main
+// field and the secular variation to degree 12; WMM2015v2 is the revised WMM2015 of 2018.
+// They take positions on WGS 84, as they are defined (on the older ellipsoid of the
+// built-in rows their field would differ from the published test values by up to 0.7 nT).
 constexpr CatalogueEntry kCatalogue[] = {
+    {kExtrapolated, L"WMM2025", 2025.0f, 2025.0f, 2030.0f, 5.0f, 12, 12, kWmm2025Main, kWmm2025Secular,
+     kWgs84Ellipsoid},
+    {kExtrapolated, L"WMM2020", 2020.0f, 2020.0f, 2025.0f, 5.0f, 12, 12, kWmm2020Main, kWmm2020Secular,
+     kWgs84Ellipsoid},
+    {kExtrapolated, L"WMM2015v2", 2015.0f, 2015.0f, 2020.0f, 5.0f, 12, 12, kWmm2015v2Main, kWmm2015v2Secular,
+     kWgs84Ellipsoid},
+
     {kExtrapolated, L"WMM2010", 2010.0f, 2010.0f, 2015.0f, 5.0f, 12, 8, kWmm2010Main, kWmm2010Secular},
     {kExtrapolated, L"WMM2005", 2005.0f, 2005.0f, 2010.0f, 5.0f, 12, 8, kWmm2005Main, kWmm2005Secular},
     {kExtrapolated, L"WMM2000", 2000.0f, 2000.0f, 2005.0f, 5.0f, 12, 8, kWmm2000Main, kWmm2000Secular},
@@ -70,13 +83,21 @@ constexpr bool AllFit() {
 }
 static_assert(AllFit(), "a catalogue row does not match its degrees");
 
+// Rows of the current catalogue in front of the built-in ones.
+constexpr std::size_t kLaterRows = 3;
+static_assert(kCatalogue[kLaterRows].epoch == 2010.0f && kCatalogue[kLaterRows - 1].epoch == 2015.0f,
+              "the built-in rows begin with WMM2010, right after the later generations");
+
 }  // namespace
 
-std::span<const CatalogueEntry> ModelCatalogue() { return kCatalogue; }
+std::span<const CatalogueEntry> ModelCatalogue(Catalogue catalogue) {
+  const std::span<const CatalogueEntry> all = kCatalogue;
+  return catalogue == Catalogue::current ? all : all.subspan(kLaterRows);
+}
 
-const CatalogueEntry* SelectModel(ModelKind kind, float date) {
+const CatalogueEntry* SelectModel(ModelKind kind, float date, Catalogue catalogue) {
   const CatalogueEntry* oldest = nullptr;
-  for (const CatalogueEntry& entry : kCatalogue) {
+  for (const CatalogueEntry& entry : ModelCatalogue(catalogue)) {
     if (entry.kind != kind) continue;
     if (kind == ModelKind::extrapolated) {
       if (date >= entry.validFrom) return &entry;

@@ -9,13 +9,12 @@
 #include <string_view>
 
 #include "magnet1.h"
+#include "model_catalogue.h"
 
 namespace norvane {
 
-// Which rows of the model catalogue a caller uses: the built-in models (1600 to 2015),
-// or the current ones (the built-in rows and the later World Magnetic Model generations,
-// 1600 to 2030).
-enum class Catalogue { builtin, current };
+// The catalogues a caller chooses from, Catalogue::builtin and Catalogue::current, are
+// declared with the catalogue itself (model_catalogue.h).
 
 // "builtin" or "current" to its catalogue; anything else gives nothing.
 std::optional<Catalogue> ParseCatalogue(std::string_view name);
@@ -34,7 +33,7 @@ struct ModelDateRange {
 };
 
 // The dates the models of CATALOGUE serve: built-in 1600 <= D < 2015, latest input
-// 2014.99.
+// 2014.99; current 1600 <= D < 2030, latest input 2029.99.
 ModelDateRange ModelDates(Catalogue catalogue = Catalogue::builtin);
 
 // DATE brought into the models' span as the date inputs bring it: a date at or after

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "Angles.h"
 #include "Errors.h"
+#include "Numbers.h"
 
 namespace gridwright::cli {
 namespace {
@@ -262,6 +264,82 @@ TEST(RunCli, DispatchesHelpAndUsageErrors) {
   r = RunWith({"echo", "--input-file", "/nonexistent/points.txt"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("cannot open the input file '/nonexistent/points.txt'"), std::string::npos);
+}
+
+// A stream buffer that takes nothing, as a full disk or a closed descriptor does.
+class TFailingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(RunCli, AFailedWriteIsReportedOnStandardErrorWithStatus3) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"echo"}, {"--help"}, {"echo", "--help"}}) {
+    std::istringstream in("a\nb\n");
+    TFailingBuffer failing;
+    std::ostream out(&failing);
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(kCommands, args, in, out, err), 3) << args.back();
+    const std::string message = err.str();
+    EXPECT_NE(message.find("the results could not be written"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  }
+}
+
+TEST(ProcessRecords, LfCrLfAndCrEachEndALine) {
+  const struct {
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {"a\nb\n", "a\nb\n"},
+      {"a\r\nb\r\n", "a\nb\n"},
+      {"a\rb\rc", "a\nb\nc\n"},
+      {"a\rb\r", "a\nb\n"},
+      {"a\r\r\nb", "a\n\nb\n"},       // CR, then CR LF: a blank line between
+      {"a\n\r\n#x\rb\n", "a\n\n#x\nb\n"},
+      {"\r", "\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = RunWith({"echo"}, c.input);
+    EXPECT_EQ(r.out, c.output) << c.input;
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+TEST(ProcessRecords, ANulByteIsShownEscapedInTheMessage) {
+  const std::string input("35\0.5 51.3\n", 11);
+  std::istringstream in(input);
+  std::ostringstream out;
+  const int status = ProcessRecords(CommonOptions{}, in, out, [](const Fields& f) -> std::string {
+    return std::to_string(ParseNumber(f.at(0)));
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out.str(), "ERROR: '35\\0.5' is not a valid floating point value\n");
+}
+
+TEST(ProcessRecords, AnInputFileThatCannotBeReadIsAnErrorWithItsReason) {
+  CommonOptions options;
+  std::istringstream in;
+  std::ostringstream out;
+  const auto convert = [](const Fields& f) { return f.at(0); };
+  options.inputFile = ".";
+  try {
+    ProcessRecords(options, in, out, convert);
+    ADD_FAILURE() << "a folder was read";
+  } catch (const UsageError& e) {
+    EXPECT_STREQ(e.what(), "cannot read the input file '.': Is a directory");
+  }
+  options.inputFile = "/nonexistent/points.txt";
+  try {
+    ProcessRecords(options, in, out, convert);
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const UsageError& e) {
+    EXPECT_STREQ(e.what(), "cannot open the input file '/nonexistent/points.txt': No such file or directory");
+  }
+  const CliRun r = RunWith({"echo", "--input-file", "."});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
 }
 
 }  // namespace

@@ -33,6 +33,38 @@ grep -q "'wgs 84' is not a valid ellipsoid" "$tmp/err" || { echo "FAIL: ellipsoi
 check "missing input file" 2 "" utm --input-file "$tmp/none.txt" </dev/null
 check "no command" 2 "" </dev/null
 
+# Results that cannot be written: one message on standard error, status 3.
+printf '35.5 51.3\n' | "$cli" utm >/dev/full 2>"$tmp/err"
+rc=$?
+if [ "$rc" != 3 ] || [ "$(wc -l <"$tmp/err")" != 1 ] || ! grep -q "could not be written" "$tmp/err"; then
+  echo "FAIL: write to a full disk (status $rc)"; cat "$tmp/err"; failures=$((failures + 1))
+else
+  echo "ok: write to a full disk"
+fi
+printf '35.5 51.3\n' | "$cli" utm >&- 2>"$tmp/err"
+rc=$?
+if [ "$rc" != 3 ] || ! grep -q "could not be written" "$tmp/err"; then
+  echo "FAIL: closed standard output (status $rc)"; cat "$tmp/err"; failures=$((failures + 1))
+else
+  echo "ok: closed standard output"
+fi
+
+check "folder as input file" 2 "" utm --input-file . </dev/null
+grep -q "cannot read the input file '.': Is a directory" "$tmp/err" || { echo "FAIL: folder message"; failures=$((failures + 1)); }
+
+printf '35:40:37 51:22:49\r35:40:37 51:22:49\r' | check "CR line ends" 0 \
+"534412.851982185 3948184.64318727 0.999614592693803 39
+534412.851982185 3948184.64318727 0.999614592693803 39" utm
+
+printf '35\0.5 51.3\n' | check "NUL byte" 1 "ERROR: '35\\0.5' is not a valid floating point value" utm
+
+printf '500000 12000000 39\n480000 9995000 39\n' | check "inverse beyond the pole" 1 \
+"ERROR: Northing is out of range of the projection
+ERROR: Northing is out of range of the projection" utm -r
+
+check "zero scale factor" 2 "" tm -l 51 -k 0 </dev/null
+check "negative axis" 2 "" tm -l 51 -e -1 298 </dev/null
+
 "$cli" --help >"$tmp/help" 2>&1 && grep -q "utm" "$tmp/help" && grep -q "tm " "$tmp/help" \
   && "$cli" utm --help | grep -q "X Y K zone" && "$cli" tm --help | grep -q "Lon0" \
   || { echo "FAIL: help"; failures=$((failures + 1)); }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,6 +53,12 @@ TEST(LccCommand, ConeOptions) {
   const CliRun equal = RunWith({"lcc", "--parallels", "33", "33"}, "35 51\n");
   EXPECT_EQ(equal.status, 1);
   EXPECT_EQ(equal.out, "ERROR: Invalid floating point operation\n");
+
+  // The south pole lies at infinity on the default (northern) cone.
+  const CliRun pole = RunWith({"lcc"}, "-90 54\n90 54\n");
+  EXPECT_EQ(pole.status, 1);
+  EXPECT_EQ(pole.out.substr(0, pole.out.find('\n') + 1), "ERROR: Floating point overflow\n");
+  EXPECT_EQ(pole.out.substr(pole.out.find('\n') + 1).rfind("ERROR", 0), std::string::npos);
 
   EXPECT_EQ(RunWith({"lcc", "--origin", "24"}, "").status, 2);
   EXPECT_EQ(RunWith({"lcc", "--parallels", "30", "x"}, "").status, 2);
@@ -108,7 +117,8 @@ TEST(AzimuthCommand, SpecialDirectionsAndFailures) {
   EXPECT_EQ(few, "ERROR: expected 4 or 5 fields (lati loni latj lonj [eij]), found 3");
 
   const CliRun refused = RunWith({"azimuth", "-e", "0", "298.26"}, "35 51 36 52\n");
-  EXPECT_EQ(refused.out, "ERROR: Invalid floating point operation\n");
+  EXPECT_EQ(refused.status, 2);  // no axis, no ellipsoid: a usage error
+  EXPECT_EQ(refused.out, "");
   EXPECT_EQ(RunWith({"azimuth", "--to", "1"}, "").status, 2);
 }
 
@@ -124,6 +134,50 @@ TEST(VariationCommand, LooksUpTheTable) {
             "3 42 0\n"
             "ERROR: The point lies outside the magnetic variation table\n"
             "ERROR: The point lies outside the magnetic variation table\n");
+}
+
+// A table of LATS x LONS nodes 1' apart, in the columns of the file.
+std::string GridTable(int lats, int lons, bool swapTwo) {
+  std::string text = "h\nh\nh\n";
+  char line[80];
+  for (int i = 0; i < lats; ++i) {
+    for (int j = 0; j < lons; ++j) {
+      const int lon = swapTwo && i == lats / 2 && (j == 5 || j == 6) ? 11 - j : j;
+      std::snprintf(line, sizeof line, "%5d %2d 00     %5d %2d 00     %5dd %2d.0m    %5dd %2d.0m\n", 30 + i / 60,
+                    i % 60, 50 + lon / 60, lon % 60, 3, (i + lon) % 60, 53, lon % 60);
+      text += line;
+    }
+  }
+  return text;
+}
+
+TEST(VariationCommand, ReadsALargeTableOnceAndRefusesOneOutOfOrder) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("gw_cli_variation_big_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  // 240,000 nodes, about 15 MB; 200 records searched in memory.
+  std::ofstream(dir / "big.dat") << GridTable(400, 600, false);
+  std::string records;
+  for (int k = 0; k < 200; ++k)
+    records += std::to_string(30 + (1 + k % 390) / 60.0 + 0.001) + " " + std::to_string(50 + (1 + k) / 60.0 + 0.001) + "\n";
+  const std::clock_t start = std::clock();
+  const CliRun big = RunWith({"variation", "--table", (dir / "big.dat").string()}, records);
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_EQ(big.status, 0) << big.out.substr(0, 200);
+  EXPECT_EQ(std::count(big.out.begin(), big.out.end(), '\n'), 200);
+  // Processor time, so that a busy machine does not count: about 0.5 s in a plain
+  // build, most of it reading the table; it was 36 s when every record read it. The
+  // bound leaves room for the sanitizers.
+  EXPECT_LT(seconds, 8.0);
+  RecordProperty("seconds", std::to_string(seconds));
+
+  // Two nodes of one band swapped: every record is refused, naming the line.
+  std::ofstream(dir / "swapped.dat") << GridTable(20, 20, true);
+  const CliRun swapped = RunWith({"variation", "--table", (dir / "swapped.dat").string()}, "30.1 50.1\n30.2 50.2\n");
+  EXPECT_EQ(swapped.status, 1);
+  EXPECT_EQ(swapped.out, "ERROR: The magnetic variation table is not sorted at line 210\n"
+                         "ERROR: The magnetic variation table is not sorted at line 210\n");
+  fs::remove_all(dir);
 }
 
 TEST(VariationCommand, DefaultTableAndFileErrors) {

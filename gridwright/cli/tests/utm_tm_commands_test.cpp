@@ -132,8 +132,13 @@ TEST(UtmCommand, EllipsoidOptions) {
   CliRun r = RunWith({"utm", "-e", "6378137", "0.4"}, point + point);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "ERROR: Invalid floating point operation\nERROR: Invalid floating point operation\n");
-  r = RunWith({"utm", "-r", "-e", "0", "298.26"}, "534412 3948184 39\n");
-  EXPECT_EQ(r.out, "ERROR: Floating point division by zero\n");
+  // A semi-major axis that is not above 0 is a usage error.
+  for (const char* a : {"0", "-1", "-6378137"}) {
+    r = RunWith({"utm", "-r", "-e", a, "298.26"}, "534412 3948184 39\n");
+    EXPECT_EQ(r.status, 2) << a;
+    EXPECT_EQ(r.out, "") << a;
+    EXPECT_EQ(r.err.rfind("gridwright-cli utm: option -e: the semi-major axis A must be above 0\n", 0), 0u) << r.err;
+  }
 
   // A name outside the catalogue is a usage error: nothing is converted.
   r = RunWith({"utm", "--ellipsoid", "wgs 84"}, point);
@@ -181,10 +186,19 @@ TEST(TmCommand, ScaleFactorOption) {
   const std::vector<double> utm = Numbers(RunWith({"tm", "-l", "51", "-k", "0.9996"}, point).out);
   EXPECT_NEAR(utm[0], unit[0] * 0.9996, 1e-6);
   EXPECT_NEAR(utm[1], unit[1] * 0.9996, 1e-6);
-  // k0 = 0: zeros forward, a division by zero back (0/0 when X is 0 too).
-  EXPECT_EQ(RunWith({"tm", "-l", "51", "-k", "0"}, point).out, "0 0 0\n");
-  EXPECT_EQ(RunWith({"tm", "-l", "51", "-k", "0", "-r"}, "34412 3948184\n0 3948184\n").out,
-            "ERROR: Floating point division by zero\nERROR: Invalid floating point operation\n");
+  // A scale factor that is not above 0 describes no projection: a usage error, in
+  // both directions, before any record is read.
+  for (const char* k0 : {"0", "-1", "-0"}) {
+    for (bool inverse : {false, true}) {
+      std::vector<std::string> args = {"tm", "-l", "51", "-k", k0};
+      if (inverse) args.push_back("-r");
+      const CliRun refused = RunWith(args, inverse ? "34412 3948184\n" : point);
+      EXPECT_EQ(refused.status, 2) << k0;
+      EXPECT_EQ(refused.out, "") << k0;
+      EXPECT_EQ(refused.err.rfind("gridwright-cli tm: option -k: the scale factor K0 must be above 0\n", 0), 0u)
+          << refused.err;
+    }
+  }
   const CliRun bad = RunWith({"tm", "-l", "51", "-k", "0,9996"}, point);
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.err, "gridwright-cli tm: option -k: '0,9996' is not a valid floating point value\n"

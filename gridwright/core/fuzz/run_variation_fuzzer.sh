@@ -22,7 +22,7 @@ mkdir -p "$out/corpus"
 "$cxx" -std=c++20 -O1 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
   -I"$core" "$core/fuzz/variation_fuzzer.cpp" \
-  "$core/Variation.cpp" "$core/Numbers.cpp" "$core/FloatingPoint.cpp" \
+  "$core/VariationTable.cpp" "$core/VariationFile.cpp" "$core/Numbers.cpp" "$core/FloatingPoint.cpp" \
   -o "$out/variation_fuzzer"
 
 # Seeds: the test table, at the window's default point and at a point outside it.

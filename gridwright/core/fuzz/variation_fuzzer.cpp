@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Errors.h"
-#include "Variation.h"
+#include "VariationFile.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ParseDmsText(c.pmalmi) < lon && ParseDmsText(c.pmalma) >= lon);
     Check(ParseDmsText(c.pmilmi) < lon && ParseDmsText(c.pmilma) >= lon);
     const TDeclinationTexts e = DeclinationTexts(c);
-    Check(!e.Ed1.empty() && !e.Ed2.empty() && !e.Ed3.empty());
+    Check(!e.Degrees.empty() && !e.Minutes.empty() && !e.Seconds.empty());
   } catch (const ECalcError&) {
   }
   return 0;

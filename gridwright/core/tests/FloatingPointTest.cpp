@@ -61,5 +61,27 @@ TEST(FpuCheck, AFaultIsReportedOnceAndTheFlagsAreClearedAfterIt) {
   EXPECT_NO_THROW(FpuCheck());
 }
 
+TEST(FpuCheck, SeesTheFaultsOfTheExtendedFormatToo) {
+  // The extended format computes on the x87 unit, whose flags are apart from those of
+  // the double arithmetic.
+  volatile long double huge = 1e4000L;
+  FpuReset();
+  const long double square = huge * huge;
+  EXPECT_THROW(FpuCheck(square), EOverflow);
+  FpuReset();
+  const long double quotient = huge / static_cast<long double>(vZero);
+  EXPECT_THROW(FpuCheck(quotient), EZeroDivide);
+  EXPECT_NO_THROW(FpuCheck());
+}
+
+TEST(FpuReset, ClearsAFaultLeftBehind) {
+  const double quotient = vOne / vZero;
+  FpuBarrier(quotient);
+  EXPECT_TRUE(FpuFaultFlagged());
+  FpuReset();
+  EXPECT_FALSE(FpuFaultFlagged());
+  EXPECT_NO_THROW(FpuCheck());
+}
+
 }  // namespace
 }  // namespace gridwright

@@ -137,8 +137,10 @@ TEST(MeridianArc, IsOddAndItsSlopeIsTheMeridianRadius) {
     const double rho = e.a * (1 - e2) / std::pow(1 - e2 * std::sin(phi) * std::sin(phi), 1.5);
     EXPECT_NEAR(slope, rho, 0.01) << deg;  // the e^8 series is good to about 1e-9
   }
-  // The quarter meridian of this ellipsoid (the integral of rho, evaluated
-  // independently to 1 mm), and a sphere's arc.
+  // The quarter meridian of this ellipsoid (a = 6378137 m, 1/f = 298.26) as
+  // GeographicLib's Ellipsoid::QuarterMeridian gives it (Karney's series for the
+  // rectifying latitude, exact to the rounding of doubles; TransverseMercatorCheckTest
+  // compares the two), and a sphere's arc, a * phi.
   EXPECT_NEAR(MeridianArc(e, kPi / 2), 10001965.8855, 0.002);
   EXPECT_NEAR(MeridianArc(TEllipsoid{"", 1000, 0}, 1.0), 1000, 1e-9);
 }
@@ -185,9 +187,41 @@ TEST_F(TransverseMercatorTest, FootpointThatNeverSettlesIsRefused) {
     EXPECT_STREQ(e.what(), "Northing is out of range of the projection");
   }
   EXPECT_THROW(TmInverse(wgs84, kUtmK0, 51, 500000, 500000, -1e18), ERangeError);
-  // Ordinary northings settle in a few steps, up to the pole and past it.
+  // Ordinary northings settle in a few steps, up to the pole.
   EXPECT_NEAR(TmInverse(wgs84, kUtmK0, 51, 500000, 500000, 9997965.09917361).Lat, 90, 1e-9);
-  EXPECT_NO_THROW(TmInverse(wgs84, kUtmK0, 51, 500000, 500000, 2e7));
+}
+
+TEST_F(TransverseMercatorTest, InverseRefusesAPlaceBeyondTheDomainOfTheSeries) {
+  // Past a pole the footpoint is past it too and the latitude is no latitude; far from
+  // the central meridian near the pole the series diverge and land far from X, Y.
+  const double refused[][2] = {
+      {500000, 12000000},  // 107.9 deg
+      {500000, 10002000},  // 90.036 deg: the footpoint beyond the pole
+      {500000, -10002000},
+      {500000, 2e7},       // 180 deg
+      {480000, 9995000},   // 4384.9 deg
+      {480000, 10002000},  // -393 deg
+      {1000000, 9990000},
+      {-3000000, 9000000},
+  };
+  for (const auto& r : refused) {
+    try {
+      const TGeodetic p = TmInverse(wgs84, kUtmK0, 51, 500000, r[0], r[1]);
+      ADD_FAILURE() << r[0] << " " << r[1] << " gave " << p.Lat << " " << p.Lon;
+    } catch (const ERangeError& e) {
+      EXPECT_STREQ(e.what(), "Northing is out of range of the projection");
+    }
+  }
+  // Within the domain the inverse answers, up to the pole and far across a zone.
+  const double kept[][2] = {{500000, 9997965.09917361}, {500000, -9997965.09917361}, {480000, 9900000},
+                            {1500000, 5000000},         {-500000, 1000000},            {834412, 3948184}};
+  for (const auto& k : kept) {
+    const TGeodetic p = TmInverse(wgs84, kUtmK0, 51, 500000, k[0], k[1]);
+    EXPECT_LE(std::fabs(p.Lat), 90 + 1e-9) << k[0] << " " << k[1];  // the pole itself, rounded
+    const TTmGrid back = TmForward(wgs84, kUtmK0, 51, 500000, p.Lat, p.Lon);
+    EXPECT_NEAR(back.X, k[0], 1) << k[1];
+    EXPECT_NEAR(back.Y, k[1], 1) << k[0];
+  }
 }
 
 }  // namespace

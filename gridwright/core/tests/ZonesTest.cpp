@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Errors.h"
+#include "Numbers.h"
 
 namespace gridwright {
 namespace {
@@ -55,6 +56,31 @@ TEST(ZoneChain, PutsEveryLongitudeInTheSixDegreeZoneThatHoldsIt) {
   EXPECT_EQ(StandardMeridian(-6), -9);
   EXPECT_EQ(StandardMeridian(10), 9);
   EXPECT_EQ(StandardMeridian(45), 45);
+}
+
+// The zone rule gives the numbers the UTM window reads back from its fields: the zone
+// and the meridian written with 15 significant digits and read again.
+TEST(UtmZoneOfLongitude, GivesTheNumbersTheWindowReadsBackFromItsFields) {
+  const double longitudes[] = {51.38, -75, 10, 66, 41.99, -6, 0, 179.9, -180, 1e15, -7.3e16, 1.234567891234e20, 1e300};
+  for (double lon : longitudes) {
+    const double zoneText = ParseNumber(FormatNumber(ZoneOf(CentralMeridianFor(lon))));
+    const double lon0Text = ParseNumber(FormatNumber(ZoneCentralMeridian(zoneText)));
+    const TUtmZone z = UtmZoneOfLongitude(lon);
+    EXPECT_EQ(z.Zone, zoneText) << lon;
+    EXPECT_EQ(z.CentralMeridian, lon0Text) << lon;
+    EXPECT_EQ(UtmZoneShown(lon), zoneText) << lon;
+  }
+  EXPECT_EQ(UtmZoneOfLongitude(51.38).Zone, 39);
+  EXPECT_EQ(UtmZoneOfLongitude(51.38).CentralMeridian, 51);
+  // 1e20/6 is no whole number of 15 digits: the field holds it rounded.
+  EXPECT_NE(UtmZoneOfLongitude(1.234567891234e20).Zone, ZoneOf(1.234567891234e20));
+}
+
+TEST(AsShownInField, KeepsWholeNumbersAndRoundsTheRestTo15Digits) {
+  EXPECT_EQ(AsShownInField(39), 39);
+  EXPECT_EQ(AsShownInField(-999999999999999), -999999999999999);
+  EXPECT_EQ(AsShownInField(1234567890123456), 1234567890123460);
+  EXPECT_EQ(AsShownInField(0.1 + 0.2), 0.3);
 }
 
 }  // namespace

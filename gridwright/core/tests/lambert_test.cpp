@@ -38,7 +38,7 @@ class LambertTest : public ::testing::Test {
 };
 
 TEST_F(LambertTest, DefaultPointForwardAndInverse) {
-  const TLambertGrid g = LambertForward(cone, lat * kRadiansPerDegree, lon * kRadiansPerDegree);
+  const TLambertGrid g = LambertForward(cone, lat, lon);
   EXPECT_EQ(FormatNumber(g.X), "-237072.200769969");
   EXPECT_EQ(FormatNumber(g.Y), "1299725.29346395");
 
@@ -56,14 +56,14 @@ TEST_F(LambertTest, DefaultPointForwardAndInverse) {
 }
 
 TEST_F(LambertTest, OriginAndAnotherKnownPoint) {
-  const TLambertGrid origin = LambertForward(cone, cone.Phi0, cone.Lambda0);
+  const TLambertGrid origin = LambertForward(cone, cone.Lat0, cone.Lon0);
   EXPECT_EQ(origin.X, 0);
   EXPECT_EQ(origin.Y, 0);
   const TGeodetic back = LambertInverse(cone, 0, 0);
   EXPECT_NEAR(back.Lat, 24, 1e-12);
   EXPECT_NEAR(back.Lon, 54, 1e-12);
 
-  const TLambertGrid g = LambertForward(cone, 36 * kRadiansPerDegree, 57 * kRadiansPerDegree);
+  const TLambertGrid g = LambertForward(cone, 36, 57);
   EXPECT_NEAR(g.X, 270454.366, 1e-3);
   EXPECT_NEAR(g.Y, 1336470.114, 1e-3);
   const TGeodetic p = LambertInverse(cone, g.X, g.Y);
@@ -89,14 +89,13 @@ TEST_F(LambertTest, ForwardAgreesWithGeographicLib) {
     const GeographicLib::LambertConformalConic reference(c.a, 1 / c.invF, c.lat1, c.lat2, 1);
     double x0 = 0, y0 = 0;
     reference.Forward(c.lon0, c.lat0, c.lon0, x0, y0);
-    for (double lat = -20; lat <= 80; lat += 7.3) {
+    for (double pointLat = -20; pointLat <= 80; pointLat += 7.3) {
       for (double dlon = -25; dlon <= 25; dlon += 6.1) {
         double x = 0, y = 0;
-        reference.Forward(c.lon0, lat, c.lon0 + dlon, x, y);
-        const TLambertGrid g =
-            LambertForward(p, lat * kRadiansPerDegree, (c.lon0 + dlon) * kRadiansPerDegree);
-        EXPECT_NEAR(g.X, x - x0, 1e-6) << c.lat1 << " " << c.lat2 << " at " << lat << " " << dlon;
-        EXPECT_NEAR(g.Y, y - y0, 1e-6) << c.lat1 << " " << c.lat2 << " at " << lat << " " << dlon;
+        reference.Forward(c.lon0, pointLat, c.lon0 + dlon, x, y);
+        const TLambertGrid g = LambertForward(p, pointLat, c.lon0 + dlon);
+        EXPECT_NEAR(g.X, x - x0, 1e-6) << c.lat1 << " " << c.lat2 << " at " << pointLat << " " << dlon;
+        EXPECT_NEAR(g.Y, y - y0, 1e-6) << c.lat1 << " " << c.lat2 << " at " << pointLat << " " << dlon;
       }
     }
   }
@@ -120,22 +119,21 @@ TEST_F(LambertTest, RoundTripIsExact) {
   };
   for (const auto& [p, tolArcSec] : cones) {
     const double kTol = tolArcSec / 3600;
-    const double lon0 = p.Lambda0 / kRadiansPerDegree;
-    for (double lat = -60; lat <= 89.9; lat += 2.9) {
+    const double lon0 = p.Lon0;
+    for (double pointLat = -60; pointLat <= 89.9; pointLat += 2.9) {
       for (double dlon = -40; dlon <= 40; dlon += 7.7) {
-        const TLambertGrid g =
-            LambertForward(p, lat * kRadiansPerDegree, (lon0 + dlon) * kRadiansPerDegree);
+        const TLambertGrid g = LambertForward(p, pointLat, lon0 + dlon);
         const TGeodetic back = LambertInverse(p, g.X, g.Y);
-        EXPECT_NEAR(back.Lat, lat, kTol) << p.Phi1 << " " << lat << " " << dlon;
-        EXPECT_NEAR(back.Lon, lon0 + dlon, kTol) << lat << " " << dlon;
+        EXPECT_NEAR(back.Lat, pointLat, kTol) << p.Lat1 << " " << pointLat << " " << dlon;
+        EXPECT_NEAR(back.Lon, lon0 + dlon, kTol) << pointLat << " " << dlon;
       }
     }
   }
 }
 
 TEST_F(LambertTest, PoleOfTheConeIsItsApex) {
-  const TLambertGrid g = LambertForward(cone, 90 * kRadiansPerDegree, 10 * kRadiansPerDegree);
-  const TLambertGrid origin = LambertForward(cone, 0, cone.Lambda0);
+  const TLambertGrid g = LambertForward(cone, 90, 10);
+  const TLambertGrid origin = LambertForward(cone, 0, cone.Lon0);
   EXPECT_EQ(g.X, 0);
   EXPECT_GT(g.Y, origin.Y);
   // And back: the apex is the pole, whatever its longitude.
@@ -145,21 +143,30 @@ TEST_F(LambertTest, PoleOfTheConeIsItsApex) {
 TEST_F(LambertTest, Failures) {
   // Equal standard parallels: 0/0 in the cone constant, in both directions.
   const TLambertParams equal = MakeLambertParams(wgs84, 24, 54, 33, 33);
-  EXPECT_THROW(LambertForward(equal, lat * kRadiansPerDegree, lon * kRadiansPerDegree), EInvalidOp);
+  EXPECT_THROW(LambertForward(equal, lat, lon), EInvalidOp);
   EXPECT_THROW(LambertInverse(equal, 1000, 1000), EInvalidOp);
   EXPECT_EQ(MessageOf([&] { LambertForward(equal, 0, 0); }), "Invalid floating point operation");
 
   // rho0 - Y = 0: a division by zero when X != 0, 0/0 when X = 0 too.
-  const TLambertGrid apex = LambertForward(cone, 90 * kRadiansPerDegree, 0);
+  const TLambertGrid apex = LambertForward(cone, 90, 0);
   EXPECT_EQ(MessageOf([&] { LambertInverse(cone, 5000, apex.Y); }),
             "Floating point division by zero");
   EXPECT_THROW(LambertInverse(cone, 0, apex.Y), EInvalidOp);
 
+  // The pole opposite the apex lies at infinity: an overflow, however close to the pole
+  // a point before it is.
+  for (const TLambertParams& northern : {cone, MakeLambertParams(wgs84, 0, 0, 1, 3)}) {
+    EXPECT_EQ(MessageOf([&] { LambertForward(northern, -90, 54); }), "Floating point overflow");
+    EXPECT_EQ(MessageOf([&] { LambertForward(northern, -90, -120); }), "Floating point overflow");
+    EXPECT_EQ(MessageOf([&] { LambertForward(northern, -89.999999, 54); }), "");
+  }
+
   // A cone with n < 0 converts forward but not back.
   const TLambertParams south = MakeLambertParams(wgs84, -30, 25, -25, -35);
-  const TLambertGrid g = LambertForward(south, -28 * kRadiansPerDegree, 27 * kRadiansPerDegree);
+  const TLambertGrid g = LambertForward(south, -28, 27);
   EXPECT_TRUE(std::isfinite(g.X) && std::isfinite(g.Y));
   EXPECT_THROW(LambertInverse(south, g.X, g.Y), EInvalidOp);
+  EXPECT_EQ(MessageOf([&] { LambertForward(south, 90, 25); }), "Floating point division by zero");
 
   // t = exp(ln(rho / (a F)) / n) beyond the range of a double: an overflow, as the
   // closed inverse has it, not a latitude of -90. A flat cone (n = 0.26) reaches it
@@ -173,7 +180,7 @@ TEST_F(LambertTest, Failures) {
   EXPECT_EQ(MessageOf([&] { LambertInverse(flat, 1e80, 0); }), "");
   EXPECT_EQ(MessageOf([&] { LambertInverse(flatter, 1e19, 0); }), "");
   // The other way t underflows to 0, which is no fault: the pole of the cone.
-  EXPECT_NEAR(LambertInverse(flatter, 0, LambertForward(flatter, 89.999 * kRadiansPerDegree, 0).Y).Lat,
+  EXPECT_NEAR(LambertInverse(flatter, 0, LambertForward(flatter, 89.999, 0).Y).Lat,
               89.999, 1e-9);
 
   // An Other ellipsoid with 1/f = 0 fails when its flattening is made.
@@ -181,7 +188,7 @@ TEST_F(LambertTest, Failures) {
   // 1/f below 0.5 gives e^2 < 0.
   const TLambertParams imaginary =
       MakeLambertParams(*LookupEllipsoid("Other Ellipsoid", "6378137", "0.4"), 24, 54, 30, 36);
-  EXPECT_THROW(LambertForward(imaginary, 0.5, 0.9), EInvalidOp);
+  EXPECT_THROW(LambertForward(imaginary, 0.5 / kRadiansPerDegree, 0.9 / kRadiansPerDegree), EInvalidOp);
 }
 
 }  // namespace

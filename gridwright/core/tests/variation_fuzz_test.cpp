@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Errors.h"
-#include "Variation.h"
+#include "VariationFile.h"
 
 namespace gridwright {
 namespace {
@@ -73,7 +73,7 @@ class TableGenerator {
       for (unsigned i = 0; i < length; ++i) text += kAlphabet[Pick(sizeof kAlphabet - 1)];
       text += Pick(3) == 0 ? "\r\n" : "\n";
     }
-    if (Pick(2)) text.pop_back();  // a last line without its end
+    if (Pick(2) && !text.empty()) text.pop_back();  // a last line without its end
     return text;
   }
 
@@ -134,7 +134,7 @@ TEST(VariationFuzzTest, RandomTablesAndPoints) {
       EXPECT_GE(ParseDmsText(c.pmilma), lon);
       try {
         const TDeclinationTexts e = DeclinationTexts(c);
-        EXPECT_FALSE(e.Ed1.empty() || e.Ed2.empty() || e.Ed3.empty());
+        EXPECT_FALSE(e.Degrees.empty() || e.Minutes.empty() || e.Seconds.empty());
       } catch (const ECalcError&) {
       }
     } catch (const ECalcError&) {

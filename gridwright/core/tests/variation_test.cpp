@@ -1,10 +1,11 @@
-#include "Variation.h"
+#include "VariationFile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -102,7 +103,7 @@ TEST(DeclinationTextsTest, WholeSecondsCutTowardZero) {
     TVariationCell cell;
     cell.pmilmad = c.text;
     const TDeclinationTexts t = DeclinationTexts(cell);
-    EXPECT_EQ(t.Ed1 + " " + t.Ed2 + " " + t.Ed3, std::string(c.ed1) + " " + c.ed2 + " " + c.ed3)
+    EXPECT_EQ(t.Degrees + " " + t.Minutes + " " + t.Seconds, std::string(c.ed1) + " " + c.ed2 + " " + c.ed3)
         << c.text;
   }
 }
@@ -152,7 +153,7 @@ TEST_F(VariationFixtureTest, DefaultPointTakesItsCell) {
   EXPECT_EQ(c.pmalmai, "  53d 41.9m");
   // e_ij is the declination at (35 33 45, 51 26 15).
   const TDeclinationTexts e = DeclinationTexts(c);
-  EXPECT_EQ(e.Ed1 + " " + e.Ed2 + " " + e.Ed3, "3 42 0");
+  EXPECT_EQ(e.Degrees + " " + e.Minutes + " " + e.Seconds, "3 42 0");
 }
 
 TEST_F(VariationFixtureTest, PointOnANodeIsTheUpperCorner) {
@@ -185,7 +186,7 @@ TEST(VariationLookupTest, MinusSignDeclination) {
   const TVariationCell c = LookupVariationIn(table, 10.5, 20.5);
   EXPECT_EQ(c.pmilmad, Padded("  -3d 42.3m"));
   const TDeclinationTexts e = DeclinationTexts(c);
-  EXPECT_EQ(e.Ed1 + " " + e.Ed2 + " " + e.Ed3, "-2 -17 -42");
+  EXPECT_EQ(e.Degrees + " " + e.Minutes + " " + e.Seconds, "-2 -17 -42");
 }
 
 TEST(VariationLookupTest, LineEndsDoNotChangeTheResult) {
@@ -234,6 +235,64 @@ TEST(VariationLookupTest, TextsThatAreNotNumbersStopTheSearch) {
   EXPECT_EQ(MessageOf([&] { DeclinationTexts(cell); }), "'4x.0' is not a valid floating point value");
 }
 
+TEST(VariationLookupTest, ATableOutOfOrderIsRefusedNamingTheLine) {
+  const std::string a = Row("   10 00 00", "   20 00 00", "  1d 10.0m", "");
+  const std::string b = Row("   10 00 00", "   21 00 00", "  1d 20.0m", "");
+  const std::string c = Row("   11 00 00", "   20 00 00", "  1d 30.0m", "");
+  const std::string d = Row("   11 00 00", "   21 00 00", "  1d 40.0m", "");
+  const std::string e = Row("   11 00 00", "   22 00 00", "  1d 50.0m", "");
+  const struct {
+    std::string table;
+    std::size_t line;
+  } cases[] = {
+      {kHeader + a + "\n" + b + "\n" + c + "\n" + e + "\n" + d + "\n", 8},  // two nodes of a band swapped
+      {kHeader + b + "\n" + a + "\n" + c + "\n" + d + "\n", 5},             // the swap before the cell
+      {kHeader + c + "\n" + d + "\n" + a + "\n" + b + "\n", 6},             // the bands swapped
+      {kHeader + e + "\n" + d + "\n" + c + "\n" + b + "\n" + a + "\n", 5},  // reversed
+      {kHeader + a + "\n" + a + "\n" + c + "\n" + d + "\n", 5},             // a node twice
+      {kHeader + a + "\r\n\r\n" + b + "\r\n" + d + "\r\n" + c + "\r\n", 8},  // blank lines count
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(MessageOf([&] { LookupVariationIn(k.table, 10.5, 20.5); }),
+              "The magnetic variation table is not sorted at line " + std::to_string(k.line))
+        << k.table;
+    EXPECT_THROW(TVariationTable{k.table}, ERangeError);
+  }
+  // In order, the same nodes answer; equal latitudes in a row are a band.
+  EXPECT_EQ(LookupVariationIn(kHeader + a + "\n" + b + "\n" + c + "\n" + d + "\n" + e + "\n", 10.5, 20.5).pmilmad,
+            Padded("  1d 20.0m"));
+}
+
+TEST(VariationLookupTest, ATableIsSearchedInMemoryAsOften) {
+  const TVariationTable table(SmallTable());
+  EXPECT_EQ(table.Rows().size(), 5u);
+  EXPECT_EQ(table.Rows()[0].Line, 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(table.Find(10.5, 20.5).pmilmad, Padded("  1d 20.0m"));
+  EXPECT_THROW(table.Find(9, 20.5), ERangeError);
+}
+
+TEST(VariationLookupTest, ALookupCostsFarLessThanReadingTheTable) {
+  // 240,000 nodes 1' apart; 200 lookups in memory against one reading of the text.
+  std::string text = kHeader;
+  char line[80];
+  for (int i = 0; i < 400; ++i)
+    for (int j = 0; j < 600; ++j) {
+      std::snprintf(line, sizeof line, "%5d %2d 00     %5d %2d 00     %5dd %2d.0m\n", 30 + i / 60, i % 60,
+                    50 + j / 60, j % 60, 3, (i + j) % 60);
+      text += line;
+    }
+  std::clock_t start = std::clock();
+  const TVariationTable table(text);
+  const std::clock_t reading = std::clock() - start;
+  start = std::clock();
+  double sum = 0;
+  for (int k = 0; k < 200; ++k)
+    sum += ParseDmsText(table.Find(30 + (1 + k % 390) / 60.0 + 0.001, 50 + (1 + k) / 60.0 + 0.001).pmilmad);
+  const std::clock_t lookups = std::clock() - start;
+  EXPECT_GT(sum, 0);
+  EXPECT_LT(lookups, reading / 10 + 1);  // binary searches: each costs microseconds
+}
+
 TEST(VariationFileTest, FileErrors) {
   const fs::path dir = fs::temp_directory_path() / ("gw_variation_err_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -264,6 +323,18 @@ TEST(VariationFileTest, FileErrors) {
     std::ofstream(dir / "locked.dat") << SmallTable();
     fs::permissions(dir / "locked.dat", fs::perms::none);
     EXPECT_EQ(failure((dir / "locked.dat").string()), "5 File access denied");
+  }
+  // A file larger than the memory of the machine is refused before it is read. The
+  // file is sparse: it takes no room on the disk.
+  {
+    const fs::path huge = dir / "huge.dat";
+    std::ofstream(huge) << "x";
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    std::error_code ec;
+    fs::resize_file(huge, static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageSize), ec);
+    if (!ec) {
+      EXPECT_EQ(failure(huge.string()), "8 The magnetic variation table is too large for memory");
+    }
   }
   fs::remove_all(dir);
 }

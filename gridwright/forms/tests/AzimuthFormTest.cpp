@@ -472,6 +472,20 @@ class AzimuthFormTest : public QObject {
     QCOMPARE(Results() + Table(), before);
   }
 
+  void magneticRefusesATableOutOfOrder() {
+    // Two nodes of the band of point i swapped: the search would take the wrong one.
+    QList<QByteArray> lines = VariationTable("      3d 42.0m").split('\n');
+    std::swap(lines[3 + 6], lines[3 + 7]);
+    TCurrentDirectory dir;
+    QVERIFY(dir.Write(lines.join('\n')));
+    TForm6* f = form_.get();
+    const QStringList before = Results() + Table();
+    f->BitBtn5->click();
+    QCOMPARE(errors_->Messages(),
+             QStringList({QStringLiteral("The magnetic variation table is not sorted at line 11.")}));
+    QCOMPARE(Results() + Table(), before);
+  }
+
   void closingHidesAndKeepsTheTexts() {
     TForm6* f = form_.get();
     QVERIFY(test::ShowActive(f));

@@ -193,7 +193,7 @@ class LambertFormTest : public QObject {
     f->BitBtn1->click();
     const double lat = 35 + 40 / 60.0 + 37 / 3600.0, lon = 51 + 22 / 60.0 + 49 / 3600.0;
     const TLambertParams cone = MakeLambertParams(RequireEllipsoid("WGS 84"), 24, 51, 30, 36);
-    const TLambertGrid grid = LambertForward(cone, lat * kRadiansPerDegree, lon * kRadiansPerDegree);
+    const TLambertGrid grid = LambertForward(cone, lat, lon);
     QCOMPARE(f->XL1->text().toStdString(), FormatNumber(grid.X));
     QCOMPARE(f->YL1->text().toStdString(), FormatNumber(grid.Y));
   }
@@ -222,6 +222,17 @@ class LambertFormTest : public QObject {
     const QStringList before = Outputs();
     f->findChild<QPushButton*>(button)->click();
     QCOMPARE(errors_->Messages(), QStringList({message}));
+    QCOMPARE(Outputs(), before);
+  }
+
+  void theSouthPoleOfTheNorthernConeIsAnOverflow() {
+    TForm3* f = form_.get();
+    f->E1->setText(QStringLiteral("-90"));
+    f->E2->setText(QStringLiteral("0"));
+    f->E3->setText(QStringLiteral("0"));
+    const QStringList before = Outputs();
+    f->BitBtn1->click();
+    QCOMPARE(errors_->Messages(), QStringList({QStringLiteral("Floating point overflow.")}));
     QCOMPARE(Outputs(), before);
   }
 

@@ -282,6 +282,12 @@ class UtmFormTest : public QObject {
     badX[6] = "x";
     QTest::newRow("inverse, X") << "BitBtn5" << "Ed7" << "x" << "'x' is not a valid floating point value."
                                 << badX;
+    // A northing past the pole: the series give no place, as a northing too far for the
+    // footpoint gives none.
+    QStringList pastThePole = inverse;
+    pastThePole[7] = "12000000";
+    QTest::newRow("inverse, past the pole") << "BitBtn5" << "Ed8" << "12000000"
+                                            << "Northing is out of range of the projection." << pastThePole;
     QTest::newRow("inverse, zone") << "BitBtn5" << "Edit4" << "z"
                                    << "'z' is not a valid floating point value." << with(11, "z");
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +149,86 @@ TEST(FieldCommand, UsageErrorsAndHelp) {
   EXPECT_NE(help.out.find("Exit status"), std::string::npos);
   // The example in the help is what the command writes.
   EXPECT_NE(help.out.find("  " + RunCommand({"field"}, "2010.0 80 0\n").out), std::string::npos);
+}
+
+// The official test values of WMM2025 (twelve points at two dates and two heights,
+// tests/data/WMM2025_test_values.txt as published with the model) through --models
+// current, to the published rounding: 0.01 degree in D and I, 0.1 nT in the components
+// (a value half-way between two printed ones may round either way).
+TEST(FieldCommand, WorldMagneticModel2025TestValues) {
+  std::ifstream file(NORVANE_CLI_TEST_DATA "/WMM2025_test_values.txt");
+  ASSERT_TRUE(file.good());
+  struct Published {
+    double x, y, z, h, f, i, d;
+  };
+  std::vector<Published> published;
+  std::string input;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> w = Words(line);
+    ASSERT_GE(w.size(), 11u) << line;
+    // Date, height, latitude, longitude, X, Y, Z, H, F, I, D, ...
+    input += w[0] + ' ' + w[2] + ' ' + w[3] + ' ' + w[1] + '\n';
+    published.push_back({std::stod(w[4]), std::stod(w[5]), std::stod(w[6]), std::stod(w[7]), std::stod(w[8]),
+                         std::stod(w[9]), std::stod(w[10])});
+  }
+  ASSERT_EQ(published.size(), 12u);
+  const CliRun r = RunCommand({"field", "--models", "current", "-p", "6"}, input);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), published.size());
+  const double angle = 0.005 + 1e-6, intensity = 0.05 + 1e-6;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::vector<std::string> w = Words(lines[k]);
+    ASSERT_EQ(w.size(), 8u) << lines[k];
+    const Published& p = published[k];
+    SCOPED_TRACE(lines[k]);
+    EXPECT_NEAR(std::stod(w[0]), p.d, angle);
+    EXPECT_NEAR(std::stod(w[1]), p.i, angle);
+    EXPECT_NEAR(std::stod(w[2]), p.h, intensity);
+    EXPECT_NEAR(std::stod(w[3]), p.x, intensity);
+    EXPECT_NEAR(std::stod(w[4]), p.y, intensity);
+    EXPECT_NEAR(std::stod(w[5]), p.z, intensity);
+    EXPECT_NEAR(std::stod(w[6]), p.f, intensity);
+    EXPECT_EQ(w[7], "WMM2025");
+  }
+}
+
+// The current models: the built-in ones until 2015, then the later generations until
+// 2030. Every date before 2015 gives the same line from both.
+TEST(FieldCommand, CurrentModelsByDate) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1600", "BGS1600"},      {"1947.5", "DGRF45"},     {"2000", "WMM2000"},  {"2014.99", "WMM2010"},
+      {"2015", "WMM2015v2"},    {"2019.99", "WMM2015v2"}, {"2020", "WMM2020"},  {"2024.99", "WMM2020"},
+      {"2025", "WMM2025"},      {"2029.99", "WMM2025"},
+  };
+  std::string input, earlier;
+  for (const auto& c : cases) {
+    input += std::string(c.first) + " 45 10\n";
+    if (std::stod(c.first) < 2015) earlier += std::string(c.first) + " 45 10\n";
+  }
+  const CliRun r = RunCommand({"field", "--models", "current"}, input);
+  EXPECT_EQ(r.status, 0);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Words(lines[i]).back(), cases[i].second) << cases[i].first;
+  EXPECT_EQ(RunCommand({"field", "--models", "current"}, earlier).out, RunCommand({"field"}, earlier).out);
+  EXPECT_EQ(RunCommand({"field", "--models", "builtin"}, earlier).out, RunCommand({"field"}, earlier).out);
+
+  const CliRun refused = RunCommand({"field", "--models", "current"}, "2030 45 10\n1599.99 45 10\n2029.99999 45 10\n");
+  EXPECT_EQ(refused.status, 1);
+  for (const std::string& line : Lines(refused.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
+  EXPECT_EQ(RunCommand({"field", "--models", "builtin"}, "2020 45 10\n").out, "ERROR: Date out of range, try again.\n");
+
+  const CliRun verbose = RunCommand({"field", "--models", "current", "-v"}, "2017 10 10\n2021 10 10\n2026 10 10\n");
+  EXPECT_EQ(verbose.err,
+            "model WMM2015v2, epoch 2015.0, valid from 2015.0 to before 2020.0\n"
+            "model WMM2020, epoch 2020.0, valid from 2020.0 to before 2025.0\n"
+            "model WMM2025, epoch 2025.0, valid from 2025.0 to before 2030.0\n");
+
+  EXPECT_EQ(RunCommand({"field", "--models", "newest"}, "").status, 2);
+  EXPECT_EQ(RunCommand({"field", "--models"}, "").status, 2);
+  EXPECT_NE(RunCommand({"field", "--help"}).out.find("--models"), std::string::npos);
 }
 
 }  // namespace

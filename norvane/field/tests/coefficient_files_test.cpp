@@ -60,6 +60,39 @@ std::vector<double> ReadRows(const std::string& path, bool secular, int degree) 
   return values;
 }
 
+// A World Magnetic Model coefficient file as published (.COF): the first line names the
+// epoch, the model and its release date, then come rows "n m g h sv_g sv_h" to degree 12,
+// then two lines of 9s. The columns g, h or sv_g, sv_h, 168 values.
+std::vector<double> ReadPublished(const std::string& path, float epoch, bool secular) {
+  std::vector<std::string> lines = DataLines(path);
+  std::vector<double> values(168);
+  std::vector<int> seen(values.size(), 0);
+  EXPECT_GE(lines.size(), 93u) << path;
+  if (lines.size() < 93) return values;
+  std::istringstream header(lines[0]);
+  float fileEpoch = 0;
+  header >> fileEpoch;
+  EXPECT_EQ(fileEpoch, epoch) << path;
+  EXPECT_EQ(lines[91], std::string(48, '9')) << path;
+  EXPECT_EQ(lines[92], std::string(48, '9')) << path;
+  for (std::size_t k = 1; k < 91; ++k) {
+    std::istringstream row(lines[k]);
+    int n = 0, m = 0;
+    double g = 0, h = 0, svg = 0, svh = 0;
+    row >> n >> m >> g >> h >> svg >> svh;
+    EXPECT_FALSE(row.fail()) << path << ": " << lines[k];
+    if (row.fail() || n < 1 || n > 12 || m < 0 || m > n) continue;
+    values[Index(n, m, false)] = secular ? svg : g;
+    ++seen[Index(n, m, false)];
+    if (m > 0) {
+      values[Index(n, m, true)] = secular ? svh : h;
+      ++seen[Index(n, m, true)];
+    }
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], 1) << path << " term " << i;
+  return values;
+}
+
 // The six historical sets of historical.txt ("kind n m v1600 ... v1850"), as degree 10
 // sets with zeros above degree 4.
 std::map<int, std::vector<double>> ReadHistorical() {
@@ -114,6 +147,21 @@ TEST(CoefficientFiles, EveryCompiledSetEqualsItsFileValueForValue) {
     ++rows;
   }
   EXPECT_EQ(rows, 29);
+}
+
+// The later generations of the current catalogue: main field and secular variation,
+// both to degree 12, from the published files.
+TEST(CoefficientFiles, LaterGenerationsEqualTheirPublishedFiles) {
+  int rows = 0;
+  for (const CatalogueEntry& e : ModelCatalogue(Catalogue::current)) {
+    if (e.kind != ModelKind::extrapolated || e.epoch < 2015.0f) continue;
+    const std::string label = Narrow(e.label);
+    const std::string path = label + ".COF";
+    ExpectSameValues(e.mainSet, ReadPublished(path, e.epoch, false), label + " main field");
+    ExpectSameValues(e.secondSet, ReadPublished(path, e.epoch, true), label + " secular variation");
+    ++rows;
+  }
+  EXPECT_EQ(rows, 3);
 }
 
 }  // namespace

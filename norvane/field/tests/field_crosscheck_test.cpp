@@ -82,7 +82,8 @@ const GeographicLib::Geocentric& ModelEllipsoid() {
 struct Difference {
   double intensity = 0;  // nT, largest over X, Y, Z, H, F
   double angle = 0;      // degrees, largest over D and I
-  double southward = 0;  // degrees, largest change of D by the rule D = pi for H + X < 200 nT
+  int nearSouth = 0;     // points where the field points within some degrees of south
+                         // (H + X < 200 nT), where D is atan2(Y, X)
 };
 
 // The difference of two angles in degrees, modulo a full turn.
@@ -104,11 +105,8 @@ Difference Compare(magnet1& model, const IndependentField& independent) {
                             {model.horizontal, e.horizontal}, {model.total, e.total}})
           worst.intensity = std::max(worst.intensity, std::abs(a - b));
         worst.angle = std::max(worst.angle, AngleDifference(model.inclination, e.inclination));
-        // Within a few degrees of south (H + X < 200 nT) the model sets D to pi on purpose.
-        if (model.horizontal + model.x < 200)
-          worst.southward = std::max(worst.southward, AngleDifference(model.declination, e.declination));
-        else
-          worst.angle = std::max(worst.angle, AngleDifference(model.declination, e.declination));
+        if (model.horizontal + model.x < 200) ++worst.nearSouth;
+        worst.angle = std::max(worst.angle, AngleDifference(model.declination, e.declination));
       }
   EXPECT_TRUE(message.empty());
   return worst;
@@ -123,10 +121,11 @@ TEST(CrossCheck, IgrfEpochsOnTheSameEllipsoid) {
     const Difference d = Compare(model, independent);
     EXPECT_LT(d.intensity, 1e-6) << epoch;
     EXPECT_LT(d.angle, 1e-9) << epoch;
-    // The grid meets the southward rule near the magnetic poles, where H is small.
-    EXPECT_GT(d.southward, 0.0) << epoch;
-    std::printf("%.0f: largest differences %.3g nT, %.3g deg; D = pi rule moved D by up to %.1f deg\n",
-                double(epoch), d.intensity, d.angle, d.southward);
+    // The grid meets the near-south rule near the magnetic poles, where H is small; D
+    // agrees there as well.
+    EXPECT_GT(d.nearSouth, 0) << epoch;
+    std::printf("%.0f: largest differences %.3g nT, %.3g deg; %d points near south\n", double(epoch),
+                d.intensity, d.angle, d.nearSouth);
   }
 }
 
@@ -144,6 +143,24 @@ TEST(CrossCheck, InterpolatedAndExtrapolatedDatesOnTheSameEllipsoid) {
   d = Compare(wmm, IndependentField(moved.data(), 12, ModelEllipsoid()));
   EXPECT_LT(d.intensity, 1e-6);
   EXPECT_LT(d.angle, 1e-9);
+}
+
+// The later generations of the current catalogue take their positions on WGS 84, where
+// the independent summation agrees to rounding at the epoch and at a later date.
+TEST(CrossCheck, LaterGenerationsOnWgs84) {
+  std::wstring message;
+  for (float date : {2015.0f, 2019.5f, 2020.0f, 2025.0f, 2029.75f}) {
+    magnet2 model(date, 0, 0, 0, &message, Catalogue::current);
+    ASSERT_TRUE(message.empty()) << date;
+    std::vector<double> moved(168);
+    for (int i = 0; i < 168; ++i)
+      moved[i] = model.mainCoefficients[i] + double(date - model.epoch) * model.secondCoefficients[i];
+    const Difference d = Compare(model, IndependentField(moved.data(), 12, GeographicLib::Geocentric::WGS84()));
+    EXPECT_LT(d.intensity, 1e-6) << date;
+    EXPECT_LT(d.angle, 1e-9) << date;
+    std::printf("%.2f (%ls): largest differences %.3g nT, %.3g deg\n", double(date), model.modelName.c_str(),
+                d.intensity, d.angle);
+  }
 }
 
 // Programs of today convert geodetic positions on WGS84 (a 23 m larger equator and a

@@ -212,10 +212,16 @@ TEST(DeriveElements, IntensitiesAndAngles) {
       {3000, 4000, 12000, 5000, 13000, 2 * std::atan2(4000.0, 8000.0), std::atan2(12000.0, 5000.0)},
       {20000, -1000, -30000, std::hypot(20000, 1000), std::hypot(20000, 1000, 30000),
        2 * std::atan2(-1000.0, std::hypot(20000, 1000) + 20000), std::atan2(-30000, std::hypot(20000, 1000))},
-      // Pointing within a few degrees of south (H + X < 200 nT): D is exactly pi.
-      {-10000, 1500, 40000, std::hypot(10000, 1500), std::hypot(10000, 1500, 40000), pi,
+      // Pointing within a few degrees of south (H + X < 200 nT): D = atan2(Y, X), no
+      // longer pi; exactly south gives pi.
+      {-10000, 1500, 40000, std::hypot(10000, 1500), std::hypot(10000, 1500, 40000), std::atan2(1500.0, -10000.0),
        std::atan2(40000, std::hypot(10000, 1500))},
-      {-10000, -1500, 0, std::hypot(10000, 1500), std::hypot(10000, 1500), pi, 0.0},
+      {-10000, -1500, 0, std::hypot(10000, 1500), std::hypot(10000, 1500), std::atan2(-1500.0, -10000.0), 0.0},
+      {-3000, 0, -50000, 3000, std::hypot(3000, 50000), pi, std::atan2(-50000, 3000)},
+      // Near a magnetic pole H is small, and H + X < 200 nT reaches far from south:
+      // here 20 degrees east of south.
+      {-3000 * std::cos(20 * pi / 180), 3000 * std::sin(20 * pi / 180), 55000, 3000, std::hypot(3000, 55000),
+       160 * pi / 180, std::atan2(55000, 3000)},
       // H + X just above 200 nT: the half-angle formula, close to -pi.
       {-10000, -2050, 0, std::hypot(10000, 2050), std::hypot(10000, 2050),
        2 * std::atan2(-2050, std::hypot(10000, 2050) - 10000), 0.0},
@@ -237,7 +243,43 @@ TEST(DeriveElements, IntensitiesAndAngles) {
     EXPECT_DOUBLE_EQ(model.declination, c.declination);
     EXPECT_DOUBLE_EQ(model.inclination, c.inclination);
   }
-  EXPECT_LT(cases[4].declination, -2.9);
+  EXPECT_LT(cases[6].declination, -2.9);
+  // The rule's region in the last near-south case: H + X = 3000 (1 - cos 20 deg) = 181 nT.
+  EXPECT_LT(cases[5].horizontal + cases[5].x, 200);
+}
+
+// The mend of the near-south rule changes D only where H + X < 200 nT: everywhere else
+// the half-angle form is kept, and it agrees with atan2(Y, X) to 1e-12 rad, so the two
+// forms meet without a step at the rule's border. Over the globe at the epochs of two
+// generations, with the grid close enough to meet the rule's region around the poles.
+TEST(DeriveElements, NearSouthRuleChangesNothingElsewhere) {
+  std::wstring message;
+  for (float date : {1965.0f, 2010.0f}) {
+    std::unique_ptr<magnet1> model = date < 2000 ? std::make_unique<magnet1>(date, 0, 0, 0, &message)
+                                                 : std::make_unique<magnet2>(date, 0, 0, 0, &message);
+    int nearSouth = 0, elsewhere = 0;
+    double worst = 0;
+    for (double lat = -89.5; lat < 90; lat += 1)
+      for (double lon = -180; lon < 180; lon += 2) {
+        model->latitude = lat * kDeg;
+        model->longitude = lon * kDeg;
+        model->evaluate(&message);
+        const double x = model->x, y = model->y, h = model->horizontal;
+        if (h + x < 200) {
+          ++nearSouth;
+          EXPECT_EQ(model->declination, std::atan2(y, x)) << lat << " " << lon;
+        } else {
+          ++elsewhere;
+          // The elements' arctangent agrees with the library's to a few units in the last place.
+          EXPECT_NEAR(model->declination, 2 * std::atan2(y, h + x), 1e-14) << lat << " " << lon;
+          worst = std::max(worst, std::abs(model->declination - std::atan2(y, x)));
+        }
+      }
+    EXPECT_TRUE(message.empty());
+    EXPECT_GT(nearSouth, 0) << date;
+    EXPECT_GT(elsewhere, 30000) << date;
+    EXPECT_LT(worst, 1e-12) << date;
+  }
 }
 
 TEST(Evaluate, AllZeroCoefficientsGiveTheUndefinedMarker) {

@@ -42,10 +42,11 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-std::unique_ptr<magnet1> Model(bool interpolated, float date, double elevation = 0.0) {
+std::unique_ptr<magnet1> Model(bool interpolated, float date, double elevation = 0.0,
+                               Catalogue catalogue = Catalogue::builtin) {
   std::wstring message;
   if (interpolated) return std::make_unique<magnet1>(date, 0.3, 0.4, elevation, &message);
-  return std::make_unique<magnet2>(date, 0.3, 0.4, elevation, &message);
+  return std::make_unique<magnet2>(date, 0.3, 0.4, elevation, &message, catalogue);
 }
 
 struct Point {
@@ -67,23 +68,26 @@ std::vector<Point> Places() {
 }
 
 // The sampler gives exactly what evaluate stores, for both kinds of model, over their
-// date ranges and the whole elevation range.
+// date ranges and the whole elevation range, and for the later generations (on their own
+// ellipsoid, WGS 84).
 TEST(FieldSampler, GivesTheValuesOfEvaluate) {
   struct Case {
     bool interpolated;
     float date;
     double elevation;  // km
+    Catalogue catalogue = Catalogue::builtin;
   };
   const Case cases[] = {
       {false, 2000.0f, 0.0},  {false, 2007.3f, 35.0}, {false, 2012.5f, 0.0},  {false, 2014.99f, 600.0},
       {false, 2011.0f, -1.0}, {true, 1600.0f, 0.0},   {true, 1777.7f, 10.0},  {true, 1903.2f, 0.0},
       {true, 1947.5f, 300.0}, {true, 1999.9f, -1.0},
+      {false, 2016.5f, 0.0, Catalogue::current}, {false, 2026.9f, 120.0, Catalogue::current},
   };
   const std::vector<Point> places = Places();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.interpolated ? "magnet1 " : "magnet2 ") << c.date << " "
                                     << c.elevation);
-    std::unique_ptr<magnet1> model = Model(c.interpolated, c.date, c.elevation);
+    std::unique_ptr<magnet1> model = Model(c.interpolated, c.date, c.elevation, c.catalogue);
     const FieldSampler sampler(*model);
     ASSERT_TRUE(sampler.acceptsDate());
     for (const Point& p : places) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "datum_tables.h"
@@ -369,6 +370,31 @@ TEST(DialogCatalogue, ChoiceBoundsTheDate) {
   EXPECT_EQ(s->text(kDateEdit), "2014.50");
   s->applyEdit(kDateEdit, "2040");
   EXPECT_EQ(s->text(kDateEdit), "2014.99");
+}
+
+// With "Models to 2030" stored on, a clock in 2026 gives the start-up date itself: the
+// current models serve it (WMM2025) and the declination is defined. Off, the date
+// starts at 2014.99 as before.
+TEST(DialogCatalogue, ModelsTo2030StartAtTodaysDate) {
+  for (const bool on : {true, false}) {
+    auto s = std::make_unique<DialogState>();
+    MemorySettings settings;
+    settings.values["Models"] = on ? 1 : 0;
+    LoadSettings(*s, settings);
+    s->startUp({2026, 350});
+    SCOPED_TRACE(on ? "on" : "off");
+    EXPECT_EQ(s->text(kDateEdit), on ? "2026.96" : "2014.99");
+    EXPECT_EQ(s->m_model->modelName, on ? L"WMM2025" : L"WMM2010");
+    EXPECT_TRUE(s->declinationDefined());
+    EXPECT_NE(s->text(kDeclinationText), "  ---");
+  }
+  // Switched on later, the date 2029.99 is the latest the inputs hold.
+  auto s = StartedState({2026, 350});
+  s->setCatalogue(Catalogue::current);
+  s->applyEdit(kDateEdit, "2040");
+  EXPECT_EQ(s->text(kDateEdit), "2029.99");
+  EXPECT_EQ(s->m_model->modelName, L"WMM2025");
+  EXPECT_TRUE(s->declinationDefined());
 }
 
 }  // namespace

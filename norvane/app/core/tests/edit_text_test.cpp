@@ -5,7 +5,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <stdlib.h>
 
 namespace norvane {
 namespace {
@@ -28,15 +32,49 @@ TEST(EditText, StrtolAndAtofConventions) {
   EXPECT_TRUE(std::isnan(CAtof("nan")));
 }
 
+// The process in a locale whose decimal separator is a comma, as the Qt program runs
+// with a German user's settings; one is compiled with localedef into a scratch folder
+// when the machine has none. The previous locale comes back at the end of the scope.
+class CommaLocale {
+ public:
+  CommaLocale() {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    saved_ = previous ? previous : "C";
+    if (Switch()) return;
+    char dir[] = "/tmp/norvane-locale-XXXXXX";
+    if (!mkdtemp(dir)) return;
+    dir_ = dir;
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + dir_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return;
+    setenv("LOCPATH", dir_.c_str(), 1);
+    Switch();
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_ALL, saved_.c_str());
+    if (!dir_.empty()) {
+      unsetenv("LOCPATH");
+      std::filesystem::remove_all(dir_);
+    }
+  }
+  bool active() const { return active_; }
+
+ private:
+  bool Switch() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8"})
+      if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') return active_ = true;
+    return false;
+  }
+  std::string saved_;
+  std::string dir_;
+  bool active_ = false;
+};
+
 TEST(EditText, PointDecimalWhateverTheLocale) {
-  // A locale with a decimal comma, when the machine has one.
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = previous ? previous : "C";
-  const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  CommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma could be set up";
   EXPECT_EQ(CFormat("%7.2f", 2011.27f), "2011.27");
   EXPECT_EQ(CAtof("45.5"), 45.5);
-  std::setlocale(LC_ALL, saved.c_str());
-  if (!german) GTEST_SKIP() << "no de_DE.UTF-8 locale here to check against";
+  EXPECT_EQ(CStrtol("-12"), -12);
 }
 
 TEST(EditText, LowByteAndLengthLimit) {

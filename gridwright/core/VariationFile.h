@@ -1,0 +1,41 @@
+// The file of the magnetic variation table: reading it whole, with the input/output
+// error codes and messages the windows show for it.
+#pragma once
+
+#include <string>
+
+#include "VariationTable.h"
+
+namespace gridwright {
+
+// The file that LookupVariation reads, in the current directory.
+inline constexpr const char* kVariationFileName = "out.dat";
+
+// Message of a table file too large to be held in memory.
+inline constexpr const char* kVariationTableTooLarge = "The magnetic variation table is too large for memory";
+
+// The whole contents of the variation file at PATH. A failure to open, read or close it
+// raises EInOutError with the code and message of InOutErrorCode and InOutErrorMessage;
+// a file larger than half the machine's memory, or one whose contents cannot be
+// allocated, raises EInOutError(8, kVariationTableTooLarge).
+std::string ReadVariationFile(const std::string& path);
+
+// The checked table of the file at PATH: ReadVariationFile, then TVariationTable.
+TVariationTable ReadVariationTable(const std::string& path);
+
+// The cell around LAT, LON (degrees) in the table of the file at PATH, read whole for
+// this one lookup. Raises the errors of ReadVariationTable and TVariationTable::Find.
+TVariationCell LookupVariationFile(const std::string& path, double lat, double lon);
+
+// LookupVariationFile on kVariationFileName in the current directory.
+TVariationCell LookupVariation(double lat, double lon);
+
+// The message of an input/output error CODE: 2 "File not found", 3 "Invalid filename",
+// 4 "Too many open files", 5 "File access denied", 100 "Read beyond end of file", 101 "Disk full", 106 "Invalid numeric input", any
+// other "I/O error CODE".
+std::string InOutErrorMessage(int code);
+
+// The input/output error code of a system error number ERRNUM.
+int InOutErrorCode(int errnum);
+
+}  // namespace gridwright

@@ -1,0 +1,275 @@
+// norvane-cli grid and the rows of the variation table it writes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+#include "variation_table.h"
+
+namespace norvane::cli {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A text of the table read as gridwright's reader reads it: of the first 15 characters,
+// blanks, "d" and "m" separate numbers; the numbers are added as degrees, minutes and
+// seconds, each with its own sign; a number with no separator after it within the 15
+// characters is dropped. This test's own reading, not gridwright's code.
+double ReadAsGridwright(const std::string& column) {
+  const std::string text = column.substr(0, 15);
+  double value = 0, scale = 1;
+  std::string number;
+  for (char c : text) {
+    if (c == ' ' || c == 'd' || c == 'm') {
+      if (!number.empty()) {
+        value += std::stod(number) / scale;
+        scale *= 60;
+      }
+      number.clear();
+    } else {
+      number += c;
+    }
+  }
+  return value;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+constexpr std::int64_t kTenthsPerDegree = 36000;
+
+TEST(VariationTable, AnglesOfTheNodes) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {35 * 36000 + 33 * 600 + 450, "35 33 45"},       {-(51 * 36000 + 18 * 600 + 450), "-51 -18 -45"},
+      {-(7 * 600 + 300), "-0 -7 -30"},                  {12 * 36000 + 225, "12 0 22.5"},
+      {0, "0 0 0"},                                     {-35 * 36000, "-35 0 0"},
+      {-5, "-0 0 -0.5"},                                {-(360 * 36000 - 1), "-359 -59 -59.9"},
+      {90 * 36000, "90 0 0"},                           {-(179 * 36000 + 52 * 600 + 300), "-179 -52 -30"},
+  };
+  for (const auto& [tenths, text] : cases) {
+    EXPECT_EQ(DmsText(tenths), text);
+    EXPECT_NEAR(ReadAsGridwright(DmsText(tenths) + ' '), double(tenths) / kTenthsPerDegree, 1e-12) << text;
+  }
+}
+
+TEST(VariationTable, DeclinationAndInclinationTexts) {
+  const std::pair<double, const char*> cases[] = {
+      {3.705, "3d 42.3m"},   {-3.705, "-3d -42.3m"},  {53.538333, "53d 32.3m"}, {-0.4 / 60, "-0d -0.4m"},
+      {0.0001, "0d 0.0m"},   {-0.0001, "0d 0.0m"},    {59.999999, "60d 0.0m"},  {-90, "-90d 0.0m"},
+      {179.99, "179d 59.4m"}, {-179.999, "-179d -59.9m"}, {10.00833, "10d 0.5m"},
+  };
+  for (const auto& [degrees, text] : cases) EXPECT_EQ(DegreesMinutesText(degrees), text) << degrees;
+}
+
+// Every row is four columns of 16 characters whose texts end before the 15th character,
+// and reads back as the node and as the angles rounded to 0.1'.
+TEST(VariationTable, RowsReadBackAsWritten) {
+  std::mt19937_64 random(1006);
+  std::uniform_int_distribution<std::int64_t> lat(-90 * kTenthsPerDegree, 90 * kTenthsPerDegree),
+      lon(-360 * kTenthsPerDegree, 360 * kTenthsPerDegree);
+  std::uniform_real_distribution<double> declination(-180, 180), inclination(-90, 90);
+  for (int k = 0; k < 20000; ++k) {
+    const std::int64_t la = lat(random), lo = lon(random);
+    const double d = declination(random), i = inclination(random);
+    const std::string row = VariationRow(la, lo, d, i);
+    ASSERT_EQ(row.size(), 64u) << row;
+    for (int column = 0; column < 4; ++column) {
+      const std::string field = row.substr(16 * column, 16);
+      EXPECT_EQ(field.substr(14), "  ") << row;
+      EXPECT_NE(field[0] == ' ' ? field.find_first_not_of(' ') : 0, std::string::npos) << row;
+    }
+    EXPECT_NEAR(ReadAsGridwright(row.substr(0, 16)), double(la) / kTenthsPerDegree, 1e-12) << row;
+    EXPECT_NEAR(ReadAsGridwright(row.substr(16, 16)), double(lo) / kTenthsPerDegree, 1e-12) << row;
+    EXPECT_NEAR(ReadAsGridwright(row.substr(32, 16)), d, 0.05 / 60 + 1e-12) << row;
+    EXPECT_NEAR(ReadAsGridwright(row.substr(48, 16)), i, 0.05 / 60 + 1e-12) << row;
+  }
+  // The example row of the table's description, as this writer writes it.
+  const std::string row = VariationRow(35 * 36000 + 33 * 600 + 450, 51 * 36000 + 18 * 600 + 450, 3.705, 53.53833);
+  EXPECT_EQ(row, "    35 33 45        51 18 45          3d 42.3m       53d 32.3m  ");
+}
+
+TEST(VariationTable, GridAxisIncludesBothEnds) {
+  std::vector<std::int64_t> axis = GridAxis(30, 36, 7.5);
+  ASSERT_EQ(axis.size(), 49u);
+  EXPECT_EQ(axis.front(), 30 * kTenthsPerDegree);
+  EXPECT_EQ(axis.back(), 36 * kTenthsPerDegree);
+  for (std::size_t k = 1; k < axis.size(); ++k) EXPECT_EQ(axis[k] - axis[k - 1], 4500);
+  EXPECT_EQ(GridAxis(30, 36.1, 7.5).size(), 49u);  // the last node not beyond MAX
+  EXPECT_EQ(GridAxis(30, 36.125, 7.5).size(), 50u);
+  EXPECT_EQ(GridAxis(12.25, 12.25, 7.5).size(), 1u);
+  axis = GridAxis(-1, 1, 15);
+  ASSERT_EQ(axis.size(), 9u);
+  EXPECT_EQ(axis.front(), -axis.back());
+  EXPECT_EQ(axis[4], 0);
+  axis = GridAxis(0, 1, 0.01);  // 0.6" steps
+  ASSERT_EQ(axis.size(), 6001u);
+  EXPECT_EQ(axis[1], 6);
+  EXPECT_EQ(axis.back(), kTenthsPerDegree);
+  EXPECT_EQ(GridAxis(10, 10.5, 0.1).size(), 301u);  // 0.1' does not add up exactly in binary
+}
+
+// The table of a small region: header, the rows in order, and at every node the
+// declination and inclination of norvane-cli field rounded to 0.1'.
+TEST(GridCommand, TableAgreesWithTheFieldCommand) {
+  const CliRun r = RunCommand({"grid", "--lat", "-0.25", "0.25", "--lon", "-0.125", "0.375", "--step", "7.5", "--date",
+                               "2026.5", "--models", "current", "--height", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.err.empty());
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u + 5 * 5);
+  EXPECT_EQ(lines[0].rfind("Model WMM2025 of norvane's current models", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], "Date 2026.5 (decimal year), height 2 km above the ellipsoid");
+  EXPECT_EQ(lines[2].rfind("Grid latitude -0 -15 0 to 0 15 0, longitude -0 -7 -30 to 0 22 30, step 7.5'", 0), 0u)
+      << lines[2];
+
+  std::string nodes;
+  double previousLat = -1e9, previousLon = -1e9;
+  for (std::size_t k = 3; k < lines.size(); ++k) {
+    ASSERT_EQ(lines[k].size(), 64u) << lines[k];
+    const double lat = ReadAsGridwright(lines[k].substr(0, 16)), lon = ReadAsGridwright(lines[k].substr(16, 16));
+    // Sorted by latitude, then longitude.
+    EXPECT_TRUE(lat > previousLat || (lat == previousLat && lon > previousLon)) << lines[k];
+    if (lat > previousLat) previousLon = -1e9;
+    previousLat = lat;
+    previousLon = lon;
+    char record[64];
+    std::snprintf(record, sizeof record, "%.9f %.9f 2\n", lat, lon);
+    nodes += record;
+  }
+  const CliRun field = RunCommand({"field", "-t", "2026.5", "--models", "current", "-p", "9"}, nodes);
+  const std::vector<std::string> elements = Lines(field.out);
+  ASSERT_EQ(elements.size(), 25u);
+  for (std::size_t k = 0; k < elements.size(); ++k) {
+    std::istringstream words(elements[k]);
+    double d = 0, i = 0;
+    words >> d >> i;
+    EXPECT_EQ(Trim(lines[3 + k].substr(32, 16)), DegreesMinutesText(d)) << elements[k];
+    EXPECT_EQ(Trim(lines[3 + k].substr(48, 16)), DegreesMinutesText(i)) << elements[k];
+  }
+}
+
+TEST(GridCommand, BuiltinModelsByDefault) {
+  const CliRun r = RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012.5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].rfind("Model WMM2010 of norvane's built-in models", 0), 0u) << lines[0];
+  const CliRun field = RunCommand({"field", "-p", "9"}, "2012.5 50 0\n");
+  double d = 0;
+  std::istringstream(field.out) >> d;
+  EXPECT_EQ(Trim(lines[3].substr(32, 16)), DegreesMinutesText(d));
+  // 1975 is served by the interpolated DGRF75 set.
+  EXPECT_EQ(Lines(RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "1975"}).out)[0].rfind(
+                "Model DGRF75", 0),
+            0u);
+}
+
+TEST(GridCommand, RefusedOptions) {
+  const std::vector<std::string> region = {"--lat", "30", "31", "--lon", "50", "51"};
+  auto run = [&](std::vector<std::string> extra, bool withRegion = true) {
+    std::vector<std::string> args = {"grid"};
+    if (withRegion) args.insert(args.end(), region.begin(), region.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunCommand(args);
+  };
+  struct Case {
+    std::vector<std::string> args;
+    bool withRegion;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, true, "option --date D is required"},
+      {{"--date", "2010", "--lon", "50", "51"}, false, "option --lat MIN MAX is required"},
+      {{"--date", "2010", "--lat", "30", "31"}, false, "option --lon MIN MAX is required"},
+      {{"--date", "2010", "--lat", "31", "30", "--lon", "50", "51"}, false, "option --lat: expected"},
+      {{"--date", "2010", "--lat", "30", "91", "--lon", "50", "51"}, false, "option --lat: expected"},
+      {{"--date", "2010", "--lat", "30", "31", "--lon", "-180", "180.5"}, false, "option --lon: expected"},
+      {{"--date", "2010", "--lat", "30", "--lon", "50", "51"}, false, "option --lat: '--lon' is not a number"},
+      {{"--date", "2010", "--lat", "30"}, false, "option --lat needs two values"},
+      {{"--date", "2010", "--step", "0"}, true, "option --step: the step must be at least 0.01 minutes"},
+      {{"--date", "2010", "--step", "-7.5"}, true, "option --step"},
+      {{"--date", "2010", "--step", "0.001"}, true, "option --step"},
+      {{"--date", "2010", "--step", "0.01"}, true, "nodes; at most 10000000"},
+      {{"--date", "2020"}, true, "Date out of range, try again."},
+      {{"--date", "2030", "--models", "current"}, true, "Date out of range, try again."},
+      {{"--date", "1599"}, true, "Date out of range, try again."},
+      {{"--date", "2010", "--height", "600.5"}, true, "Elevation out of range, try again."},
+      {{"--date", "2010", "--models", "later"}, true, "neither builtin nor current"},
+      {{"--date", "2010", "-x"}, true, "unknown option '-x'"},
+      {{"--date", "2010", "-o", ""}, true, "the file name is empty"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = run(c.args, c.withRegion);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << c.message;
+  }
+  EXPECT_EQ(run({"--date", "2025", "--models", "current"}).status, 0);
+}
+
+TEST(GridCommand, WritesTheFileGiven) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "norvane_grid_command_test";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "out.dat").string();
+  const CliRun r = RunCommand({"grid", "--lat", "30", "36", "--lon", "50", "51", "--date", "2010", "-o", path});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream contents;
+  contents << file.rdbuf();
+  EXPECT_EQ(contents.str(), RunCommand({"grid", "--lat", "30", "36", "--lon", "50", "51", "--date", "2010"}).out);
+  EXPECT_EQ(Lines(contents.str()).size(), 3u + 49 * 9);
+  // A folder is no file to write.
+  const CliRun folderRun =
+      RunCommand({"grid", "--lat", "30", "36", "--lon", "50", "51", "--date", "2010", "-o", folder.string()});
+  EXPECT_EQ(folderRun.status, 3);
+  EXPECT_NE(folderRun.err.find("cannot write"), std::string::npos) << folderRun.err;
+  std::filesystem::remove_all(folder);
+}
+
+// A region of 10 by 20 degrees at 7'30" (13041 nodes) takes well under a second (about
+// 0.05 s in an optimised build). The sanitizers' build is several times slower and is
+// not timed.
+TEST(GridCommand, TenByTwentyDegreesInUnderASecond) {
+  const auto start = std::chrono::steady_clock::now();
+  const CliRun r = RunCommand({"grid", "--lat", "30", "40", "--lon", "40", "60", "--date", "2026.5", "--models", "current"});
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(Lines(r.out).size(), 3u + 81 * 161);
+#ifndef __SANITIZE_ADDRESS__
+  EXPECT_LT(seconds, 1.0);
+#endif
+  std::printf("10 x 20 degrees at 7.5': %.3f s\n", seconds);
+}
+
+TEST(GridCommand, HelpAndItsExample) {
+  const CliRun help = RunCommand({"grid", "--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* text : {"--lat MIN MAX", "--lon MIN MAX", "--step MINUTES", "--date D", "--height KM", "--models",
+                           "-o FILE", "2030"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  // The rows of the example are what the command writes.
+  const std::vector<std::string> lines = Lines(RunCommand({"grid", "--lat", "35.5625", "35.6875", "--lon", "51.3125",
+                                                           "51.4375", "--date", "2026.5", "--models", "current"})
+                                                   .out);
+  ASSERT_EQ(lines.size(), 7u);
+  for (std::size_t k = 3; k < lines.size(); ++k) EXPECT_NE(help.out.find("\n" + lines[k] + "\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace norvane::cli
