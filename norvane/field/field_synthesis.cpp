@@ -229,19 +229,33 @@ void ArrangedCoefficients::assign(const double* coefficients, int setDegree) {
   }
 }
 
+namespace {
+
+// The arrangement kept for a thread and the coefficients it was made from.
+struct ArrangementMemo {
+  bool filled;
+  int degree;
+  alignas(32) double source[kMaxDegree * (kMaxDegree + 2)];  // read in blocks of four
+  ArrangedCoefficients arranged;
+};
+
+// Plain data, zero at the thread's start: no guard, nothing to destroy.
+thread_local ArrangementMemo memo;
+
+}  // namespace
+
 const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, int degree) {
-  struct Memo {
-    bool filled;
-    int degree;
-    double source[kMaxDegree * (kMaxDegree + 2)];
-    ArrangedCoefficients arranged;
-  };
-  // Plain data, zero at the thread's start: no guard, nothing to destroy.
-  thread_local Memo memo;
   const int n = std::clamp(degree, 0, kMaxDegree);
-  const int count = n * (n + 2);
-  if (!memo.filled || memo.degree != n || !BitwiseEqual(memo.source, coefficients, count)) {
-    std::memcpy(memo.source, coefficients, sizeof(double) * count);
+  return ArrangedForThisThread(coefficients, n, BitwiseEqual(memo.source, coefficients, n * (n + 2)));
+}
+
+const double* ArrangementSourceForThisThread() { return memo.source; }
+
+const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, int degree,
+                                                  bool sameAsSource) {
+  const int n = std::clamp(degree, 0, kMaxDegree);
+  if (!memo.filled || memo.degree != n || !sameAsSource) {
+    std::memcpy(memo.source, coefficients, sizeof(double) * n * (n + 2));
     memo.degree = n;
     memo.arranged.assign(coefficients, n);
     memo.filled = true;
