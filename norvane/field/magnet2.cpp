@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <typeinfo>
 
 #include "model_catalogue.h"
 
@@ -82,8 +81,6 @@ void magnet2::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t
 }
 
 bool magnet2::prepareCoefficientsComparing(const double* reference) {
-  // A derived class with a rule of its own takes magnet1's way: its rule, then the check.
-  if (typeid(*this) != typeid(magnet2)) return magnet1::prepareCoefficientsComparing(reference);
   const CoefficientCounts counts = coefficientCounts();
   degree = counts.degree;
   return MoveToDateComparing(coefficients, mainCoefficients, secondCoefficients, counts.years,

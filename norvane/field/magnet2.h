@@ -38,7 +38,8 @@ class magnet2 : public magnet1 {
   void computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const override;
 
  protected:
-  // computeCoefficients and the comparison in one pass over the arrays.
+  // computeCoefficients and the comparison in one pass over the arrays. A class that
+  // overrides computeCoefficients overrides this too (magnet1's version serves).
   bool prepareCoefficientsComparing(const double* reference) override;
 
  private:
