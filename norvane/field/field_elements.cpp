@@ -1,6 +1,7 @@
 #include "field_elements.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "magnet1.h"
@@ -53,6 +54,41 @@ double Arctangent2(double y, double x) {
   return std::copysign(steep ? (kHalfPi - a) + kHalfPiBeyond : a, y);
 }
 
+// Two doubles, one SSE2 register: the two arctangents of the elements side by side;
+// a cast between the two types keeps the bits.
+typedef double Pair __attribute__((vector_size(16)));
+typedef long long PairBits __attribute__((vector_size(16)));
+
+// Arctangent2(Y[k], X[k]) for both lanes k, bit for bit: the same operations in the same
+// order, lane by lane, so that the two arctangents share their divisions and their
+// series instead of waiting for each other. Lanes outside Arctangent2's fast domain go
+// to Arctangent2 one by one.
+Pair Arctangent2Pair(Pair y, Pair x) {
+  const bool regular0 = x[0] > 0 && std::isfinite(x[0]) && std::isfinite(y[0]);
+  const bool regular1 = x[1] > 0 && std::isfinite(x[1]) && std::isfinite(y[1]);
+  if (!(regular0 && regular1)) return Pair{Arctangent2(y[0], x[0]), Arctangent2(y[1], x[1])};
+  const PairBits sign = {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min()};
+  const PairBits yBits = (PairBits)y;
+  const PairBits ayBits = yBits & ~sign;
+  const Pair ay = (Pair)ayBits;
+  const PairBits steep = ay > x;
+  const Pair t = (steep ? x : ay) / (steep ? ay : x);
+  const Pair scaled = t * 16.0 + 0.5;
+  const int i0 = int(scaled[0]);
+  const int i1 = int(scaled[1]);
+  const Pair c = Pair{double(i0), double(i1)} / 16.0;
+  const Pair u = (t - c) / (1.0 + t * c);
+  const Pair z = u * u;
+  const Pair series =
+      u + u * z * (-1.0 / 3 + z * (1.0 / 5 + z * (-1.0 / 7 + z * (1.0 / 9 + z * (-1.0 / 11)))));
+  const ArctangentTable& table = Arctangents();
+  const Pair a = Pair{table.value[i0], table.value[i1]} + (series + Pair{table.beyond[i0], table.beyond[i1]});
+  const Pair angle = steep ? (kHalfPi - a) + kHalfPiBeyond : a;  // not negative
+  const PairBits angleBits = (PairBits)angle;
+  const PairBits resultBits = (angleBits & ~sign) | (yBits & sign);  // copysign
+  return (Pair)resultBits;
+}
+
 }  // namespace
 
 FieldElements DeriveFieldElements(double x, double y, double z) {
@@ -63,8 +99,8 @@ FieldElements DeriveFieldElements(double x, double y, double z) {
     e.declination = e.inclination = kUndefinedAngle;
     return e;
   }
-  e.inclination = Arctangent2(z, e.horizontal);
   if (e.horizontal < 1e-4) {
+    e.inclination = Arctangent2(z, e.horizontal);
     e.declination = kUndefinedAngle;
     return e;
   }
@@ -73,10 +109,13 @@ FieldElements DeriveFieldElements(double x, double y, double z) {
   // a few thousand nT, so H + X < 200 nT reaches 10 to 25 degrees either side of south,
   // and every direction where H < 100 nT: the angle is computed there, not set to pi.
   if (e.horizontal + x < 200) {
+    e.inclination = Arctangent2(z, e.horizontal);
     e.declination = std::atan2(y, x);
     return e;
   }
-  e.declination = 2 * Arctangent2(y, e.horizontal + x);
+  const Pair angles = Arctangent2Pair(Pair{z, y}, Pair{e.horizontal, e.horizontal + x});
+  e.inclination = angles[0];
+  e.declination = 2 * angles[1];
   return e;
 }
 

@@ -139,6 +139,55 @@ template <bool kDiagonal>
   group.dP1 = dP;
 }
 
+// Two doubles, one SSE2 register: the latitude and the longitude side by side.
+typedef double Pair __attribute__((vector_size(16)));
+
+// The sines and cosines of the two lanes of ANGLE (radians), computed together: the two
+// angles share the reduction and the polynomials, where the library would take two
+// calls. The polynomials on [-pi/4, pi/4] are those of FreeBSD's msun (after fdlibm,
+// k_sin.c and k_cos.c); the reduction by k pi/2 takes pi/2 in three parts (33 + 33 + 53
+// bits), the first two times k exact. Against glibc on millions of random angles: within
+// one unit in the last place for |angle| < 100 (every latitude and longitude), two up
+// to 1e5; larger or non-finite angles go to the library. The sine of -0 is -0.
+void SinCosPair(const Pair& angle, Pair& sine, Pair& cosine) {
+  if (!(std::fabs(angle[0]) < 1e5 && std::fabs(angle[1]) < 1e5)) {
+    sine = Pair{std::sin(angle[0]), std::sin(angle[1])};
+    cosine = Pair{std::cos(angle[0]), std::cos(angle[1])};
+    return;
+  }
+  constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+  constexpr double kHalfPi1 = 1.57079632673412561417e+00;   // first 33 bits of pi/2
+  constexpr double kHalfPi2 = 6.07710050630396597660e-11;   // next 33 bits
+  constexpr double kHalfPi2t = 2.02226624879595063154e-21;  // pi/2 - kHalfPi1 - kHalfPi2
+  constexpr double kRound = 6755399441055744.0;             // 1.5 * 2^52: rounds to integers
+  const Pair k = (angle * kTwoOverPi + kRound) - kRound;
+  const Pair x = ((angle - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi2t;  // in [-pi/4, pi/4]
+  const Pair z = x * x;
+  const Pair w = z * z;
+  // sin x on [-pi/4, pi/4] (k_sin.c)
+  constexpr double S1 = -1.66666666666666324348e-01, S2 = 8.33333333332248946124e-03,
+                   S3 = -1.98412698298579493134e-04, S4 = 2.75573137070700676789e-06,
+                   S5 = -2.50507602534068634195e-08, S6 = 1.58969099521155010221e-10;
+  const Pair rs = S2 + z * (S3 + z * S4) + z * w * (S5 + z * S6);
+  Pair s = x + (z * x) * (S1 + z * rs);
+  s = x == 0.0 ? x : s;  // the sign of a zero
+  // cos x on [-pi/4, pi/4] (k_cos.c)
+  constexpr double C1 = 4.16666666666666019037e-02, C2 = -1.38888888888741095749e-03,
+                   C3 = 2.48015872894767294178e-05, C4 = -2.75573143513906633035e-07,
+                   C5 = 2.08757232129817482790e-09, C6 = -1.13596475577881948265e-11;
+  const Pair rc = z * (C1 + z * (C2 + z * C3)) + w * w * (C4 + z * (C5 + z * C6));
+  const Pair hz = 0.5 * z;
+  const Pair one = 1.0 - hz;
+  const Pair c = one + (((1.0 - one) - hz) + z * rc);
+  // The quadrant k mod 4: sin(x + k pi/2) and cos(x + k pi/2) from s and c.
+  for (int lane = 0; lane < 2; ++lane) {
+    const int quadrant = int(k[lane]) & 3;
+    const double sl = s[lane], cl = c[lane];
+    sine[lane] = quadrant == 0 ? sl : quadrant == 1 ? cl : quadrant == 2 ? -sl : -cl;
+    cosine[lane] = quadrant == 0 ? cl : quadrant == 1 ? -sl : quadrant == 2 ? -cl : sl;
+  }
+}
+
 // Whether the COUNT doubles at A and B have the same bits. Read in blocks of four from
 // the start, as the models' coefficient loops write them, so that the loads of freshly
 // computed coefficients are served from the pending stores.
@@ -180,19 +229,33 @@ void ArrangedCoefficients::assign(const double* coefficients, int setDegree) {
   }
 }
 
+namespace {
+
+// The arrangement kept for a thread and the coefficients it was made from.
+struct ArrangementMemo {
+  bool filled;
+  int degree;
+  alignas(32) double source[kMaxDegree * (kMaxDegree + 2)];  // read in blocks of four
+  ArrangedCoefficients arranged;
+};
+
+// Plain data, zero at the thread's start: no guard, nothing to destroy.
+thread_local ArrangementMemo memo;
+
+}  // namespace
+
 const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, int degree) {
-  struct Memo {
-    bool filled;
-    int degree;
-    double source[kMaxDegree * (kMaxDegree + 2)];
-    ArrangedCoefficients arranged;
-  };
-  // Plain data, zero at the thread's start: no guard, nothing to destroy.
-  thread_local Memo memo;
   const int n = std::clamp(degree, 0, kMaxDegree);
-  const int count = n * (n + 2);
-  if (!memo.filled || memo.degree != n || !BitwiseEqual(memo.source, coefficients, count)) {
-    std::memcpy(memo.source, coefficients, sizeof(double) * count);
+  return ArrangedForThisThread(coefficients, n, BitwiseEqual(memo.source, coefficients, n * (n + 2)));
+}
+
+const double* ArrangementSourceForThisThread() { return memo.source; }
+
+const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, int degree,
+                                                  bool sameAsSource) {
+  const int n = std::clamp(degree, 0, kMaxDegree);
+  if (!memo.filled || memo.degree != n || !sameAsSource) {
+    std::memcpy(memo.source, coefficients, sizeof(double) * n * (n + 2));
     memo.degree = n;
     memo.arranged.assign(coefficients, n);
     memo.filled = true;
@@ -207,8 +270,10 @@ const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, in
 // sin(m lambda) at the end. The same terms as the textbook double sum, in another order.
 SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
                                 double b2) {
-  const double s = std::sin(latitude);
-  double c = std::cos(latitude);
+  Pair sines, cosines;
+  SinCosPair(Pair{latitude, longitude}, sines, cosines);
+  const double s = sines[0];
+  double c = cosines[0];
   if (std::numbers::pi / 2 - latitude < 1e-4)
     c = std::cos(kPoleGuard);
   else if (latitude + std::numbers::pi / 2 < 1e-4)
@@ -238,8 +303,8 @@ SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevat
   point.sd = sdr / r;
   point.sp = spr / r;
   point.cp = cpr / r;
-  point.cl = std::cos(longitude);
-  point.sl = std::sin(longitude);
+  point.cl = cosines[1];
+  point.sl = sines[1];
   return point;
 }
 

@@ -35,6 +35,20 @@ struct alignas(32) ArrangedCoefficients {
 // The reference stays valid until the thread's next call.
 const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, int degree);
 
+// The coefficients (models' order, kMaxSynthesisDegree (kMaxSynthesisDegree + 2)
+// entries) from which ArrangedForThisThread last arranged for the calling thread; the
+// entries beyond that arrangement's n (n + 2), and all of them before the thread's
+// first arrangement, are of no meaning. For a caller that compares its coefficients
+// with them while computing them (see the overload below).
+const double* ArrangementSourceForThisThread();
+
+// ArrangedForThisThread(COEFFICIENTS, DEGREE) for a caller that has compared the
+// n (n + 2) coefficients of DEGREE (taken into 0..12) with
+// ArrangementSourceForThisThread() itself: SAME_AS_SOURCE tells whether they have the
+// same bits. The degree is still compared here.
+const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, int degree,
+                                                  bool sameAsSource);
+
 // North, east and down components of the field, nT.
 struct FieldComponents {
   double x, y, z;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "field_elements.h"
 #include "field_synthesis.h"
@@ -95,8 +96,9 @@ void magnet1::evaluate(std::wstring* rangeMessage) {
   // synthesize() in two steps: the point's conversion first, so that its square roots
   // and divisions overlap with the coefficients' arithmetic.
   const SynthesisPoint point = ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2);
-  prepareCoefficients();
-  const FieldComponents field = SynthesizeField(ArrangedForThisThread(coefficients, degree), point);
+  const bool sameCoefficients = prepareCoefficientsComparing(ArrangementSourceForThisThread());
+  const FieldComponents field =
+      SynthesizeField(ArrangedForThisThread(coefficients, degree, sameCoefficients), point);
   x = field.x;
   y = field.y;
   z = field.z;
@@ -104,6 +106,12 @@ void magnet1::evaluate(std::wstring* rangeMessage) {
 }
 
 void magnet1::prepareCoefficients() { computeCoefficients(coefficients, degree); }
+
+bool magnet1::prepareCoefficientsComparing(const double* reference) {
+  prepareCoefficients();
+  const int n = std::clamp(degree, 0, kMaxSynthesisDegree);
+  return std::memcmp(coefficients, reference, sizeof(double) * n * (n + 2)) == 0;
+}
 
 void magnet1::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const {
   degreeOut = mainDegree;

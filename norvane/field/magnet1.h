@@ -144,6 +144,13 @@ class magnet1 {
 
   // Copies a catalogue row into the object.
   void load(const CatalogueEntry& entry);
+
+  // prepareCoefficients, and whether the n (n + 2) coefficients of the resulting degree
+  // n have the same bits as the first n (n + 2) entries of REFERENCE: the check that
+  // lets evaluate reuse the synthesis' arrangement of the coefficients. Here the rule and
+  // then the comparison; a model may do both in one pass, with the same results as its
+  // computeCoefficients.
+  virtual bool prepareCoefficientsComparing(const double* reference);
 };
 
 }  // namespace norvane

@@ -36,6 +36,21 @@ class magnet2 : public magnet1 {
   // g(date) = g + (date - epoch) g' for the degrees the secular variation covers, the
   // epoch values above them.
   void computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const override;
+
+ protected:
+  // computeCoefficients and the comparison in one pass over the arrays. A class that
+  // overrides computeCoefficients overrides this too (magnet1's version serves).
+  bool prepareCoefficientsComparing(const double* reference) override;
+
+ private:
+  // What computeCoefficients needs for date: the years from the epoch (single
+  // precision), the number of coefficients moved with the secular variation, those of
+  // the main field and of the secular variation, and the degree of the result.
+  struct CoefficientCounts {
+    float years;
+    int moved, main, sv, degree;
+  };
+  CoefficientCounts coefficientCounts() const;
 };
 
 }  // namespace norvane

@@ -17,25 +17,7 @@
 #include "field_sampler.h"
 #include "magnet1.h"
 #include "magnet2.h"
-
-// Counts the allocations made while counting is switched on, to show that sample
-// allocates nothing.
-namespace {
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// GCC cannot see that these replace the global pair, and takes free() for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (countAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "allocation_counter.h"
 
 namespace norvane {
 namespace {
@@ -130,6 +112,49 @@ TEST(FieldSampler, SharesTheElementRules) {
         EXPECT_EQ(declination, c.declination);
         EXPECT_EQ(declination, model->declination);
         EXPECT_EQ(total, model->total);
+      }
+    }
+  }
+}
+
+// evaluate keeps the arrangement of the last coefficients it synthesised and reuses it
+// while they come out the same: every change of a member the coefficients depend on
+// must reach the next evaluate, two models evaluated in turn must not see each other's
+// arrangement. A sampler made after the change (which arranges its own coefficients)
+// gives the values to expect.
+TEST(FieldSampler, EvaluateFollowsEveryChangeOfTheModel) {
+  struct Edit {
+    const char* what;
+    void (*apply)(magnet1& model);
+  };
+  const Edit edits[] = {
+      {"first main coefficient", [](magnet1& m) { m.mainCoefficients[0] += 1.0; }},
+      {"last moved coefficient", [](magnet1& m) { m.mainCoefficients[79] += 1.0; }},
+      {"first kept coefficient", [](magnet1& m) { m.mainCoefficients[80] += 1.0; }},
+      {"last coefficient", [](magnet1& m) { m.mainCoefficients[167] += 1.0; }},
+      {"second set", [](magnet1& m) { m.secondCoefficients[6] += 1.0; }},
+      {"sign of a zero", [](magnet1& m) { m.mainCoefficients[166] = -0.0 * m.mainCoefficients[166]; }},
+      {"date", [](magnet1& m) { m.date += 0.25f; }},
+      {"epoch", [](magnet1& m) { m.epoch -= 0.5f; }},
+      {"main degree", [](magnet1& m) { m.mainDegree = 10; }},
+      {"secular variation degree", [](magnet1& m) { m.svDegree = 12; }},
+      {"coefficients for the date", [](magnet1& m) { m.coefficients[3] += 100.0; }},
+  };
+  for (bool interpolated : {false, true}) {
+    for (const Edit& edit : edits) {
+      SCOPED_TRACE(testing::Message() << interpolated << " " << edit.what);
+      std::unique_ptr<magnet1> model = Model(interpolated, interpolated ? 1957.5f : 2007.0f);
+      std::unique_ptr<magnet1> other = Model(!interpolated, interpolated ? 2007.0f : 1957.5f);
+      model->evaluate(nullptr);
+      edit.apply(*model);
+      for (int round = 0; round < 2; ++round) {
+        model->evaluate(nullptr);
+        const FieldSampler sampler(*model);
+        double declination = 0, total = 0;
+        ASSERT_TRUE(sampler.sample(model->longitude, model->latitude, model->elevation, declination, total));
+        EXPECT_EQ(declination, model->declination);
+        EXPECT_EQ(total, model->total);
+        other->evaluate(nullptr);  // another arrangement in between
       }
     }
   }
