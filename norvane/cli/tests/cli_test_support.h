@@ -25,4 +25,12 @@ inline CliRun RunCommand(std::vector<std::string> args, const std::string& input
   return {status, out.str(), err.str()};
 }
 
+// The lines of TEXT, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace norvane::cli

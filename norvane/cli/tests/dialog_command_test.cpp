@@ -12,13 +12,6 @@
 namespace norvane::cli {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 std::vector<std::string> Columns(const std::string& line) {
   std::vector<std::string> columns;
   std::size_t start = 0;

@@ -17,13 +17,6 @@
 namespace norvane::cli {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // A text of the table read as gridwright's reader reads it: of the first 15 characters,
 // blanks, "d" and "m" separate numbers; the numbers are added as degrees, minutes and
 // seconds, each with its own sign; a number with no separator after it within the 15
