@@ -118,9 +118,9 @@ constexpr const char* kVariationHelp = R"(Usage: gridwright-cli variation [--tab
 The magnetic declination at a point, taken from a table of magnetic variation as the
 Azimuth window's " Magnetic" button takes it for its e_ij fields.
 
-Records:       lat lon  ->  Ed1 Ed2 Ed3
+Records:       lat lon  ->  deg min sec
   lat lon      the point in degrees (see Angles below)
-  Ed1 Ed2 Ed3  the declination in whole degrees, minutes and seconds, each carrying
+  deg min sec  the declination in whole degrees, minutes and seconds, each carrying
                the sign; the seconds are cut toward zero, not rounded
 
 The table, FILE or by default out.dat in the current directory, is read once, before
