@@ -74,7 +74,7 @@ class DialogState {
   // The UTM grid convergence at the place, degrees.
   double gridConvergence() const;
 
-  // The model's declination in degrees, or nothing when the model has none defined.
+  // Whether the model holds a defined declination (not the undefined-angle marker).
   bool declinationDefined() const;
 
   // Redraws the globe through m_drawGlobe when it is set.
