@@ -15,6 +15,7 @@
 #include "GlobeView.h"
 #include "NorvaneDlg.h"
 #include "QtSettingsStore.h"
+#include "open_dialog.h"
 #include "field_colours.h"
 #include "globe_projection.h"
 #include "view_geometry.h"
@@ -32,16 +33,7 @@ class GlobeViewTest : public QObject {
   std::unique_ptr<CNorvaneDlg> m_dialog;
 
   CNorvaneDlg& open() {
-    m_dialog.reset();
-    m_store.reset();
-    m_settings = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("Norvane.ini")), QSettings::IniFormat);
-    m_store = std::make_unique<QtSettingsStore>(*m_settings, QString::fromLatin1(kSettingsGroup));
-    m_dialog = std::make_unique<CNorvaneDlg>(*m_store, ClockReading{2011, 100});
-    m_dialog->show();
-    QApplication::setActiveWindow(m_dialog.get());
-    if (!QTest::qWaitForWindowActive(m_dialog.get())) qWarning("dialog not active");
-    m_dialog->edit(kDateEdit)->setFocus();
-    return *m_dialog;
+    return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_settings, m_store, m_dialog);
   }
   GlobeView& globe() { return *m_dialog->globe(); }
   QPoint centre() { return QPoint(m_dialog->state().m_view.m_centreX, m_dialog->state().m_view.m_centreY); }

@@ -20,6 +20,7 @@
 #include "HelpWindow.h"
 #include "NorvaneDlg.h"
 #include "QtSettingsStore.h"
+#include "open_dialog.h"
 #include "SpinArrows.h"
 #include "report.h"
 
@@ -36,18 +37,7 @@ class NorvaneDialogTest : public QObject {
   std::unique_ptr<CNorvaneDlg> m_dialog;
 
   // A dialog on the 11 April 2011 clock, with the settings of the INI file.
-  CNorvaneDlg& open() {
-    m_dialog.reset();
-    m_store.reset();
-    m_settings = std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
-    m_store = std::make_unique<QtSettingsStore>(*m_settings, QString::fromLatin1(kSettingsGroup));
-    m_dialog = std::make_unique<CNorvaneDlg>(*m_store, ClockReading{2011, 100});
-    m_dialog->show();
-    QApplication::setActiveWindow(m_dialog.get());
-    if (!QTest::qWaitForWindowActive(m_dialog.get())) qWarning("dialog not active");
-    m_dialog->edit(kDateEdit)->setFocus();
-    return *m_dialog;
-  }
+  CNorvaneDlg& open() { return OpenDialog(m_iniPath, m_settings, m_store, m_dialog); }
   QString text(int id) const {
     if (QLineEdit* edit = m_dialog->edit(id)) return edit->text();
     return m_dialog->label(id)->text();

@@ -1,0 +1,33 @@
+// Opening the real norvane dialog offscreen for a Qt test, as the program opens it.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QtTest>
+#include <memory>
+
+#include "NorvaneDlg.h"
+#include "QtSettingsStore.h"
+
+namespace norvane {
+
+// Replaces what DIALOG, STORE and SETTINGS held by a dialog on the 11 April 2011 clock
+// whose settings are the INI file INI_PATH, shows and activates it, and gives the date
+// edit the focus, as at start-up.
+inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<QSettings>& settings,
+                               std::unique_ptr<QtSettingsStore>& store,
+                               std::unique_ptr<CNorvaneDlg>& dialog) {
+  dialog.reset();
+  store.reset();
+  settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+  store = std::make_unique<QtSettingsStore>(*settings, QString::fromLatin1(kSettingsGroup));
+  dialog = std::make_unique<CNorvaneDlg>(*store, ClockReading{2011, 100});
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  if (!QTest::qWaitForWindowActive(dialog.get())) qWarning("dialog not active");
+  dialog->edit(kDateEdit)->setFocus();
+  return *dialog;
+}
+
+}  // namespace norvane
