@@ -12,6 +12,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   locales
+  desktop-file-utils appstream man-db
+  dpkg-dev file
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
