@@ -12,7 +12,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   locales
-  desktop-file-utils appstream man-db
+  man-db
+  desktop-file-utils appstream
   dpkg-dev file
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
