@@ -41,8 +41,9 @@ QImage ReadPictureFile(const QString& path) {
 }
 
 QString InstalledPictureFolder() {
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                         QStringLiteral(NORVANE_PICTURES_FROM_BINDIR));
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  if (programFolder.isEmpty()) return {};  // no application object: not known
+  return QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(NORVANE_PICTURES_FROM_BINDIR));
 }
 
 QImage ReadSkinPictureFile(int skin, const QString& installedFolder) {

@@ -21,8 +21,9 @@ QImage ReadPictureFile(const QString& path);
 // The folder an installed norvane carries its high-resolution picture files in: the
 // program's own folder followed by the relative path from the installed bin/ to
 // share/norvane/ (both as configured with CMake), so that an installation under DESTDIR or
-// moved to another prefix finds its own pictures. Needs the QCoreApplication. Run from
-// the build folder it names a folder that does not exist, which the search passes over.
+// moved to another prefix finds its own pictures. Empty without a QCoreApplication. Run
+// from the build folder it names a folder that does not exist, which the search passes
+// over.
 QString InstalledPictureFolder();
 
 // The picture file of SKIN (view_geometry.h's PictureFileName) as Format_RGB32, from the
