@@ -21,7 +21,7 @@ expected=(
   /usr/share/applications/org.quellmark.Norvane.desktop
   /usr/share/metainfo/org.quellmark.Gridwright.metainfo.xml
   /usr/share/metainfo/org.quellmark.Norvane.metainfo.xml
-  /usr/share/man/man1/gridwright-cli.1 /usr/share/man/man1/norvane-cli.1
+  /usr/share/man/man1/gridwright-cli.1.gz /usr/share/man/man1/norvane-cli.1.gz
   /usr/share/norvane/world1.png /usr/share/norvane/world2.png
   /usr/share/norvane/world3.png /usr/share/norvane/world4.png
 )

@@ -80,12 +80,12 @@ done
 
 # ---- Manual pages -------------------------------------------------------------------
 for page in gridwright-cli norvane-cli; do
-  file="$usr/share/man/man1/$page.1"
+  file="$usr/share/man/man1/$page.1.gz"
   if [ ! -f "$file" ]; then fail "no manual page $page(1)"; continue; fi
   if ! LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" >"$work/man.txt" 2>"$work/man.err"; then
-    fail "man -l $page.1 failed"
+    fail "man -l $page.1.gz failed"
   fi
-  [ -s "$work/man.err" ] && { fail "man -l $page.1 warns:"; cat "$work/man.err" >&2; }
+  [ -s "$work/man.err" ] && { fail "man -l $page.1.gz warns:"; cat "$work/man.err" >&2; }
   grep -q "EXIT STATUS" "$work/man.txt" || fail "$page(1) has no EXIT STATUS section"
 done
 
