@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   locales
+  man-db
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
