@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "GridwrightIcon.h"
+
 namespace gridwright {
 
 namespace {
@@ -40,7 +42,7 @@ class TPanel : public QFrame {
 TAboutBox::TAboutBox() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("About"));
-  setWindowIcon(Glyph(QStringLiteral("icon-gridwright")));
+  setWindowIcon(GridwrightIcon());
   setModal(false);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(kClientWidth, kClientHeight);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "GridwrightIcon.h"
+
 namespace gridwright {
 
 namespace {
@@ -33,7 +35,7 @@ TForm1::TForm1()
       events_(nullptr) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Gridwright "));
-  setWindowIcon(Glyph(QStringLiteral("icon-gridwright")));
+  setWindowIcon(GridwrightIcon());
   move(89, 64);
 
   auto* client = new QWidget(this);

@@ -12,11 +12,16 @@
 
 #include "Appearance.h"
 #include "GridwrightApp.h"
+#include "GridwrightIcon.h"
 #include "Screenshots.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Gridwright"));
+  // Ties the windows to the installed desktop entry (its name and icon in the desktop's
+  // task bar); the entry is named after the application id.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(gridwright::kApplicationId));
+  QApplication::setWindowIcon(gridwright::GridwrightIcon());
   gridwright::InitAppearance();
 
   const QStringList arguments = QApplication::arguments();

@@ -11,7 +11,7 @@ namespace norvane {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Norvane"));
   auto* icon = new QLabel(this);
-  icon->setPixmap(NorvaneIconPixmap(48));
+  icon->setPixmap(NorvaneIcon().pixmap(QSize(48, 48), devicePixelRatioF()));
   auto* name = new QLabel(QStringLiteral("<b>Norvane</b> Version %1").arg(QLatin1String(kNorvaneVersion)), this);
   auto* what = new QLabel(QStringLiteral("The magnetic declination and the UTM grid convergence\n"
                                          "for a place and a date, from built-in field models."),

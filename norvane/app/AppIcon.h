@@ -1,14 +1,24 @@
-// The program's icon: a compass needle over a blue globe, drawn here.
+// The program's icon, from the PNG files of its hicolor icon tree (icons/hicolor), which
+// the build carries as Qt resources and installs for the desktop's menus.
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
+#include <QList>
+#include <QString>
 
 namespace norvane {
 
-// The icon drawn at SIZE x SIZE pixels.
-QPixmap NorvaneIconPixmap(int size);
-// The icon at the usual sizes.
+// The application id, the name of the icon and of the desktop entry.
+inline constexpr char kApplicationId[] = "org.quellmark.Norvane";
+
+// The pixel sizes at which the icon tree holds a PNG file, smallest first.
+QList<int> NorvaneIconSizes();
+
+// The resource path of the icon's PNG file at SIZE x SIZE pixels, one of
+// NorvaneIconSizes().
+QString NorvaneIconFile(int size);
+
+// The icon with every size of the tree, for the windows and the application.
 QIcon NorvaneIcon();
 
 }  // namespace norvane

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QString::fromLatin1(norvane::kOrganisationName));
   QApplication::setApplicationName(QString::fromLatin1(norvane::kApplicationName));
+  // Ties the windows to the installed desktop entry (its name and icon in the desktop's
+  // task bar); the entry is named after the application id.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(norvane::kApplicationId));
   QApplication::setWindowIcon(norvane::NorvaneIcon());
   const QStringList arguments = QApplication::arguments();
   norvane::CNorvaneApp app;

@@ -1,6 +1,7 @@
 // Draws the pictures that the gridwright windows carry as resources: the button and
-// menu glyphs in the 16-colour palette, the window icon, the About box's description in
-// Persian and its landscape picture. Everything is computed, so running the tool again
+// menu glyphs in the 16-colour palette, the About box's description in Persian (headed
+// by the program's icon in that palette) and its landscape picture. The application
+// icon itself is the SVG drawing in gridwright/forms/icons (tools/render_icons.sh). Everything is computed, so running the tool again
 // on the same fonts gives the same files.
 //
 //   cmake -S tools/gridwright-pictures -B build-pictures
@@ -431,7 +432,8 @@ QImage GlyphTable(bool down) {
   return ToSixteenColours(image);
 }
 
-// The program's icon: the globe under a grid sheet.
+// The program's icon in the palette, for the About description: the globe under a grid
+// sheet, as the SVG drawing of gridwright/forms/icons shows it.
 QImage IconGridwright(int size) {
   QImage image = Blank(size, size);
   const double s = size / 32.0;
@@ -731,7 +733,6 @@ int main(int argc, char* argv[]) {
   const QString out = root.filePath(QStringLiteral("gridwright/forms/images"));
   QDir().mkpath(out);
 
-  const QImage icon = IconGridwright(32);
   bool ok = true;
   ok &= Save(GlyphUtm(32), out, "glyph-utm");
   ok &= Save(GlyphLambert(32), out, "glyph-lambert");
@@ -747,7 +748,6 @@ int main(int argc, char* argv[]) {
   ok &= Save(GlyphArrow(false), out, "arrow-inverse");
   ok &= Save(GlyphTable(true), out, "table-open");
   ok &= Save(GlyphTable(false), out, "table-close");
-  ok &= Save(icon, out, "icon-gridwright");
   ok &= Save(AboutDescription(IconGridwright(48)), out, "about-description");
   ok &= Save(AboutLandscape(), out, "about-photograph");
   return ok ? 0 : 1;
