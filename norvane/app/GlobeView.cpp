@@ -39,7 +39,7 @@ int GlobeView::setUp() {
 void GlobeView::loadPictures() {
   const int skin = m_state.m_view.m_skin;
   m_mapImage = BuiltInWorldPicture(PictureNumber(skin));
-  m_fileImage = ReadPictureFile(QString::fromLatin1(PictureFileName(skin)));
+  m_fileImage = ReadSkinPictureFile(skin, InstalledPictureFolder());
   m_loadedSkin = skin;
 }
 

@@ -59,7 +59,7 @@ class GlobeView : public QWidget {
   GlobeRenderer m_renderer;
   QImage m_offscreen;  // the view's size, Format_RGB32, black when made
   QImage m_mapImage;   // the skin's built-in picture
-  QImage m_fileImage;  // the skin's picture file, null when it did not load
+  QImage m_fileImage;  // the skin's picture file (current directory or installed), null when none read
   int m_loadedSkin = 0;
   int m_redraws = 0;
   qint64 m_lastFieldMs = 0;  // time of the last field-skin redraw

@@ -45,8 +45,8 @@ int ZoomPosition(float scale);
 // zoomed beyond 3 and the file loaded.
 bool UsesPictureFile(float scale, bool fileLoaded);
 
-// The picture file of SKIN looked up in the current directory: "world1.png" to
-// "world4.png"; skins 4, 5 and any other value use "world4.png".
+// The file name of SKIN's picture file, searched for as picture_search.h says:
+// "world1.png" to "world4.png"; skins 4, 5 and any other value use "world4.png".
 const char* PictureFileName(int skin);
 
 // The built-in picture of SKIN, 1..4 as the file name's number: skins 1, 2, 3 their own,

@@ -1,6 +1,18 @@
 #include "world_pictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
+
+#include "picture_search.h"
+#include "view_geometry.h"
+
+// The relative path from the installed programs' folder to the installed pictures,
+// set by the build (file(RELATIVE_PATH) of the GNU installation folders).
+#ifndef NORVANE_PICTURES_FROM_BINDIR
+#error "NORVANE_PICTURES_FROM_BINDIR must name the installed pictures' folder relative to bin/"
+#endif
 
 // The resources of a static library are registered by name.
 static void InitWorldPictureResources() { Q_INIT_RESOURCE(norvane_world_pictures); }
@@ -26,6 +38,23 @@ QImage BuiltInWorldPicture(int number) {
 QImage ReadPictureFile(const QString& path) {
   QImageReader reader(path);
   return AsRgb32(reader.read());
+}
+
+QString InstalledPictureFolder() {
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  if (programFolder.isEmpty()) return {};  // no application object: not known
+  return QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(NORVANE_PICTURES_FROM_BINDIR));
+}
+
+QImage ReadSkinPictureFile(int skin, const QString& installedFolder) {
+  QImage image;
+  const PictureReader read = [&image](const std::string& path) {
+    image = ReadPictureFile(QFile::decodeName(path.c_str()));
+    return !image.isNull();
+  };
+  const std::string folder = installedFolder.isEmpty() ? std::string() : QFile::encodeName(installedFolder).toStdString();
+  if (FindPictureFile(PictureFileName(skin), PictureFolders(folder), read).empty()) return {};
+  return image;
 }
 
 Picture PictureOf(const QImage& image) {

@@ -18,6 +18,20 @@ QImage BuiltInWorldPicture(int number);
 // no pixels.
 QImage ReadPictureFile(const QString& path);
 
+// The folder an installed norvane carries its high-resolution picture files in: the
+// program's own folder followed by the relative path from the installed bin/ to
+// share/norvane/ (both as configured with CMake), so that an installation under DESTDIR or
+// moved to another prefix finds its own pictures. Empty without a QCoreApplication. Run
+// from the build folder it names a folder that does not exist, which the search passes
+// over.
+QString InstalledPictureFolder();
+
+// The picture file of SKIN (view_geometry.h's PictureFileName) as Format_RGB32, from the
+// first folder of picture_search.h's order where it reads as a picture: the current
+// directory, then INSTALLED_FOLDER (none when empty). A null image when none reads; the
+// view then samples the built-in picture.
+QImage ReadSkinPictureFile(int skin, const QString& installedFolder);
+
 // IMAGE's pixels as a picture to sample; IMAGE must be Format_RGB32 and stay unchanged
 // while the picture is used. A null image gives an empty picture.
 Picture PictureOf(const QImage& image);

@@ -19,6 +19,7 @@
 #include "field_colours.h"
 #include "globe_projection.h"
 #include "view_geometry.h"
+#include "world_pictures.h"
 
 using namespace norvane;
 
@@ -149,6 +150,46 @@ class GlobeViewTest : public QObject {
     QVERIFY(int(globe().offscreen().pixel(c) & 0xFFFFFF) != expected());
     dialog.zoomTrackbar()->setValue(41);  // zoom 3.05
     QCOMPARE(int(globe().offscreen().pixel(c) & 0xFFFFFF), expected());
+  }
+
+  void pictureFileFromCurrentDirectoryThenInstalledFolder() {
+    // The same file name in the current directory and in an installed folder, each a
+    // picture of its own single colour; a file that is not a PNG is passed over.
+    QTemporaryDir installed;
+    QVERIFY(installed.isValid());
+    const QString inCwd = m_dir.filePath(QStringLiteral("world3.png"));
+    const QString inInstalled = installed.filePath(QStringLiteral("world3.png"));
+    const auto writePicture = [](const QString& path, QRgb colour) {
+      QImage image(64, 32, QImage::Format_RGB32);
+      image.fill(colour);
+      return image.save(path);
+    };
+    const auto writeGarbage = [](const QString& path) {
+      QFile file(path);
+      return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("not a picture\n") > 0;
+    };
+    const QRgb cwdColour = 0xFF102030u, installedColour = 0xFF405060u;
+    const auto colourOf = [](const QImage& image) { return image.isNull() ? QRgb(0) : image.pixel(5, 5); };
+    constexpr int nations = 3;
+
+    QVERIFY(writePicture(inCwd, cwdColour));
+    QVERIFY(writePicture(inInstalled, installedColour));
+    QCOMPARE(colourOf(ReadSkinPictureFile(nations, installed.path())), cwdColour);  // the current directory wins
+    QVERIFY(ReadSkinPictureFile(1, installed.path()).isNull());  // world1.png in neither
+    QVERIFY(QFile::remove(inCwd));
+    QCOMPARE(colourOf(ReadSkinPictureFile(nations, installed.path())), installedColour);
+    QVERIFY(writeGarbage(inCwd));
+    QCOMPARE(colourOf(ReadSkinPictureFile(nations, installed.path())), installedColour);
+    QVERIFY(ReadSkinPictureFile(nations, QString()).isNull());  // no installed folder known
+    QVERIFY(writeGarbage(inInstalled));
+    QVERIFY(ReadSkinPictureFile(nations, installed.path()).isNull());  // the built-in picture then
+    QVERIFY(QFile::remove(inCwd));
+    // Run from the build folder the installed folder does not exist: the view reads no file.
+    QVERIFY(!QFileInfo::exists(InstalledPictureFolder()));
+    CNorvaneDlg& dialog = open();
+    dialog.skinActions[nations - 1]->trigger();
+    dialog.zoomTrackbar()->setValue(100);
+    QVERIFY(!globe().pictureFileLoaded());
   }
 
   void clickMakesThePointThePlace() {
