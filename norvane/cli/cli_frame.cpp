@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -266,60 +267,85 @@ void ExpectFieldCount(const Fields& fields, std::size_t min, std::size_t max) {
   }
 }
 
-int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
-                   const std::function<std::string(const Fields&)>& convert) {
-  std::ifstream file;
-  std::istream* source = &in;
-  std::string sourceName = "standard input";
+InputLines::InputLines(const CommonOptions& options, std::istream& in)
+    : source_(&in), sourceName_("standard input"), savedExceptions_(in.exceptions()) {
+  bool readAhead = false;
   if (!options.inputFile.empty()) {
+    const std::string quoted = "'" + EscapeControls(options.inputFile) + "'";
     errno = 0;
-    file.open(options.inputFile, std::ios::binary);
-    if (!file) {
+    file_.open(options.inputFile, std::ios::binary);
+    if (!file_) {
       const int code = errno;
-      throw InputError("cannot open the input file '" + EscapeControls(options.inputFile) + "'" +
+      throw InputError("cannot open the input file " + quoted +
                        (code ? std::string(": ") + std::strerror(code) : std::string()));
     }
-    source = &file;
-    sourceName = "the input file '" + EscapeControls(options.inputFile) + "'";
+    source_ = &file_;
+    sourceName_ = "the input file " + quoted;
+    // A pipe or a terminal given by name may wait for its writer; a file or a folder
+    // answers at once.
+    std::error_code ignored;
+    const auto type = std::filesystem::status(options.inputFile, ignored).type();
+    readAhead = type == std::filesystem::file_type::regular || type == std::filesystem::file_type::directory;
   }
-
   // A read error (a folder read as a file, an I/O error) raises through the stream,
-  // which carries its reason; the caller's stream gets its own mask back.
-  struct MaskGuard {
-    std::istream& stream;
-    std::ios::iostate saved;
-    ~MaskGuard() { stream.exceptions(saved); }
-  } guard{*source, source->exceptions()};
-
-  int status = kStatusSuccess;
-  std::string chunk;  // text up to an LF; holds CR-ended lines too
-  Fields fields;
+  // which carries its reason; IN gets its own mask back at the end.
   try {
-    source->exceptions(std::ios::badbit);
-    while (out && std::getline(*source, chunk)) {
-      std::string_view rest = chunk;
-      // The chunk's CR-separated lines; a CR at its end is the CR of a CR LF (or of a
-      // last CR-ended line), not the start of another line.
-      while (out) {
-        const std::size_t cr = rest.find('\r');
-        const std::string_view line = rest.substr(0, cr);
-        if (IsPassThrough(line)) {
-          out << line << '\n';
-        } else {
-          try {
-            SplitFields(line, fields);
-            out << convert(fields) << '\n';
-          } catch (const std::exception& e) {
-            out << "ERROR: " << e.what() << '\n';
-            status = kStatusRecordFailed;
-          }
-        }
-        if (cr == std::string_view::npos || cr + 1 == rest.size()) break;
-        rest.remove_prefix(cr + 1);
-      }
-    }
+    source_->exceptions(std::ios::badbit);
+    if (readAhead) source_->peek();
   } catch (const std::ios_base::failure& e) {
-    throw InputError("cannot read " + sourceName + ": " + Reason(e.code()));
+    in.exceptions(savedExceptions_);
+    throw InputError("cannot read " + sourceName_ + ": " + Reason(e.code()));
+  }
+}
+
+InputLines::~InputLines() {
+  if (source_ != &file_) {
+    try {
+      source_->exceptions(savedExceptions_);
+    } catch (const std::ios_base::failure&) {
+      // The caller's stream has failed already; it keeps the state it has.
+    }
+  }
+}
+
+bool InputLines::Next(std::string_view& line) {
+  if (!chunkPending_) {
+    try {
+      if (!std::getline(*source_, chunk_)) return false;
+    } catch (const std::ios_base::failure& e) {
+      throw InputError("cannot read " + sourceName_ + ": " + Reason(e.code()));
+    }
+    rest_ = chunk_;
+    chunkPending_ = true;
+  }
+  // A CR at the end of the chunk is the CR of a CR LF (or of a last CR-ended line),
+  // not the start of another line.
+  const std::size_t cr = rest_.find('\r');
+  line = rest_.substr(0, cr);
+  if (cr == std::string_view::npos || cr + 1 == rest_.size())
+    chunkPending_ = false;
+  else
+    rest_.remove_prefix(cr + 1);
+  return true;
+}
+
+int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
+                   const std::function<std::string(const Fields&)>& convert) {
+  InputLines lines(options, in);
+  int status = kStatusSuccess;
+  Fields fields;
+  for (std::string_view line; out && lines.Next(line);) {
+    if (IsPassThrough(line)) {
+      out << line << '\n';
+      continue;
+    }
+    try {
+      SplitFields(line, fields);
+      out << convert(fields) << '\n';
+    } catch (const std::exception& e) {
+      out << "ERROR: " << e.what() << '\n';
+      status = kStatusRecordFailed;
+    }
   }
   return status;
 }

@@ -12,8 +12,9 @@
 #pragma once
 
 #include <cstddef>
+#include <fstream>
 #include <functional>
-#include <iosfwd>
+#include <istream>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -106,6 +107,36 @@ double ParseField(const std::string& text);
 
 // A RecordError unless the record has between MIN and MAX fields.
 void ExpectFieldCount(const Fields& fields, std::size_t min, std::size_t max);
+
+// The lines of a command's input: of the input file of OPTIONS, or of IN when there is
+// none. A line ends at LF, CR or CR LF (CR LF is one line end, LF CR two); the last
+// line needs no end.
+class InputLines {
+ public:
+  // Opens the input file of OPTIONS and, for a regular file or a folder, reads ahead
+  // so that input that cannot be read (a folder, say) is found before the command
+  // writes anything. Raises InputError with the reason: "cannot open the input file
+  // 'F': No such file or directory", "cannot read the input file 'F': Is a
+  // directory". IN is not read ahead, so that a program feeding it may wait for the
+  // command's first output.
+  InputLines(const CommonOptions& options, std::istream& in);
+  ~InputLines();
+  InputLines(const InputLines&) = delete;
+  InputLines& operator=(const InputLines&) = delete;
+
+  // The next line, without its line end, in LINE (valid until the next call); false at
+  // the end of the input. Input that cannot be read raises InputError with the reason.
+  bool Next(std::string_view& line);
+
+ private:
+  std::ifstream file_;
+  std::istream* source_;
+  std::string sourceName_;
+  std::ios::iostate savedExceptions_;
+  std::string chunk_;       // text up to an LF; holds CR-ended lines too
+  std::string_view rest_;   // the lines of chunk_ not yet handed out
+  bool chunkPending_ = false;
+};
 
 // Reads records, one a line, from the input file of OPTIONS or from IN, and writes
 // one line a record to OUT, in order: CONVERT's result, or "ERROR: " and the message

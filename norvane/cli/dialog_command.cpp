@@ -4,12 +4,12 @@
 // dialog shows them.
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <istream>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "commands.h"
 #include "control_ids.h"
@@ -31,6 +31,7 @@ namespace {
 const char kDialogHelp[] =
     "Usage: norvane-cli dialog [--place LON LAT] [--datum N] [--clock YEAR DAY]\n"
     "                          [--settings FILE] [--models builtin|current]\n"
+    "                          [--input-file F]\n"
     "\n"
     "Runs the norvane dialog without its window: its start-up, then one event a line\n"
     "from standard input (or --input-file F). After the start-up and after each event\n"
@@ -51,8 +52,9 @@ const char kDialogHelp[] =
     "  --models builtin|current\n"
     "                      the models to 2015 (default) or to 2030 (Options, Models to\n"
     "                      2030)\n"
+    "  --input-file F      read the events from the file F instead of standard input\n"
     "\n"
-    "Events, one a line:\n"
+    "Events, one a line (a line ends at LF, CR or CR LF):\n"
     "  spin ID DELTA   spinner ID (1000, 1004, 1008, 1011, 1013, 1015, 1017, 1023,\n"
     "                  1025, 1029) makes a step: -1 for its up arrow, +1 for its down\n"
     "                  arrow\n"
@@ -265,6 +267,10 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   if (settingsPath && (longitude || datum))
     throw UsageError("--settings gives the place and the datum; leave out --place and --datum");
 
+  // The events are opened (and a file read ahead) before the start-up line is written,
+  // so that input that cannot be read gives its reason and no output at all.
+  InputLines events(common, in);
+
   std::optional<IniSettingsFile> settings;
   DialogState state;
   if (settingsPath) {
@@ -286,26 +292,17 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   out << StateLine(state) << '\n';
 
   // Events are whole lines (an edit's text may hold blanks and commas), so they are
-  // read here rather than split into fields by the record loop.
+  // taken from the line reader rather than split into fields by the record loop.
   int status = kStatusSuccess;
-  std::ifstream file;
-  std::istream* input = &in;
-  if (!common.inputFile.empty()) {
-    file.open(common.inputFile, std::ios::binary);
-    if (!file) throw InputError("cannot open the input file '" + common.inputFile + "'");
-    input = &file;
-  }
-  for (std::string line; std::getline(*input, line) && out;) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (std::string_view line; out && events.Next(line);) {
     if (line.empty() || line.front() == '#') continue;
     try {
-      out << RunEvent(state, line, settings ? &*settings : nullptr) << '\n';
+      out << RunEvent(state, std::string(line), settings ? &*settings : nullptr) << '\n';
     } catch (const RecordError& e) {
       out << "ERROR: " << e.what() << '\n';
       status = kStatusRecordFailed;
     }
   }
-  if (input->bad()) throw InputError("the events cannot be read");
   return status;
 }
 

@@ -20,8 +20,6 @@ constexpr double kLargestNorthing = 10000000.0;
 // The spinners step in radians, so a place reached by whole steps lies within a few
 // ulps of the edge; such a place counts as on it.
 constexpr double kWrapSlack = 1e-12;
-// Degrees and radians do not convert exactly: 30 degrees comes back from radians as
-// 29.999999999999996, which whole degrees and minutes would show as 29 60.000.
 
 bool IsEdit(int control) {
   for (const EditSpinPair& pair : kEditSpinPairs)
@@ -36,12 +34,6 @@ long long WholeMetres(double metres) {
 }
 
 }  // namespace
-
-double AngleDegrees(double radians) {
-  const double degrees = radians * degreesPerRadian;
-  const double whole = std::round(degrees);
-  return std::fabs(degrees - whole) < kWholeDegreeSlack ? whole : degrees;
-}
 
 double WrapLongitude(double longitude) {
   if (longitude <= -pi + kWrapSlack) longitude += 2 * pi;
@@ -205,9 +197,9 @@ void DialogState::applyEdit(int control, const std::string& text) {
       if (bytes.find('.') != std::string::npos) {
         degrees = CAtof(bytes);
       } else {
+        // The minutes stay as shown: after a carry to the next whole degree that is 0.
         const double whole = static_cast<double>(CStrtol(bytes));
-        double integral;
-        const double kept = std::modf(std::fabs(AngleDegrees(angle)), &integral);
+        const double kept = SplitDegreesMinutes(angle).fraction;
         degrees = whole < 0 ? whole - kept : whole + kept;
       }
       if (std::fabs(degrees) <= limit) angle = degrees * radiansPerDegree;
@@ -218,7 +210,8 @@ void DialogState::applyEdit(int control, const std::string& text) {
     case kLatitudeMinutes: {
       double& angle = control == kLongitudeMinutes ? m_longitude : m_latitude;
       const double limit = control == kLongitudeMinutes ? 180.0 : 90.0;
-      const double whole = std::trunc(std::fabs(AngleDegrees(angle)));
+      // The typed minutes go beyond the whole degrees as shown.
+      const double whole = SplitDegreesMinutes(angle).wholeDegrees;
       const double magnitude = whole + CAtof(bytes) / 60.0;
       const double degrees = angle < 0 ? -magnitude : magnitude;
       if (std::fabs(degrees) <= limit) angle = degrees * radiansPerDegree;
@@ -300,10 +293,9 @@ void DialogState::drawGlobe() {
 }
 
 void DialogState::showAngleFields(double angle, int degreesControl, int minutesControl) {
-  const double degrees = AngleDegrees(angle);
-  const double magnitude = std::fabs(degrees);
-  setText(minutesControl, CFormat("%6.3f", (magnitude - std::trunc(magnitude)) * 60.0));
-  setText(degreesControl, CFormat("%4d", static_cast<int>(std::trunc(degrees))));
+  DegreesMinutes split = SplitDegreesMinutes(angle);
+  setText(minutesControl, std::move(split.minutesText));
+  setText(degreesControl, std::move(split.degreesText));
 }
 
 void DialogState::showGridFields(double value, int kilometresControl, int metresControl) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control_ids.h"
+#include "degrees_minutes.h"
 #include "local_clock.h"
 #include "magnet1.h"
 #include "model_choice.h"
@@ -115,12 +116,6 @@ class DialogState {
   std::map<int, std::string> m_texts;
   std::vector<int> m_written;
 };
-
-// An angle in radians as degrees, for splitting into whole degrees and minutes: a value
-// within kWholeDegreeSlack of a whole degree is that whole degree, since the round trip
-// through radians misses whole degrees by an ulp or two.
-inline constexpr double kWholeDegreeSlack = 1e-9;
-double AngleDegrees(double radians);
 
 // Longitude wrap of the spinners: into (-pi, pi]; -180 degrees becomes +180.
 double WrapLongitude(double longitude);

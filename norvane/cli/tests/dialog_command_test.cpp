@@ -86,6 +86,60 @@ TEST(DialogCommand, DatumChangeSetsTheElevation) {
   EXPECT_NE(lines[4], "Elevation,     0.00 km");  // the shift's height difference
 }
 
+TEST(DialogCommand, MinutesThatRoundTo60ShowTheNextDegree) {
+  // The shift from North American 1927 onto WGS 1984 moves 90 W 45 N a few metres:
+  // the latitude lands a hair below 45 N, whose minutes print as 60.000.
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"}, "datum 23\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  const auto shifted = Columns(lines[1]);
+  EXPECT_EQ(shifted[5], "  45");
+  EXPECT_EQ(shifted[6], " 0.000");
+  EXPECT_EQ(shifted[13], "  45.00000\u00B0 N");
+}
+
+TEST(DialogCommand, EventLinesEndAtLfCrOrCrLf) {
+  const std::string script = "edit 1010 30\n# note\n\nspin 1004 -1\nreport\nedit 1001 2012.5\n";
+  const CliRun reference = RunCommand({"dialog", "--clock", "2011", "100"}, script);
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  ASSERT_EQ(Lines(reference.out).size(), 1u + 2u + 10u + 1u) << reference.out;
+  const std::string inputs[] = {
+      "edit 1010 30\r\n# note\r\n\r\nspin 1004 -1\r\nreport\r\nedit 1001 2012.5\r\n",
+      "edit 1010 30\r# note\r\rspin 1004 -1\rreport\redit 1001 2012.5\r",  // CR alone
+      "edit 1010 30\r# note\r\n\nspin 1004 -1\rreport\nedit 1001 2012.5",    // mixed, no last end
+  };
+  for (const std::string& input : inputs) {
+    const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, reference.out) << input;
+  }
+  // The same from a file.
+  const std::string path = ::testing::TempDir() + "norvane_dialog_events_cr.txt";
+  std::ofstream(path, std::ios::binary) << inputs[1];
+  const CliRun fromFile = RunCommand({"dialog", "--clock", "2011", "100", "--input-file", path});
+  EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+  EXPECT_EQ(fromFile.out, reference.out);
+  std::remove(path.c_str());
+}
+
+TEST(DialogCommand, UnreadableInputFileWritesNothingAndGivesTheReason) {
+  struct Case {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"/nonexistent/events.txt",
+       "norvane-cli dialog: cannot open the input file '/nonexistent/events.txt': No such file or directory\n"},
+      {".", "norvane-cli dialog: cannot read the input file '.': Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--input-file", c.file}, "today\n");
+    EXPECT_EQ(run.status, 2) << c.file;
+    EXPECT_EQ(run.out, "") << c.file;  // not even the start-up line
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
 TEST(DialogCommand, SettingsFileRoundTrip) {
   const std::string path = ::testing::TempDir() + "norvane_dialog_command.ini";
   std::remove(path.c_str());
@@ -111,7 +165,9 @@ TEST(DialogCommand, Options) {
   EXPECT_EQ(RunCommand({"dialog", "--settings", "x.ini", "--datum", "3"}).status, 2);
   const CliRun late = RunCommand({"dialog", "--clock", "2026", "350", "--models", "builtin"}, "today\n");
   EXPECT_EQ(Columns(Lines(late.out).at(1))[0], "2014.99");
-  EXPECT_EQ(RunCommand({"dialog", "--help"}).status, 0);
+  const CliRun help = RunCommand({"dialog", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("\n  --input-file F "), std::string::npos) << help.out;
 }
 
 }  // namespace

@@ -257,6 +257,85 @@ TEST(DialogEdits, WholeDegreesStayWhole) {
   }
 }
 
+// Minutes that "%6.3f" would round up to 60.000 (within 0.0005' below the next whole
+// degree) show as the next whole degree and 0.000; the state keeps its own value.
+TEST(DialogShowField, MinutesThatRoundTo60CarryIntoTheDegrees) {
+  struct Case {
+    bool longitude;
+    double degrees;  // the state's angle
+    const char* degreesText;
+    const char* minutesText;
+  } cases[] = {
+      {false, 44.99999999, "  45", " 0.000"},
+      {false, -44.99999999, " -45", " 0.000"},
+      {false, 44 + 59.99951 / 60, "  45", " 0.000"},
+      {false, 44 + 59.99949 / 60, "  44", "59.999"},  // prints 59.999: no carry
+      {false, 89.99999999, "  90", " 0.000"},
+      {false, -89.99999999, " -90", " 0.000"},
+      {false, 0.99999999, "   1", " 0.000"},
+      {false, -0.99999999, "  -1", " 0.000"},  // the minus sign comes with the carry
+      {false, -0.5, "   0", "30.000"},           // below one degree: no sign, as ever
+      {true, 179.99999999, " 180", " 0.000"},
+      {true, -179.99999999, "-180", " 0.000"},   // west of the antimeridian keeps its side
+      {true, -0.99999999, "  -1", " 0.000"},
+      {true, 12.5, "  12", "30.000"},
+  };
+  for (const Case& c : cases) {
+    auto s = StartedState();
+    double& angle = c.longitude ? s->m_longitude : s->m_latitude;
+    angle = c.degrees * radiansPerDegree;
+    const double before = angle;
+    s->showField(c.longitude ? kLongitudeDegrees : kLatitudeDegrees);
+    EXPECT_EQ(s->text(c.longitude ? kLongitudeDegrees : kLatitudeDegrees), c.degreesText) << c.degrees;
+    EXPECT_EQ(s->text(c.longitude ? kLongitudeMinutes : kLatitudeMinutes), c.minutesText) << c.degrees;
+    EXPECT_EQ(angle, before) << c.degrees;  // only the texts carry
+  }
+}
+
+// After a carry the edits read the degrees and minutes as shown; the spinners step from
+// the state's own value.
+TEST(DialogEdits, EditsAfterACarryWorkFromTheShownDegrees) {
+  auto s = StartedState();
+  const double nearly45 = 44.99999999 * radiansPerDegree;  // shown 45 0.000
+  s->m_latitude = nearly45;
+  s->applyEdit(kLatitudeMinutes, "30");  // 45 30', not 44 30'
+  EXPECT_EQ(s->text(kLatitudeReadout), std::string("  45.50000") + kDeg + " N");
+  s->m_latitude = nearly45;
+  s->applyEdit(kLatitudeDegrees, "10");  // the minutes shown (0.000) stay
+  EXPECT_EQ(s->text(kLatitudeDegrees), "  10");
+  EXPECT_EQ(s->text(kLatitudeMinutes), " 0.000");
+  EXPECT_DOUBLE_EQ(s->m_latitude / radiansPerDegree, 10.0);
+  s->m_latitude = -nearly45;
+  s->applyEdit(kLatitudeMinutes, "15");  // -45 15'
+  EXPECT_EQ(s->text(kLatitudeReadout), std::string("  45.25000") + kDeg + " S");
+
+  // Within a degree of the prime meridian: the minus sign of the carried degree, and
+  // the side of a typed degree text without a decimal point.
+  s->m_longitude = -0.99999999 * radiansPerDegree;  // shown -1 0.000
+  s->applyEdit(kLongitudeMinutes, "30");
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("   1.50000") + kDeg + " W");
+  s->m_longitude = 0.99999999 * radiansPerDegree;  // shown 1 0.000
+  s->applyEdit(kLongitudeDegrees, "0");
+  EXPECT_EQ(s->text(kLongitudeReadout), std::string("   0.00000") + kDeg + " E");
+  s->m_longitude = 0.99999999 * radiansPerDegree;
+  s->applyEdit(kLongitudeDegrees, "-0");  // strtol's 0 goes east, as any d >= 0
+  EXPECT_EQ(s->text(kLongitudeDegrees), "   0");
+  EXPECT_EQ(s->text(kLongitudeMinutes), " 0.000");
+
+  s->m_latitude = nearly45;
+  s->spin(kLatitudeMinutesSpin, -1);  // one minute up from 44.99999999
+  EXPECT_EQ(s->text(kLatitudeDegrees), "  45");
+  EXPECT_EQ(s->text(kLatitudeMinutes), " 1.000");
+  EXPECT_DOUBLE_EQ(s->m_latitude, nearly45 + radiansPerDegree / 60);
+  s->spin(kLatitudeDegreesSpin, -1);
+  EXPECT_EQ(s->text(kLatitudeDegrees), "  46");
+  EXPECT_EQ(s->text(kLatitudeMinutes), " 1.000");
+  s->m_longitude = 179.99999999 * radiansPerDegree;  // shown 180 0.000
+  s->spin(kLongitudeMinutesSpin, +1);  // down: 179 59'
+  EXPECT_EQ(s->text(kLongitudeDegrees), " 179");
+  EXPECT_EQ(s->text(kLongitudeMinutes), "59.000");
+}
+
 TEST(DialogEdits, LongTextKeepsItsFirst63Characters) {
   auto s = StartedState();
   // 63 characters of "0" followed by "5": only the zeros are read.
