@@ -13,37 +13,25 @@ rm -f "$dir"/gridwright-norvane_*.deb
 (cd "$dir" && cpack -G DEB)
 deb=$(ls "$dir"/gridwright-norvane_*.deb)
 
-# What the package must hold, as dpkg-deb -c lists it.
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$dir/package-contents.txt"
-expected=(
-  /usr/bin/gridwright /usr/bin/gridwright-cli /usr/bin/norvane /usr/bin/norvane-cli
-  /usr/share/applications/org.quellmark.Gridwright.desktop
-  /usr/share/applications/org.quellmark.Norvane.desktop
-  /usr/share/metainfo/org.quellmark.Gridwright.metainfo.xml
-  /usr/share/metainfo/org.quellmark.Norvane.metainfo.xml
-  /usr/share/man/man1/gridwright-cli.1.gz /usr/share/man/man1/norvane-cli.1.gz
-  /usr/share/norvane/world1.png /usr/share/norvane/world2.png
-  /usr/share/norvane/world3.png /usr/share/norvane/world4.png
-)
-for id in org.quellmark.Gridwright org.quellmark.Norvane; do
-  for size in 16 24 32 48 64 128 256; do
-    expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
-  done
-  expected+=("/usr/share/icons/hicolor/scalable/apps/$id.svg")
-done
-missing=0
-for path in "${expected[@]}"; do
-  if ! grep -qxF "$path" "$dir/package-contents.txt"; then
-    echo "package lacks $path" >&2
-    missing=$((missing + 1))
-  fi
-done
+# The package holds exactly the tree that cmake --install puts in place (the test
+# install_tree checks that tree): the programs, entries, metainfo, icons, manual pages
+# and world pictures.
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$dir" --prefix /usr >/dev/null
+(cd "$stage" && find . ! -type d | sed 's|^\.||' | sort) >"$dir/install-contents.txt"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./|/|' | sort >"$dir/package-contents.txt"
+failures=0
+if ! diff -u "$dir/install-contents.txt" "$dir/package-contents.txt" >&2; then
+  echo "the package does not hold what cmake --install installs" >&2
+  failures=1
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libgeographiclib; do
   if ! grep -q "$lib" <<<"$depends"; then
     echo "package does not depend on $lib: Depends: $depends" >&2
-    missing=$((missing + 1))
+    failures=$((failures + 1))
   fi
 done
-[ "$missing" -eq 0 ] || exit 1
-echo "$deb: $(wc -l <"$dir/package-contents.txt") entries, Depends: $depends"
+[ "$failures" -eq 0 ] || exit 1
+echo "$deb: the $(wc -l <"$dir/package-contents.txt") files cmake --install installs; Depends: $depends"
