@@ -3,6 +3,8 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -34,10 +36,10 @@ constexpr int kDigits = 15;
 // (the longest exact expansion of a double has 767 significant digits).
 constexpr int kExactPrecision = 770;
 
-// Significant digits of the first pass of FormatNumber: 17 are correctly rounded from
-// the exact value, which settles the rounding to 15 digits unless digits 16 and 17 are
-// "50" (the exact value may then lie on either side of the half).
-constexpr int kFirstPassDigits = 17;
+// Significant digits that decide the rounding to 15: digits 16 and 17 of the value
+// correctly rounded to 17 settle it unless they are "50" (the exact value may then lie
+// on either side of the half).
+constexpr int kDecidingDigits = 17;
 
 // Digits that ParseNumber converts itself: an integer of up to 19 digits and 10 to
 // the power of up to 19 are exact in the 64-bit significand of the extended format.
@@ -47,16 +49,19 @@ constexpr long double kPowersOfTen[kExactDigits + 1] = {
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
 };
 
-// The significand digits (without the point) and the decimal exponent of |VALUE| in
-// scientific notation with PRECISION digits after the point, written into BUFFER.
+// The significand digits and the decimal exponent of |VALUE| in scientific notation
+// with PRECISION digits after the point (the shortest text that reads back as VALUE
+// when PRECISION is negative), written into BUFFER.
 struct TScientific {
-  std::string_view Digits;  // the first digit, then the digits after the point
   std::string_view Mantissa;  // d.ddd as written
   int Exponent10 = 0;
 };
 
 TScientific Scientific(double value, int precision, char* buffer, std::size_t size) {
-  const auto result = std::to_chars(buffer, buffer + size, std::fabs(value), std::chars_format::scientific, precision);
+  const auto result =
+      precision < 0
+          ? std::to_chars(buffer, buffer + size, std::fabs(value), std::chars_format::scientific)
+          : std::to_chars(buffer, buffer + size, std::fabs(value), std::chars_format::scientific, precision);
   const std::string_view text(buffer, result.ptr - buffer);
   const std::size_t ePos = text.find('e');
   TScientific s;
@@ -139,29 +144,50 @@ double ParseNumber(const std::string& text) {
   return value;
 }
 
-std::string FormatNumber(double value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  if (value == 0) return "0";  // -0 too
+char* FormatNumberTo(char* text, double value) {
+  auto put = [&](std::string_view s) { return std::copy(s.begin(), s.end(), text); };
+  if (std::isnan(value)) return put("NAN");
+  if (std::isinf(value)) return put(value > 0 ? "INF" : "-INF");
+  if (value == 0) return put("0");  // -0 too
 
-  // The value to 17 significant digits, d.ddd...e+XX; only when digits 16 and 17 are
-  // "50" does the exact decimal expansion of the binary value decide.
+  // The 17 deciding digits, d.ddd...e+XX. The shortest text that reads back as the value
+  // is the value correctly rounded to its length (the nearest decimal of that length
+  // reads back whenever any does, and a double's 53 bits place it closer to the value
+  // than half a unit of the 15th digit), except for a power of two, where the values
+  // below lie closer than those above, and for a subnormal value, which has fewer bits:
+  // there, and when digits 16 and 17 are "50", the digits come from the longer
+  // conversions.
   char buffer[kExactPrecision + 16];
-  TScientific sci = Scientific(value, kFirstPassDigits - 1, buffer, sizeof buffer);
-  if (sci.Mantissa[kDigits + 1] == '5' && sci.Mantissa[kDigits + 2] == '0')
-    sci = Scientific(value, kExactPrecision, buffer, sizeof buffer);
-  const std::string_view mantissa = sci.Mantissa;
-  int exponent10 = sci.Exponent10;  // value = d.ddd * 10^exponent10
+  char digits17[kDecidingDigits];
+  int exponent10 = 0;  // value = d.ddd * 10^exponent10
+  {
+    const double magnitude = std::fabs(value);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+    const bool powerOfTwo = (bits & ((std::uint64_t(1) << 52) - 1)) == 0;
+    const bool subnormal = (bits >> 52) == 0;
+    TScientific sci = Scientific(magnitude, powerOfTwo || subnormal ? kDecidingDigits - 1 : -1, buffer, sizeof buffer);
+    // The mantissa's digits without the point, padded with zeros to 17.
+    int n = 0;
+    for (char c : sci.Mantissa)
+      if (c != '.') digits17[n++] = c;
+    std::fill(digits17 + n, digits17 + kDecidingDigits, '0');
+    if (digits17[kDigits] == '5' && digits17[kDigits + 1] == '0') {
+      sci = Scientific(magnitude, kExactPrecision, buffer, sizeof buffer);
+      n = 0;
+      for (std::size_t i = 0; i < sci.Mantissa.size() && n < kDecidingDigits; ++i)
+        if (sci.Mantissa[i] != '.') digits17[n++] = sci.Mantissa[i];
+    }
+    exponent10 = sci.Exponent10;
+  }
 
-  // The 15 digits kept (one more when rounding carries past the first).
+  // The 15 digits kept (one more when rounding carries past the first). Halves are
+  // rounded away from zero: digit 16 decides. Of the exact expansion it does; of 17
+  // correctly rounded digits it does too, "50" aside (taken exactly above): "49" or less
+  // comes from an exact value below the half, "51" or more from one above it.
   char digits[kDigits + 1];
   int count = kDigits;
-  digits[0] = mantissa[0];
-  mantissa.copy(digits + 1, kDigits - 1, 2);
-  // Halves are rounded away from zero. With the exact expansion the first dropped digit
-  // decides; with 17 correctly rounded digits it does too, "50" aside: "49" or less
-  // comes from an exact value below the half, "51" or more from one above it.
-  if (mantissa[kDigits + 1] >= '5') {
+  std::copy(digits17, digits17 + kDigits, digits);
+  if (digits17[kDigits] >= '5') {
     int k = kDigits - 1;
     while (k >= 0 && digits[k] == '9') digits[k--] = '0';
     if (k >= 0) {
@@ -174,36 +200,38 @@ std::string FormatNumber(double value) {
   while (count > 1 && digits[count - 1] == '0') --count;
 
   // Sign, digits, point, zeros and exponent: at most 1 + 15 + 1 + 3 + 5 characters.
-  char text[32];
-  int length = 0;
-  auto put = [&](char c) { text[length++] = c; };
-  if (value < 0) put('-');
+  char* out = text;
+  if (value < 0) *out++ = '-';
   const int e = exponent10 + 1;  // value = 0.d1d2... * 10^e
   if (e >= -3 && e <= kDigits) {
     if (e <= 0) {
-      put('0');
-      put('.');
-      for (int z = 0; z < -e; ++z) put('0');
-      for (int d = 0; d < count; ++d) put(digits[d]);
+      *out++ = '0';
+      *out++ = '.';
+      out = std::fill_n(out, -e, '0');
+      out = std::copy(digits, digits + count, out);
     } else if (count <= e) {
-      for (int d = 0; d < count; ++d) put(digits[d]);
-      for (int z = count; z < e; ++z) put('0');
+      out = std::copy(digits, digits + count, out);
+      out = std::fill_n(out, e - count, '0');
     } else {
-      for (int d = 0; d < e; ++d) put(digits[d]);
-      put('.');
-      for (int d = e; d < count; ++d) put(digits[d]);
+      out = std::copy(digits, digits + e, out);
+      *out++ = '.';
+      out = std::copy(digits + e, digits + count, out);
     }
   } else {
-    put(digits[0]);
+    *out++ = digits[0];
     if (count > 1) {
-      put('.');
-      for (int d = 1; d < count; ++d) put(digits[d]);
+      *out++ = '.';
+      out = std::copy(digits + 1, digits + count, out);
     }
-    put('E');
-    const auto written = std::to_chars(text + length, text + sizeof text, e - 1);
-    length = static_cast<int>(written.ptr - text);
+    *out++ = 'E';
+    out = std::to_chars(out, text + kFormattedNumberSize, e - 1).ptr;
   }
-  return std::string(text, static_cast<std::size_t>(length));
+  return out;
+}
+
+std::string FormatNumber(double value) {
+  char text[kFormattedNumberSize];
+  return std::string(text, FormatNumberTo(text, value));
 }
 
 }  // namespace gridwright
