@@ -32,17 +32,19 @@ Common options:
                     windows fill their three edits (each part carries the sign)
   -w, --lon-first   longitude before latitude, in records and in results
   --csv             comma-separated records and results, with a header line
-  -p N              write numbers with N decimals (0 to 17); whole numbers stay whole
+  -p N              N decimals (0 to 17) in the results; see Numbers below
   --input-file F    read the records from the file F instead of standard input
   -h, --help        describe the command
 
-Records: one point a line, fields separated by blanks, tabs or commas; a line ends
-with LF, CR LF or CR. Blank lines and lines beginning with '#' are copied unchanged.
-The text after the fields a command reads (an ID, a remark) is written after the
-results as it stands. A field in [brackets] may be left out: it is read when it
-holds a number, else its text is the first of the text carried through. A record
-with too few fields, or that cannot be converted, gives the line "ERROR: " and the
-message (as the windows word it; a NUL byte in it written \0), and the run goes on.
+Records: one point a line from standard input (or --input-file F), fields
+separated by blanks, tabs or commas; a line ends with LF, CR or CR LF. One line is
+written a record, in the same order. Blank lines and lines beginning with '#' are
+copied unchanged. The text after the fields a command reads (an ID, a remark) is
+written after the results as it stands. A field in [brackets] may be left out: it
+is read when it holds a number, else its text is the first of the text carried
+through. A record with too few fields, or that cannot be converted, gives the line
+"ERROR: " and the message (as the windows word it; a NUL byte in it written \0),
+and the run goes on.
 
 With -w a place is written longitude first, "lon lat", in the records read and in
 the results; option values keep the order their option names.
@@ -63,9 +65,10 @@ fraction. A latitude beyond -90..90 or a longitude beyond -180..180 is refused
 ("latitude 91 is outside -90..90 degrees"), in records and option values alike; far
 from the central meridian the series give values without meaning.
 
-Numbers are written with 15 significant digits, as the windows show them, or with N
-decimals after -p N (with --dms the seconds get the N decimals, and seconds that
-round to 60 carry into the minutes); the decimal separator is always ".".
+Numbers are written with 15 significant digits, as the windows show them. After -p N,
+lengths (metres) and angles in degrees are written with N decimals, and with --dms
+the seconds (seconds that round to 60 carry into the minutes); zones, scale factors
+and gamma (radians) keep their 15 digits. The decimal separator is always ".".
 
 Exit status: 0 when every record was converted, 1 when any record failed, 2 for a
 mistake in the command line or an input file that cannot be read, 3 when the results

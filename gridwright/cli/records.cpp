@@ -399,7 +399,24 @@ void RecordWriter::Dms(double degrees) {
   line_ += secText;
 }
 
-void RecordWriter::Text(std::string_view text) { Field(text); }
+void RecordWriter::Text(std::string_view text) {
+  // With --csv a text that holds a comma or a quote, or begins or ends with a blank,
+  // is quoted, so that it stays one column.
+  const bool quote = separator_ == ',' && !text.empty() &&
+                     (text.find_first_of(",\"") != std::string_view::npos || IsBlank(text.front()) ||
+                      IsBlank(text.back()));
+  if (!quote) {
+    Field(text);
+    return;
+  }
+  Separate();
+  line_ += '"';
+  for (char c : text) {
+    if (c == '"') line_ += '"';
+    line_ += c;
+  }
+  line_ += '"';
+}
 
 std::string HeaderLine(std::span<const Column> columns, const CommonOptions& options) {
   std::string header;

@@ -88,7 +88,8 @@ class RecordWriter {
   // Three fields: DEGREES as whole degrees and minutes and seconds with -p decimals
   // (carried into the minutes when they round to 60), each part carrying the sign.
   void Dms(double degrees);
-  // A text as it is (a field of the record, the windows' own declination texts).
+  // A text as it is (the windows' own declination texts); with --csv quoted when it
+  // holds a comma or a quote, or begins or ends with a blank.
   void Text(std::string_view text);
 
   // The line so far; Clear starts the next.

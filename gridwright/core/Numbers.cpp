@@ -70,6 +70,119 @@ TScientific Scientific(double value, int precision, char* buffer, std::size_t si
   return s;
 }
 
+// The 15 significant digits of MAGNITUDE (finite, above 0), rounded from its exact
+// binary value with halves away from zero, and its decimal exponent (MAGNITUDE =
+// d.ddd * 10^EXPONENT10), through the text conversions of the standard library.
+void FifteenDigitsByConversion(double magnitude, char (&digits)[kDigits], int& exponent10) {
+  // The 17 deciding digits, d.ddd...e+XX. The shortest text that reads back as the value
+  // is the value correctly rounded to its length (the nearest decimal of that length
+  // reads back whenever any does, and a double's 53 bits place it closer to the value
+  // than half a unit of the 15th digit), except for a power of two, where the values
+  // below lie closer than those above, and for a subnormal value, which has fewer bits:
+  // there, and when digits 16 and 17 are "50", the digits come from the longer
+  // conversions.
+  char buffer[kExactPrecision + 16];
+  char digits17[kDecidingDigits];
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+  const bool powerOfTwo = (bits & ((std::uint64_t(1) << 52) - 1)) == 0;
+  const bool subnormal = (bits >> 52) == 0;
+  TScientific sci = Scientific(magnitude, powerOfTwo || subnormal ? kDecidingDigits - 1 : -1, buffer, sizeof buffer);
+  // The mantissa's digits without the point, padded with zeros to 17.
+  int n = 0;
+  for (char c : sci.Mantissa)
+    if (c != '.') digits17[n++] = c;
+  std::fill(digits17 + n, digits17 + kDecidingDigits, '0');
+  if (digits17[kDigits] == '5' && digits17[kDigits + 1] == '0') {
+    sci = Scientific(magnitude, kExactPrecision, buffer, sizeof buffer);
+    n = 0;
+    for (std::size_t i = 0; i < sci.Mantissa.size() && n < kDecidingDigits; ++i)
+      if (sci.Mantissa[i] != '.') digits17[n++] = sci.Mantissa[i];
+  }
+  exponent10 = sci.Exponent10;
+
+  // Halves are rounded away from zero: digit 16 decides. Of the exact expansion it does;
+  // of 17 correctly rounded digits it does too, "50" aside (taken exactly above): "49"
+  // or less comes from an exact value below the half, "51" or more from one above it.
+  std::copy(digits17, digits17 + kDigits, digits);
+  if (digits17[kDigits] >= '5') {
+    int k = kDigits - 1;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k >= 0) {
+      ++digits[k];
+    } else {
+      digits[0] = '1';  // 999...9 became 1000...0
+      ++exponent10;
+    }
+  }
+}
+
+// "00" to "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Powers of five that fit 64 bits.
+constexpr std::uint64_t kPowersOfFive[] = {
+    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL, 9765625ULL,
+    48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL,
+    762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL, 476837158203125ULL,
+    2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL, 298023223876953125ULL,
+};
+
+// FifteenDigitsByConversion by integer arithmetic, for the magnitudes that results
+// have: with MAGNITUDE = m 2^e and 15 - 1 - EXPONENT10 = N decimals, the digits are the
+// integer m 5^N 2^(e+N) rounded, exact in 128 bits for N from 0 to 25 (1e-11 <= MAGNITUDE
+// < 1e15). False, and nothing written, for a magnitude outside that range.
+bool FifteenDigitsExactly(double magnitude, char (&digits)[kDigits], int& exponent10) {
+  using Wide = unsigned __int128;
+  constexpr std::uint64_t kLow = 100000000000000ULL;  // 10^14
+  constexpr std::uint64_t kHigh = 10 * kLow;          // 10^15
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0 || biased == 0x7ff) return false;  // subnormal, or not finite
+  const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+  const int e2 = biased - 1075;  // magnitude = mantissa 2^e2, in [2^(e2+52), 2^(e2+53))
+  // floor(log10(2^(e2+52))): the decimal exponent or one below it.
+  int e10 = static_cast<int>(std::floor((e2 + 52) * 0.30102999566398120));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int decimals = kDigits - 1 - e10;
+    if (decimals < 0 || decimals > 25) return false;
+    const Wide scaled = Wide(mantissa) * kPowersOfFive[decimals];  // below 2^112
+    const int shift = e2 + decimals;  // magnitude 10^decimals = scaled 2^shift
+    Wide q = 0;
+    bool roundUp = false;
+    if (shift >= 0) {
+      if (shift > 16) return false;  // beyond 15 digits; the estimate is never this far off
+      q = scaled << shift;
+    } else if (-shift < 128) {
+      const int k = -shift;
+      q = scaled >> k;
+      const Wide rest = scaled - (q << k);
+      roundUp = rest >= (Wide(1) << (k - 1));  // a half rounds away from zero
+    }
+    if (q >= kHigh) {
+      ++e10;
+      continue;
+    }
+    if (q < kLow) {
+      --e10;
+      continue;
+    }
+    auto n = static_cast<std::uint64_t>(q) + (roundUp ? 1 : 0);
+    if (n == kHigh) {  // 999...9 rounded up to 1000...0
+      n = kLow;
+      ++e10;
+    }
+    // Two digits a division, from the right.
+    for (int d = kDigits - 2; d >= 0; d -= 2, n /= 100) std::copy_n(kDigitPairs + 2 * (n % 100), 2, digits + d);
+    digits[0] = static_cast<char>('0' + n);  // 15 digits: the odd one left
+    exponent10 = e10;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 double ParseNumber(const std::string& text) {
@@ -150,53 +263,11 @@ char* FormatNumberTo(char* text, double value) {
   if (std::isinf(value)) return put(value > 0 ? "INF" : "-INF");
   if (value == 0) return put("0");  // -0 too
 
-  // The 17 deciding digits, d.ddd...e+XX. The shortest text that reads back as the value
-  // is the value correctly rounded to its length (the nearest decimal of that length
-  // reads back whenever any does, and a double's 53 bits place it closer to the value
-  // than half a unit of the 15th digit), except for a power of two, where the values
-  // below lie closer than those above, and for a subnormal value, which has fewer bits:
-  // there, and when digits 16 and 17 are "50", the digits come from the longer
-  // conversions.
-  char buffer[kExactPrecision + 16];
-  char digits17[kDecidingDigits];
+  char digits[kDigits];
   int exponent10 = 0;  // value = d.ddd * 10^exponent10
-  {
-    const double magnitude = std::fabs(value);
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
-    const bool powerOfTwo = (bits & ((std::uint64_t(1) << 52) - 1)) == 0;
-    const bool subnormal = (bits >> 52) == 0;
-    TScientific sci = Scientific(magnitude, powerOfTwo || subnormal ? kDecidingDigits - 1 : -1, buffer, sizeof buffer);
-    // The mantissa's digits without the point, padded with zeros to 17.
-    int n = 0;
-    for (char c : sci.Mantissa)
-      if (c != '.') digits17[n++] = c;
-    std::fill(digits17 + n, digits17 + kDecidingDigits, '0');
-    if (digits17[kDigits] == '5' && digits17[kDigits + 1] == '0') {
-      sci = Scientific(magnitude, kExactPrecision, buffer, sizeof buffer);
-      n = 0;
-      for (std::size_t i = 0; i < sci.Mantissa.size() && n < kDecidingDigits; ++i)
-        if (sci.Mantissa[i] != '.') digits17[n++] = sci.Mantissa[i];
-    }
-    exponent10 = sci.Exponent10;
-  }
-
-  // The 15 digits kept (one more when rounding carries past the first). Halves are
-  // rounded away from zero: digit 16 decides. Of the exact expansion it does; of 17
-  // correctly rounded digits it does too, "50" aside (taken exactly above): "49" or less
-  // comes from an exact value below the half, "51" or more from one above it.
-  char digits[kDigits + 1];
+  if (!FifteenDigitsExactly(std::fabs(value), digits, exponent10))
+    FifteenDigitsByConversion(std::fabs(value), digits, exponent10);
   int count = kDigits;
-  std::copy(digits17, digits17 + kDigits, digits);
-  if (digits17[kDigits] >= '5') {
-    int k = kDigits - 1;
-    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-    if (k >= 0) {
-      ++digits[k];
-    } else {
-      digits[0] = '1';  // 999...9 became 1000...0
-      ++exponent10;
-    }
-  }
   while (count > 1 && digits[count - 1] == '0') --count;
 
   // Sign, digits, point, zeros and exponent: at most 1 + 15 + 1 + 3 + 5 characters.
