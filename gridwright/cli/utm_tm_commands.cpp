@@ -1,5 +1,6 @@
 // gridwright-cli utm and tm: the conversions of the UTM and TM windows.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -81,11 +82,15 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
   const TEllipsoid ellipsoid = ChosenEllipsoid(options.Common);
 
   if (options.Inverse) {
+    // The central meridian of each zone (1 to 61), found once.
+    std::array<std::optional<double>, 62> meridians;
     return ProcessRecords(options.Common, {kUtmInverseColumns, kPlace}, in, out,
                           [&](const Fields& fields, RecordWriter& result) {
                             // The window reads the zone first, then X and Y.
                             const double zone = ReadZone(fields[3]);
-                            const double lon0 = ZoneCentralMeridian(zone);
+                            std::optional<double>& meridian = meridians[static_cast<std::size_t>(zone)];
+                            if (!meridian) meridian = ZoneCentralMeridian(zone);
+                            const double lon0 = *meridian;
                             const double x = ParseNumber(fields[0]);
                             const double y = ParseNumber(fields[1]);
                             const TGeodetic p = TmInverse(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), x, y);
@@ -177,10 +182,10 @@ For example, London and Santiago de Chile:
   199330.98012889 5710142.30231555 1.00008784922905 30 London
   -155153.278219998 -3702300.03955925 0.999896788830052 19 Santiago
 In standard UTM these are 699330.984 5710142.067 (zone 30, north) and 344846.720
-6297700.156 (zone 19, south), as 'norvane-cli utm --datum 23' writes them (its
-default datum is WGS 84). Here -e 6378137 298.257223563 gives the standard ellipsoid;
-adding the false easting west of Greenwich and the false northing south of the
-equator then gives standard UTM to the millimetre.
+6297700.156 (zone 19, south), as 'norvane-cli utm' writes them on its default
+datum, WGS 84 (datum 23). Here -e 6378137 298.257223563 gives the standard
+ellipsoid; adding the false easting west of Greenwich and the false northing south
+of the equator then gives standard UTM to the millimetre.
 
 Options:
   -r           inverse conversion

@@ -122,6 +122,11 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// 10^(k - 11) for k = 0 ... 27, as doubles.
+constexpr double kPowersOfTenAbove[] = {1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2,
+                                        1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                        1e9,   1e10,  1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
 // Powers of five that fit 64 bits.
 constexpr std::uint64_t kPowersOfFive[] = {
     1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL, 9765625ULL,
@@ -143,8 +148,12 @@ bool FifteenDigitsExactly(double magnitude, char (&digits)[kDigits], int& expone
   if (biased == 0 || biased == 0x7ff) return false;  // subnormal, or not finite
   const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
   const int e2 = biased - 1075;  // magnitude = mantissa 2^e2, in [2^(e2+52), 2^(e2+53))
-  // floor(log10(2^(e2+52))): the decimal exponent or one below it.
-  int e10 = static_cast<int>(std::floor((e2 + 52) * 0.30102999566398120));
+  // floor(log10(2^(e2+52))) (78913 / 2^18 is log10(2) to 6 digits, which keeps the
+  // floor exact over the exponents of doubles): the decimal exponent or one below it;
+  // the powers of ten tell which, to within the rounding of their doubles, and the
+  // digits found settle it.
+  int e10 = ((e2 + 52) * 78913) >> 18;
+  if (e10 >= -12 && e10 <= 15 && magnitude >= kPowersOfTenAbove[e10 + 12]) ++e10;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int decimals = kDigits - 1 - e10;
     if (decimals < 0 || decimals > 25) return false;

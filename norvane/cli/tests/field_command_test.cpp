@@ -111,6 +111,29 @@ TEST(FieldCommand, BadRecordsAreReportedInPlace) {
             "ERROR: expected 2 fields (lat lon [height]), found 1");
 }
 
+// One model serves the records of one date: the results are those of a model made
+// for each record alone, whatever the order of the dates and heights.
+TEST(FieldCommand, AModelKeptForItsDateGivesWhatAFreshModelGives) {
+  std::string records;
+  std::vector<std::string> alone;
+  for (int k = 0; k < 60; ++k) {
+    const char* date = k % 7 < 4 ? "2012.5" : (k % 7 < 6 ? "1987.25" : "1700");
+    const std::string record = std::string(date) + " " + std::to_string(-85 + (k * 37) % 171) + " " +
+                               std::to_string(-179 + (k * 53) % 359) + " " + std::to_string(k % 3 * 100) + "\n";
+    records += record;
+    alone.push_back(RunCommand({"field", "-p", "9"}, record).out);
+  }
+  const std::vector<std::string> together = Lines(RunCommand({"field", "-p", "9"}, records).out);
+  ASSERT_EQ(together.size(), alone.size());
+  for (std::size_t k = 0; k < alone.size(); ++k) EXPECT_EQ(together[k] + "\n", alone[k]) << k;
+  // With -t every record shares the one model.
+  const CliRun t = RunCommand({"field", "-t", "2012.5", "-p", "9"}, "10 20 0\n-30 40 600\n10 20 0\n");
+  const std::vector<std::string> lines = Lines(t.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], lines[2]);
+  EXPECT_EQ(lines[1] + "\n", RunCommand({"field", "-p", "9"}, "2012.5 -30 40 600\n").out);
+}
+
 TEST(FieldCommand, PrecisionOptionAppliesToEveryNumber) {
   const CliRun r = RunCommand({"field", "-p", "3", "-t", "2012.5"}, "-33.9 18.4 0.05\n");
   const std::vector<std::string> w = Words(r.out);

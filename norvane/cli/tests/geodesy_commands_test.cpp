@@ -262,6 +262,15 @@ TEST(DatumsCommand, ListsTheTwentyFourDatums) {
             "   22 WGS 1972              WGS 72                      0.0       0.0      -4.5");
   EXPECT_EQ(RunCommand({"datums", "--input-file", "points.txt"}).status, 2);
   EXPECT_EQ(RunCommand({"datums", "13"}).status, 2);
+  EXPECT_EQ(RunCommand({"datums", "-w"}).status, 2);  // it writes no places
+
+  // --csv: the same rows as comma-separated values under a header.
+  const std::vector<std::string> csv = Lines(RunCommand({"datums", "--csv"}).out);
+  ASSERT_EQ(csv.size(), 25u);
+  EXPECT_EQ(csv[0], "index,name,ellipsoid,dx,dy,dz");
+  EXPECT_EQ(csv[14], "13,North American 1927,Clarke 1866,-8.000,160.000,176.000");
+  EXPECT_EQ(csv[24], "23,WGS 1984,WGS 84,0.000,0.000,0.000");
+  EXPECT_EQ(Lines(RunCommand({"datums", "--csv", "-p", "1"}).out)[23], "22,WGS 1972,WGS 72,0.0,0.0,-4.5");
 }
 
 TEST(GeodesyCommands, HelpDescribesEachCommand) {
