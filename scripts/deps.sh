@@ -14,7 +14,8 @@ packages=(
   locales
   man-db
   desktop-file-utils appstream
-  dpkg-dev file
+  dpkg-dev file lintian
+  fonts-noto-core
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
