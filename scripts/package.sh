@@ -58,7 +58,17 @@ if [ "${SKIP_INSTALL_TEST:-0}" = 1 ]; then
 elif [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
   echo "install test skipped: it needs root and apt-get"
   exit 0
-elif dpkg-query -W -f='${Status}' gridwright-norvane 2>/dev/null | grep -q "install ok installed"; then
+fi
+# One install test at a time on a machine: another run would remove the package under
+# this one's checks.
+lock_dir=/run/lock
+[ -d "$lock_dir" ] || lock_dir=/tmp
+exec 9>"$lock_dir/gridwright-norvane-install-test"
+if ! flock -w 900 9; then
+  echo "install test: another run held the machine's lock for 15 minutes" >&2
+  exit 1
+fi
+if dpkg-query -W -f='${Status}' gridwright-norvane 2>/dev/null | grep -q "install ok installed"; then
   echo "install test skipped: gridwright-norvane is installed on this machine already, and stays as it is"
   exit 0
 fi
