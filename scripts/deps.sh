@@ -15,7 +15,6 @@ packages=(
   man-db
   desktop-file-utils appstream
   dpkg-dev file lintian
-  fonts-noto-core
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
