@@ -9,6 +9,7 @@
 
 #include "Angles.h"
 #include "Errors.h"
+#include "GridwrightVersion.h"
 #include "Numbers.h"
 #include "records.h"
 
@@ -328,7 +329,8 @@ double ParseAngle(const std::string& text, AngleKind kind) {
 namespace {
 
 void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& out) {
-  out << "Usage: " << kProgram << R"( COMMAND [OPTIONS] < POINTS > RESULTS
+  out << "Usage: " << kProgram << " COMMAND [OPTIONS] < POINTS > RESULTS\n"
+      << "       " << kProgram << R"( --help | --version
 
 Converts files of points with the computations of the gridwright windows: geodetic
 latitude and longitude to and from UTM, Transverse Mercator and Lambert conformal
@@ -359,6 +361,10 @@ int Dispatch(std::span<const Command* const> commands, const std::vector<std::st
   const std::string& name = args[0];
   if (name == "--help" || name == "-h") {
     PrintProgramHelp(commands, out);
+    return 0;
+  }
+  if (name == "--version") {
+    out << kProgram << ' ' << kVersion << '\n';
     return 0;
   }
   const auto found = std::find_if(commands.begin(), commands.end(), [&](const Command* c) { return name == c->name; });

@@ -13,6 +13,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "norvane_version.h"
+
 namespace norvane::cli {
 
 namespace {
@@ -86,6 +88,7 @@ std::string Reason(const std::error_code& code) {
 
 void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& out) {
   out << "Usage: " << kProgram << " COMMAND [OPTIONS]\n"
+      << "       " << kProgram << " --help | --version\n"
          "\n"
          "Evaluates the magnetic field, projects places to UTM and shifts them between\n"
          "datums in batch, with the cores of the norvane dialog; writes tables of magnetic\n"
@@ -353,6 +356,9 @@ int RunCli(std::span<const Command* const> commands, const std::vector<std::stri
   const bool help = std::any_of(rest.begin(), rest.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
   if (name == "--help" || name == "-h") {
     PrintProgramHelp(commands, out);
+    status = kStatusSuccess;
+  } else if (name == "--version") {
+    out << kProgram << ' ' << kVersion << '\n';
     status = kStatusSuccess;
   } else if (found == commands.end()) {
     err << kProgram << ": unknown command '" << EscapeControls(name) << "'\nTry '" << kProgram << " --help'.\n";
