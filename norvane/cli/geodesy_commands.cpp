@@ -62,9 +62,10 @@ const char kShiftHelp[] =
     "  lat lon [height]  ->  lat lon height\n"
     "\n"
     "lat and lon are decimal degrees within -90..90 and -180..180; height is in\n"
-    "kilometres above the ellipsoid, 0 when left out, within -1000..100000. The\n"
-    "shifted longitude is written within -180..180. At a pole the longitude is kept\n"
-    "and a place moved across the pole is written on the opposite meridian.\n"
+    "kilometres above the ellipsoid, 0 when left out, within -1000..100000; a number\n"
+    "after the place is the height, so an ID that is a number needs the height before\n"
+    "it. The shifted longitude is written within -180..180. At a pole the longitude\n"
+    "is kept and a place moved across the pole is written on the opposite meridian.\n"
     "Degrees are written with 6 decimals and kilometres with 3 unless -p N is given.\n";
 
 const char kDatumsHelp[] =
