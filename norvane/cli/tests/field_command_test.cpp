@@ -71,10 +71,16 @@ TEST(FieldCommand, ModelChosenByDate) {
 }
 
 TEST(FieldCommand, DatesOutsideTheModelsAreRefused) {
-  const CliRun r = RunCommand({"field"}, "1599.99 45 10\n2015 45 10\n2015.0 45 10 0\n-40 45 10\n1e30 45 10\n2014.9999999 45 10\n");
+  const CliRun r = RunCommand({"field", "--models", "builtin"},
+                              "1599.99 45 10\n2015 45 10\n2015.0 45 10 0\n-40 45 10\n1e30 45 10\n2014.9999999 45 10\n");
   EXPECT_EQ(r.status, 1);
   for (const std::string& line : Lines(r.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
   EXPECT_EQ(Lines(r.out).size(), 6u);
+  // The current models, the default, end at 2030.
+  const CliRun current = RunCommand({"field"}, "1599.99 45 10\n2030 45 10\n2029.9999999 45 10\n-40 45 10\n");
+  EXPECT_EQ(current.status, 1);
+  for (const std::string& line : Lines(current.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
+  EXPECT_EQ(Lines(current.out).size(), 4u);
   const CliRun fixed = RunCommand({"field", "-t", "1500"}, "45 10\n");
   EXPECT_EQ(fixed.out, "ERROR: Date out of range, try again.\n");
 }
@@ -135,7 +141,8 @@ TEST(FieldCommand, UsageErrorsAndHelp) {
   EXPECT_EQ(RunCommand({"field", "-p", "-1"}, "").status, 2);
   const CliRun help = RunCommand({"field", "--help"}, "2010 10 10\n");
   EXPECT_EQ(help.status, 0);
-  for (const char* text : {"-t DATE", "-v", "-p N", "--input-file", "D I H X Y Z F MODEL", "nT", "km", "degrees"})
+  for (const char* text : {"-t DATE", "-v", "-r", "-u", "-p N", "--input-file", "D I H X Y Z F", "MODEL", "nT",
+                           "km", "degrees", "YYYY-MM-DD", "builtin", "current", "igrf", "hr"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   // The command's description, then the exit statuses common to all commands.
   EXPECT_EQ(help.out.rfind(kFieldCommand.help, 0), 0u);
