@@ -34,12 +34,24 @@ struct HighDegreeArrangement {
   std::vector<double> coefficients;
 };
 
-thread_local HighDegreeArrangement highDegree;
+// Two of them, so that two such models used in turn (the dialog's and a copy, or one of
+// each catalogue) do not arrange their sets anew at every evaluation.
+struct HighDegreeArrangements {
+  HighDegreeArrangement slots[2];
+  int lastUsed = 0;
+};
+
+thread_local HighDegreeArrangements highDegree;
 
 // ROW's whole set for DATE arranged for the calling thread: kept while the row and date
 // stay; for the same row at another date only the degrees that move are arranged anew.
 const ArrangedSet& ArrangedRowForThisThread(const CatalogueEntry& row, float date) {
-  HighDegreeArrangement& memo = highDegree;
+  HighDegreeArrangements& arrangements = highDegree;
+  const int slot = arrangements.slots[0].row == &row   ? 0
+                   : arrangements.slots[1].row == &row ? 1
+                                                       : 1 - arrangements.lastUsed;  // the older one
+  arrangements.lastUsed = slot;
+  HighDegreeArrangement& memo = arrangements.slots[slot];
   if (memo.row == &row && memo.date == date) return memo.set;
   const int degree = SynthesisDegree(row);
   if (memo.row != &row) {

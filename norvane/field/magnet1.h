@@ -98,8 +98,9 @@ class magnet1 {
   // including, validTo, or validTo + epochStep for a single-epoch set) is outside the
   // loaded set's range, or is a NaN: then the range message replaces the content of
   // *RANGEMESSAGE (when not null) and nothing else changes. Allocates nothing (but for
-  // the first evaluation of a set above degree 12 on a thread, which keeps the set
-  // arranged for the thread and arranges it anew only for another set or date).
+  // the first evaluation of a set above degree 12 on a thread: the thread keeps the last
+  // two such sets arranged, and arranges anew only another set, or for another date the
+  // degrees that move with it).
   void evaluate(std::wstring* rangeMessage);
 
   // Whether evaluate accepts date (false for NaN).
