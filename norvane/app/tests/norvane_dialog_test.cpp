@@ -262,7 +262,13 @@ class NorvaneDialogTest : public QObject {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* found = qobject_cast<HelpWindow*>(window); found && found->isVisible()) help = found;
     QVERIFY(help);
-    QVERIFY(help->toPlainText().contains(QStringLiteral("Why the date starts at 2014.99")));
+    // The help says what each catalogue of Options, Models is, which is the default, and
+    // what the compass zones mean.
+    const QString manual = help->toPlainText();
+    for (const char* text : {"The models", "World Magnetic Model to 2030 (the default)", "Built-in Models 1600-2015",
+                             "IGRF-14 1900-2030", "WMM High Resolution 2025-2030", "Caution zone", "Blackout zone",
+                             "below 6000 nT", "below 2000 nT"})
+      QVERIFY2(manual.contains(QString::fromLatin1(text)), text);
     QString title;
     QTimer::singleShot(0, this, [&] {
       if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {

@@ -53,6 +53,28 @@ TEST(DialogCommand, StartUpAndEvents) {
   EXPECT_EQ(Columns(lines[4])[5].substr(0, 2), " -");       // the latitude went south
 }
 
+// A new user with a clock in December 2026 starts on the clock's date with today's
+// declination (the current models); the built-in models start at 2014.99. The clock may
+// be given as a calendar date.
+TEST(DialogCommand, FreshUserStartsOnTheClocksDate) {
+  const CliRun today = RunCommand({"dialog", "--clock", "2026", "350"}, "");
+  EXPECT_EQ(today.status, 0) << today.err;
+  const auto start = Columns(Lines(today.out)[0]);
+  EXPECT_EQ(start[0], "2026.96");
+  EXPECT_NE(start[1], "  ---");
+  EXPECT_EQ(start[14].substr(start[14].size() - 3), "/yr");
+  EXPECT_NE(start[15], "\u00B1 ---");  // WMM2025 has an error model
+  EXPECT_EQ(RunCommand({"dialog", "--clock", "2026-12-17"}, "").out, today.out);
+  EXPECT_EQ(Columns(Lines(RunCommand({"dialog", "--clock", "2026", "350", "--models", "builtin"}, "").out)[0])[0],
+            "2014.99");
+  const CliRun bad = RunCommand({"dialog", "--clock", "2026-02-29"}, "");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("'2026-02-29' is not a day of the calendar"), std::string::npos) << bad.err;
+  // Near the north magnetic pole the warning is the state line's last column.
+  const CliRun pole = RunCommand({"dialog", "--clock", "2026-12-17", "--place", "150", "86"}, "");
+  EXPECT_EQ(Columns(Lines(pole.out)[0])[16], "Blackout zone: compass is unreliable");
+}
+
 TEST(DialogCommand, ReportAndMapInfo) {
   const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--place", "-90.5", "-30"},
                                 "report\nmapinfo\n");
