@@ -314,6 +314,62 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double
   return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation, a2, b2));
 }
 
+// What the sums carry from one group of four orders to the next: the powers of rc for
+// the diagonal terms, and cos(m lambda), sin(m lambda) with the rotation by four orders.
+struct OrderWalk {
+  double rc4, rsr2;
+  Vec power, lowerPower, nextLowerPower;  // rc^m, rc^(m-1) (none at m = 0), and the latter
+                                          // for the next group
+  double cl4, sl4;
+  Vec cosines, sines;
+
+  [[gnu::always_inline]] explicit OrderWalk(const SynthesisPoint& point) {
+    const double rc = point.rc;
+    const double rc2 = rc * rc;
+    const double rc3 = rc2 * rc;
+    rc4 = rc2 * rc2;
+    power = Vec{1.0, rc, rc2, rc3};
+    lowerPower = Vec{0.0, 1.0, rc, rc2};
+    nextLowerPower = Vec{rc3, rc4, rc4 * rc, rc4 * rc2};
+    rsr2 = point.rs * point.r2;
+    const double cl1 = point.cl;
+    const double sl1 = point.sl;
+    const double cl2 = cl1 * cl1 - sl1 * sl1;
+    const double sl2 = sl1 * cl1 + cl1 * sl1;
+    const double cl3 = cl2 * cl1 - sl2 * sl1;
+    const double sl3 = sl2 * cl1 + cl2 * sl1;
+    cl4 = cl3 * cl1 - sl3 * sl1;
+    sl4 = sl3 * cl1 + cl3 * sl1;
+    cosines = Vec{1.0, cl1, cl2, cl3};
+    sines = Vec{0.0, sl1, sl2, sl3};
+  }
+
+  // The diagonal terms of the group at hand from its factors F(m) and m F(m), scaled by
+  // (a/r)^(n+2); the powers move on to the next group.
+  [[gnu::always_inline]] void takeDiagonal(const Vec& F, const Vec& mF, double r2, Vec& diagonalP, Vec& diagonalDP) {
+    diagonalP = F * power * r2;
+    diagonalDP = mF * lowerPower * rsr2;
+    power *= rc4;
+    lowerPower = nextLowerPower;
+    nextLowerPower *= rc4;
+  }
+
+  // Adds the sums of GROUP (degree N at most; its orders ORDER) into X, Z, Y and Yp, and
+  // turns the cosines and sines on to the next group.
+  [[gnu::always_inline]] void add(const Group& group, int N, const Vec& order, Vec& X, Vec& Y, Vec& Yp, Vec& Z) {
+    const Vec gPz = (N + 1.0) * group.gP - group.gPpartials;
+    const Vec hPz = (N + 1.0) * group.hP - group.hPpartials;
+    X += cosines * group.gdP + sines * group.hdP;
+    Z += cosines * gPz + sines * hPz;
+    // The eastward sum: m P(n,m) / cos(latitude), or s dP(n,m), its limit at the pole.
+    Y += sines * group.gdP - cosines * group.hdP;
+    Yp += order * (sines * group.gP - cosines * group.hP);
+    const Vec nextCosines = cosines * cl4 - sines * sl4;
+    sines = sines * cl4 + cosines * sl4;
+    cosines = nextCosines;
+  }
+};
+
 // The sums over all groups of orders into X (north), Y (east, the pole's form), Yp (east)
 // and Z (down, negated), by lanes. kDegree >= 0 fixes the degree at compile time, so that
 // the compiler unrolls the loops; otherwise the degree is the coefficients' own.
@@ -326,39 +382,15 @@ template <int kDegree>
   const double rs = point.rs;
   const double rc = point.rc;
   const double r2 = point.r2;
-
-  // Powers of rc for the diagonal P(n,n) and dP(n,n), four degrees at a time.
-  const double rc2 = rc * rc;
-  const double rc3 = rc2 * rc;
-  const double rc4 = rc2 * rc2;
-  Vec power = {1.0, rc, rc2, rc3};                      // rc^n
-  Vec lowerPower = {0.0, 1.0, rc, rc2};                 // rc^(n-1), none at n = 0
-  Vec nextLowerPower = {rc3, rc4, rc4 * rc, rc4 * rc2};  // the same for the next group
-  const double rsr2 = rs * r2;
-
-  // cos(m lambda) and sin(m lambda) for the first group of orders, and the rotation by
-  // four orders that moves them to the next group.
-  const double cl1 = point.cl;
-  const double sl1 = point.sl;
-  const double cl2 = cl1 * cl1 - sl1 * sl1;
-  const double sl2 = sl1 * cl1 + cl1 * sl1;
-  const double cl3 = cl2 * cl1 - sl2 * sl1;
-  const double sl3 = sl2 * cl1 + cl2 * sl1;
-  const double cl4 = cl3 * cl1 - sl3 * sl1;
-  const double sl4 = sl3 * cl1 + cl3 * sl1;
-  Vec cosines = {1.0, cl1, cl2, cl3};
-  Vec sines = {0.0, sl1, sl2, sl3};
+  OrderWalk walk(point);
 
   const Vec zero = {};
 #pragma GCC unroll 4
   for (int k = 0; 4 * k <= N; ++k) {
     const int m0 = 4 * k;
     // The diagonal of this group of orders, scaled by (a/r)^(n+2).
-    const Vec diagonalP = At(factors.diagonal + m0) * power * r2;
-    const Vec diagonalDP = At(factors.diagonalDerivative + m0) * lowerPower * rsr2;
-    power *= rc4;
-    lowerPower = nextLowerPower;
-    nextLowerPower *= rc4;
+    Vec diagonalP, diagonalDP;
+    walk.takeDiagonal(At(factors.diagonal + m0), At(factors.diagonalDerivative + m0), r2, diagonalP, diagonalDP);
     Group group;
     if (k == 0) group.P1[0] = r2;  // P(0,0)
     const int diagonalEnd = std::min(m0 + 3, N);
@@ -369,16 +401,7 @@ template <int kDegree>
 #pragma GCC unroll 12
     for (int n = diagonalEnd + 1; n <= N; ++n)
       Advance<false>(group, factors, coefficients, n, m0, rs, rc, r2, zero, zero, zero);
-    const Vec gPz = (N + 1.0) * group.gP - group.gPpartials;
-    const Vec hPz = (N + 1.0) * group.hP - group.hPpartials;
-    X += cosines * group.gdP + sines * group.hdP;
-    Z += cosines * gPz + sines * hPz;
-    // The eastward sum: m P(n,m) / cos(latitude), or s dP(n,m), its limit at the pole.
-    Y += sines * group.gdP - cosines * group.hdP;
-    Yp += At(factors.order[k]) * (sines * group.gP - cosines * group.hP);
-    const Vec nextCosines = cosines * cl4 - sines * sl4;
-    sines = sines * cl4 + cosines * sl4;
-    cosines = nextCosines;
+    walk.add(group, N, At(factors.order[k]), X, Y, Yp, Z);
   }
 }
 
@@ -524,24 +547,7 @@ void SumRecordGroups(const ArrangedSet& set, const SynthesisPoint& point, Vec& X
   const double rs = point.rs;
   const double rc = point.rc;
   const double r2 = point.r2;
-  const double rc2 = rc * rc;
-  const double rc3 = rc2 * rc;
-  const double rc4 = rc2 * rc2;
-  Vec power = {1.0, rc, rc2, rc3};
-  Vec lowerPower = {0.0, 1.0, rc, rc2};
-  Vec nextLowerPower = {rc3, rc4, rc4 * rc, rc4 * rc2};
-  const double rsr2 = rs * r2;
-
-  const double cl1 = point.cl;
-  const double sl1 = point.sl;
-  const double cl2 = cl1 * cl1 - sl1 * sl1;
-  const double sl2 = sl1 * cl1 + cl1 * sl1;
-  const double cl3 = cl2 * cl1 - sl2 * sl1;
-  const double sl3 = sl2 * cl1 + cl2 * sl1;
-  const double cl4 = cl3 * cl1 - sl3 * sl1;
-  const double sl4 = sl3 * cl1 + cl3 * sl1;
-  Vec cosines = {1.0, cl1, cl2, cl3};
-  Vec sines = {0.0, sl1, sl2, sl3};
+  OrderWalk walk(point);
 
   const double* F = set.diagonal();
   const ArrangedSet::Record* record = set.group(0);
@@ -549,14 +555,11 @@ void SumRecordGroups(const ArrangedSet& set, const SynthesisPoint& point, Vec& X
   for (int m0 = 0; m0 <= N; m0 += 4) {
     // (a/r)^m0 cos(latitude)^m0 only falls with m0: once negligible, so is every later
     // group (and the powers would go on into subnormal numbers, which are slow).
-    if (m0 > 0 && !(std::fabs(power[0]) >= kNegligibleDiagonal)) break;
+    if (m0 > 0 && !(std::fabs(walk.power[0]) >= kNegligibleDiagonal)) break;
     const Vec diagonal = {F[m0], F[m0 + 1], F[m0 + 2], F[m0 + 3]};
     const Vec order = {double(m0), double(m0 + 1), double(m0 + 2), double(m0 + 3)};
-    const Vec diagonalP = diagonal * power * r2;
-    const Vec diagonalDP = diagonal * order * lowerPower * rsr2;
-    power *= rc4;
-    lowerPower = nextLowerPower;
-    nextLowerPower *= rc4;
+    Vec diagonalP, diagonalDP;
+    walk.takeDiagonal(diagonal, diagonal * order, r2, diagonalP, diagonalDP);
     Group group;
     if (m0 == 0) group.P1[0] = r2;  // P(0,0)
     int n = std::max(m0, 1);
@@ -564,15 +567,7 @@ void SumRecordGroups(const ArrangedSet& set, const SynthesisPoint& point, Vec& X
     for (; n <= diagonalEnd; ++n, ++record)
       AdvanceRecord<true>(group, *record, rs, rc, r2, At(factors.unit[n - m0]), diagonalP, diagonalDP);
     for (; n <= N; ++n, ++record) AdvanceRecord<false>(group, *record, rs, rc, r2, zero, zero, zero);
-    const Vec gPz = (N + 1.0) * group.gP - group.gPpartials;
-    const Vec hPz = (N + 1.0) * group.hP - group.hPpartials;
-    X += cosines * group.gdP + sines * group.hdP;
-    Z += cosines * gPz + sines * hPz;
-    Y += sines * group.gdP - cosines * group.hdP;
-    Yp += order * (sines * group.gP - cosines * group.hP);
-    const Vec nextCosines = cosines * cl4 - sines * sl4;
-    sines = sines * cl4 + cosines * sl4;
-    cosines = nextCosines;
+    walk.add(group, N, order, X, Y, Yp, Z);
   }
 }
 

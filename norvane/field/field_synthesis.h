@@ -87,9 +87,10 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const 
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
                                 double longitude, double elevation, double a2, double b2);
 
-// Highest degree an ArrangedSet takes (the largest published models are of degree 133;
-// the Legendre recursion of the synthesis stays in range to well beyond it).
-inline constexpr int kMaxArrangedDegree = 720;
+// Highest degree an ArrangedSet takes. The largest published models are of degree 133;
+// the scaling of the recursion (see the synthesis) keeps its values within the range of
+// doubles, clear of subnormal numbers, to about degree 255.
+inline constexpr int kMaxArrangedDegree = 255;
 
 // A coefficient set of any degree arranged for the synthesis, once per set and date, so
 // that every point evaluated with it shares the arranging: the field model arranges its
@@ -152,11 +153,11 @@ class ArrangedSet {
 };
 
 // The field of the arranged SET at POINT (reference radius 6371.2 km). Up to degree 12
-// exactly SynthesizeField(set.low(), POINT). Above it the same sums; the groups of orders
-// whose diagonal terms fall below 1e-200 of the coefficients' scale (near the poles, where
-// cos(latitude)^m vanishes for large m) are left out, as their terms are smaller than
-// 1e-150 nT there. The summation's rounding error is about 1e-14 of the field at degree 133.
-// Allocates nothing.
+// exactly SynthesizeField(set.low(), POINT). Above it the same sums over the records;
+// near the poles, where (a/r)^m cos(latitude)^m vanishes for large orders m, the groups
+// of orders from the first where it falls below 1e-200 on are left out (their terms are
+// below 1e-150 nT). At degree 133 the result agrees with GeographicLib's summation
+// (Clenshaw) of the same coefficients to 1e-8 nT. Allocates nothing.
 FieldComponents SynthesizeField(const ArrangedSet& set, const SynthesisPoint& point);
 
 }  // namespace norvane

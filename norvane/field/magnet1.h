@@ -18,14 +18,15 @@
 // Domain: every latitude and longitude (within 1e-4 rad of a pole the cosine of the
 // latitude is taken 1e-4 rad away, so the field stays finite and close to the field
 // beside the pole); elevations from -1 to 600 km; the dates of the loaded set (for
-// magnet1 1600 <= date < 2000).
+// magnet1 1600 <= date < 2000, with the igrf catalogue up to 2025).
 //
 // Accuracy: the evaluation reproduces the model, not the Earth's field. On the same
 // ellipsoid it agrees with GeographicLib's independent summation (Clenshaw, Schmidt
-// normalisation) to 1e-6 nT and 1e-9 degree; a program that converts on WGS84 differs
-// by up to about 2 nT and 0.005 degree. How well the model describes the field is
-// stated by its makers (the IGRF/DGRF releases of IAGA, the historical models of the
-// BGS, the World Magnetic Model reports of NOAA and the BGS).
+// normalisation) to 1e-6 nT and 1e-9 degree (1e-7 nT at degree 133); a program that
+// converts the built-in sets' positions on WGS84 differs by up to about 2 nT and 0.005
+// degree. How well the model describes the field is stated by its makers (the IGRF/DGRF
+// releases of IAGA, the historical models of the BGS, the World Magnetic Model reports
+// of NOAA and the BGS; field_uncertainty.h).
 //
 // Errors: no exceptions. An elevation or date outside the loaded set's range leaves
 // the elements as they were and writes a range message into the owner's string
