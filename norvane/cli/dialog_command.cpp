@@ -73,6 +73,7 @@ const char kDialogHelp[] =
     "  report          writes the ten lines of File, Export instead of the state line\n"
     "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
     "  zoom P          the zoom trackbar moves to position P (0 to 100)\n"
+    "  models C        Options, Models: builtin, current, igrf or hr\n"
     "  skin N          Options, skin N: 1 Topo, 2 Space, 3 Nations, 4 Declination,\n"
     "                  5 Intensity\n"
     "  graticule       Options, Graditude: the graticule on or off\n"
@@ -187,6 +188,10 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     if (position < kZoomPositionMin || position > kZoomPositionMax)
       throw RecordError("no trackbar position " + rest + " (0 to 100)");
     ZoomGlobe(state, static_cast<int>(position));
+  } else if (event == "models") {
+    const std::optional<Catalogue> catalogue = ParseCatalogue(rest);
+    if (!catalogue) throw RecordError("models needs builtin, current, igrf or hr, not '" + rest + "'");
+    if (*catalogue != state.m_catalogue) state.setCatalogue(*catalogue);
   } else if (event == "skin") {
     if (rest.empty()) throw RecordError("skin needs a skin 1 to 5");
     const long skin = WholeNumber(rest, "the skin");

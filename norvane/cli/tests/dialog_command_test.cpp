@@ -70,6 +70,16 @@ TEST(DialogCommand, FreshUserStartsOnTheClocksDate) {
   const CliRun bad = RunCommand({"dialog", "--clock", "2026-02-29"}, "");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("'2026-02-29' is not a day of the calendar"), std::string::npos) << bad.err;
+  // Options, Models as an event: the built-in models bring the date to 2014.99, IGRF-14
+  // gives its model; a name of no catalogue changes nothing.
+  const CliRun models = RunCommand({"dialog", "--clock", "2026", "350"},
+                                   "models builtin\nmodels igrf\nmapinfo\nmodels all\n");
+  EXPECT_EQ(models.status, 1);
+  const auto lines = Lines(models.out);
+  EXPECT_EQ(Columns(lines[1])[0], "2014.99");
+  EXPECT_EQ(Columns(lines[2])[0], "2014.99");
+  EXPECT_NE(models.out.find("   Magenetic model: DGRF2010\nModels: IGRF-14 1900-2030\n"), std::string::npos);
+  EXPECT_EQ(lines.back(), "ERROR: models needs builtin, current, igrf or hr, not 'all'");
   // Near the north magnetic pole the warning is the state line's last column.
   const CliRun pole = RunCommand({"dialog", "--clock", "2026-12-17", "--place", "150", "86"}, "");
   EXPECT_EQ(Columns(Lines(pole.out)[0])[16], "Blackout zone: compass is unreliable");
