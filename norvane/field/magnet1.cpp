@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
 #include <vector>
 
 #include "field_elements.h"
@@ -102,8 +101,9 @@ magnet1::magnet1(std::wstring* ownerMessage)
 magnet1::magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
                  std::wstring* ownerMessage, Catalogue catalogue)
     : magnet1(ownerMessage) {
-  // With no set for the date (before 1600, from 2000 on) nothing is loaded, and the
-  // cleared range (validFrom = validTo = epochStep = 0) refuses every date.
+  // With no set for the date (before 1600, from 2000 on, with the igrf catalogue from
+  // 2025 on) nothing is loaded, and the cleared range (validFrom = validTo = epochStep =
+  // 0) refuses every date.
   if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, evaluationDate, catalogue))
     load(*entry);
   date = evaluationDate;
@@ -132,7 +132,9 @@ void magnet1::load(const CatalogueEntry& entry) {
 }
 
 bool magnet1::aboveDegree12() const {
-  return catalogueRow && SynthesisDegree(*catalogueRow) > kMaxSynthesisDegree;
+  // A set of more than the arrays' 168 values goes above degree 12.
+  return catalogueRow && (catalogueRow->mainSet.size() > std::size_t(kCoefficientCount) ||
+                          catalogueRow->secondSet.size() > std::size_t(kCoefficientCount));
 }
 
 bool magnet1::acceptsDate() const {

@@ -71,7 +71,7 @@ struct CatalogueEntry {
 };
 
 // The rows of CATALOGUE, extrapolated models newest first, then the interpolated ones in
-// date order. The current catalogue is the built-in one with the later World Magnetic
+// date order (the igrf catalogue has its historical rows last). The current catalogue is the built-in one with the later World Magnetic
 // Model generations WMM2025, WMM2020 and WMM2015v2 in front; those carry their secular
 // variation to degree 12, as published. The hr catalogue is the current one with
 // WMMHR2025 in front (main field to degree 133, secular variation to degree 15). The igrf

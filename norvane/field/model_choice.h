@@ -65,10 +65,9 @@ ModelDateRange ModelDates(Catalogue catalogue = Catalogue::builtin);
 float BoundModelDate(float date, Catalogue catalogue = Catalogue::builtin);
 
 // A new model for DATE from CATALOGUE: magnet1 before FirstExtrapolatedDate(CATALOGUE),
-// magnet2 from it on. The model loads
-// the set for the date and evaluates at LONGITUDE, LATITUDE (radians, geodetic) and
-// ELEVATION (km); a range message goes into *MESSAGE (may be null), as the models'
-// constructors do.
+// magnet2 from it on. The model loads the set for the date and evaluates at LONGITUDE,
+// LATITUDE (radians, geodetic) and ELEVATION (km); a range message goes into *MESSAGE
+// (may be null), as the models' constructors do.
 std::unique_ptr<magnet1> MakeModelForDate(float date, double longitude, double latitude,
                                           double elevation, std::wstring* message,
                                           Catalogue catalogue = Catalogue::builtin);

@@ -13,8 +13,10 @@ double At(std::span<const double> set, int i) { return std::size_t(i) < set.size
 }  // namespace
 
 int SetDegree(std::size_t count) {
-  int n = 0;
+  // N (N + 2) = (N + 1)^2 - 1: the square root gives N, the loops its rounding.
+  int n = std::max(0, static_cast<int>(std::sqrt(double(count) + 1.0)) - 1);
   while (std::size_t(CoefficientCount(n + 1)) <= count) ++n;
+  while (n > 0 && std::size_t(CoefficientCount(n)) > count) --n;
   return n;
 }
 
