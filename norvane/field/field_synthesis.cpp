@@ -6,23 +6,17 @@
 #include <cstring>
 #include <numbers>
 
+#include "synthesis_steps.h"
+
 namespace norvane {
+
+using namespace synthesis_steps;
 
 namespace {
 
 constexpr int kMaxDegree = kMaxSynthesisDegree;
 constexpr int kGroups = kOrderSlots / 4;  // groups of four orders in a row
 
-// Four orders of one degree. GCC's vector extension: the portable build of the kernel
-// does each operation as two SSE2 instructions, the x86-64-v3 build as one AVX2 one.
-// It may alias double, so that it can be read from the 32-byte aligned double tables.
-typedef double Vec __attribute__((vector_size(32), __may_alias__));
-
-// Four doubles at P (32-byte aligned). Taken and given by reference: a vector passed by
-// value would change the calling convention between the two builds.
-inline const Vec& At(const double* p) { return *reinterpret_cast<const Vec*>(p); }
-
-inline double Sum(const Vec& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
 
 // Point-independent factors of the recursion for the Schmidt quasi-normalised
 // associated Legendre functions P(n,m) of cos(colatitude) and their derivatives dP(n,m)
@@ -84,17 +78,6 @@ constexpr double kReferenceRadius = 6371.2;
 // eastward component stays finite there.
 constexpr double kPoleGuard = 1.5706963267948966;  // pi/2 - 1e-4
 
-// One group of four orders on its way down the degrees: Q and dQ (P and dP in the
-// members' names) of the last two degrees, scaled by (a/r)^(n+2), and the sums over n so
-// far.
-struct Group {
-  Vec P1 = {}, dP1 = {}, P2 = {}, dP2 = {};  // degrees n-1 and n-2
-  Vec gdP = {}, hdP = {}, gP = {}, hP = {};  // sums of g dP, h dP, g P, h P
-  // Sums over n of the partial sums gP, hP before degree n: with them the (n+1)-weighted
-  // sums are (N+1) gP - gPpartials, which costs two additions a degree instead of three
-  // multiplications.
-  Vec gPpartials = {}, hPpartials = {};
-};
 
 // Advances GROUP (orders m0..m0+3) to degree N. With kDiagonal, the slot where m = n
 // takes its diagonal term: UNIT picks the slot from DIAGONAL_P and DIAGONAL_DP (e = w = 0
@@ -429,16 +412,6 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const 
 // ---------------------------------------------------------------------------------------
 // Any degree: ArrangedSet and its kernel.
 
-namespace {
-
-// e(n, m) = (2n - 1) / sqrt(n^2 - m^2) of the recursion, m < n.
-double RecursionE(int n, int m) { return (2 * n - 1) / std::sqrt(double(n * n - m * m)); }
-
-// The groups of orders whose diagonal term (a/r)^m cos(latitude)^m falls below this are
-// left out: their terms are below 1e-150 nT (see SynthesizeField).
-constexpr double kNegligibleDiagonal = 1e-200;
-
-}  // namespace
 
 int ArrangedSet::GroupStart(int N, int m0) {
   // Group 0 holds the degrees 1 .. N, group k > 0 the degrees 4k .. N.
@@ -492,12 +465,7 @@ void ArrangedSet::arrangeDegrees(const double* coefficients, int lastDegree) {
         // K(n, m) = e(n, m) K(n - 1, m), K(m, m) = 1: the same products as the fixed
         // arrangement's.
         K[j] = m == n ? 1.0 : RecursionE(n, m) * (m < n - 1 ? K[j] : 1.0);
-        if (m < n - 1) {
-          const double w = std::sqrt(double((n - 1) * (n - 1) - m * m)) / std::sqrt(double(n * n - m * m));
-          record->beta[j] = w / (RecursionE(n, m) * RecursionE(n - 1, m));
-        } else {
-          record->beta[j] = 0.0;
-        }
+        record->beta[j] = m < n - 1 ? RecursionBeta(n, m) : 0.0;
         const double* c = coefficients + (n * n - 1) + (m == 0 ? 0 : 2 * m - 1);
         record->g[j] = c[0] * K[j];
         record->h[j] = m == 0 ? 0.0 : c[1] * K[j];
@@ -508,36 +476,6 @@ void ArrangedSet::arrangeDegrees(const double* coefficients, int lastDegree) {
 
 namespace {
 
-// Advances GROUP to degree N from the degree's RECORD, as Advance does from the fixed
-// tables; with kDiagonal the slot picked by UNIT takes its diagonal term. Terms that are
-// zero (beta in a group's first two degrees, everything at a group's first degree but
-// the diagonal) are computed all the same: one formula for every record.
-template <bool kDiagonal>
-[[gnu::always_inline]] inline void AdvanceRecord(Group& group, const ArrangedSet::Record& record, double rs,
-                                                 double rc, double r2, const Vec& unit, const Vec& diagonalP,
-                                                 const Vec& diagonalDP) {
-  const Vec b = At(record.beta) * r2;
-  Vec restP = b * group.P2;
-  Vec restDP = rc * group.P1 + b * group.dP2;
-  if constexpr (kDiagonal) {
-    restP -= unit * diagonalP;
-    restDP -= unit * diagonalDP;
-  }
-  const Vec P = rs * group.P1 - restP;
-  const Vec dP = rs * group.dP1 - restDP;
-  const Vec& g = At(record.g);
-  const Vec& h = At(record.h);
-  group.gPpartials += group.gP;
-  group.hPpartials += group.hP;
-  group.gdP += g * dP;
-  group.hdP += h * dP;
-  group.gP += g * P;
-  group.hP += h * P;
-  group.P2 = group.P1;
-  group.P1 = P;
-  group.dP2 = group.dP1;
-  group.dP1 = dP;
-}
 
 // The sums over all groups of orders of a set above degree 12, as SumGroups.
 __attribute__((target_clones("default", "arch=x86-64-v3")))
