@@ -2,7 +2,9 @@
 // trackbar positions 0 (zoom 1) and 100 (zoom 6): the renderer the dialog uses (rows
 // shared among all hardware threads) beside the plain single-threaded per-pixel loop
 // (a full evaluate of the model for every pixel of a field skin), in the same run, and
-// prints the ratio for each case. Wall-clock time, milliseconds.
+// prints the ratio for each case; the field skins with WMMHR2025 too (hr:1), which the
+// renderer draws from a grid synthesised by circles of latitude. Wall-clock time,
+// milliseconds.
 //
 //   globe_benchmark [--benchmark_filter=skin:4/zoom:0] [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
@@ -36,7 +38,8 @@ const Picture& WorldPicture() {
   return picture;
 }
 
-// The dialog's default place, 90 W 45 N, and the model of 2012.5.
+// The dialog's default place, 90 W 45 N, and the model of 2012.5 (WMM2010, degree 12), or
+// with HIGH_RESOLUTION WMMHR2025 (degree 133) at 2027.5.
 struct Scene {
   ViewState view;
   std::unique_ptr<magnet1> model;
@@ -44,13 +47,15 @@ struct Scene {
   PixelBuffer buffer;
   GlobeScene scene;
 
-  Scene(int skin, int zoomPosition) : pixels(std::size_t(kDialogViewWidth) * kDialogViewHeight) {
+  Scene(int skin, int zoomPosition, bool highResolution)
+      : pixels(std::size_t(kDialogViewWidth) * kDialogViewHeight) {
     SetUpView(view, kDialogViewWidth, kDialogViewHeight);
     ApplyZoom(view, zoomPosition);
     view.m_skin = skin;
     view.m_graticule = true;
     std::wstring message;
-    model = MakeModelForDate(2012.5f, -90 * kDeg, 45 * kDeg, 0, &message);
+    model = highResolution ? MakeModelForDate(2027.5f, -90 * kDeg, 45 * kDeg, 0, &message, Catalogue::hr)
+                           : MakeModelForDate(2012.5f, -90 * kDeg, 45 * kDeg, 0, &message);
     buffer = {pixels.data(), kDialogViewWidth, kDialogViewHeight, kDialogViewWidth};
     scene = {&view, -90 * kDeg, 45 * kDeg, WorldPicture(), 30, model.get(), 0.0};
   }
@@ -62,7 +67,7 @@ GlobeRenderer& Renderer() {
 }
 
 void Globe(benchmark::State& state) {
-  Scene s(int(state.range(0)), int(state.range(1)));
+  Scene s(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
   for (auto _ : state) {
     Renderer().draw(s.buffer, s.scene);
     benchmark::DoNotOptimize(s.pixels.data());
@@ -71,7 +76,7 @@ void Globe(benchmark::State& state) {
 }
 
 void GlobePlainLoop(benchmark::State& state) {
-  Scene s(int(state.range(0)), int(state.range(1)));
+  Scene s(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
   for (auto _ : state) {
     DrawGlobeReference(s.buffer, s.scene);
     benchmark::DoNotOptimize(s.pixels.data());
@@ -79,9 +84,12 @@ void GlobePlainLoop(benchmark::State& state) {
 }
 
 void Cases(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"skin", "zoom"});
+  b->ArgNames({"skin", "zoom", "hr"});
   for (int skin = 1; skin <= 5; ++skin)
-    for (int zoom : {0, 100}) b->Args({skin, zoom});
+    for (int zoom : {0, 100}) b->Args({skin, zoom, 0});
+  // The field skins of WMMHR2025 (degree 133): by circles of latitude in the renderer.
+  for (int skin = 4; skin <= 5; ++skin)
+    for (int zoom : {0, 100}) b->Args({skin, zoom, 1});
   b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 BENCHMARK(Globe)->Apply(Cases);

@@ -74,52 +74,70 @@ int OrderSums(const ArrangedSet::Record* record, const double* F, int N, const S
 
 // The sums over the orders at COUNT nodes (a multiple of 4 kLanes) whose cosines and
 // sines of the longitude are COSINES and SINES, kLanes vectors of four nodes at a time,
-// into the geocentric north, east and down components X, Y, Z.
+// into the geocentric north, east and down components X, Y, Z. cos(m lambda) and
+// sin(m lambda) follow from the two orders before by the Chebyshev recurrence
+//   cos((m+1) lambda) = 2 cos(lambda) cos(m lambda) - cos((m-1) lambda),
+// and the same for the sines: one fused multiply-add each. Its rounding errors grow no
+// faster than m^2 x 1e-16 (each one is carried on as sin((m-k) lambda) / sin(lambda),
+// which is at most m - k), some 2e-12 of the field at degree 133. The sums of the cosine
+// and the sine terms are kept apart, so that each order adds one step to each chain.
 template <int kLanes>
 [[gnu::always_inline]] inline void NodeSums(const double* sums, int orders, const double* cosines,
                                             const double* sines, std::size_t count, double* X, double* Y,
                                             double* Z) {
   for (std::size_t i = 0; i < count; i += 4 * kLanes) {
-    Vec cl[kLanes], sl[kLanes], c[kLanes], s[kLanes], north[kLanes], east[kLanes], down[kLanes];
+    Vec twoCl[kLanes], c[kLanes], s[kLanes], previousC[kLanes], previousS[kLanes];
+    Vec northC[kLanes], northS[kLanes], eastC[kLanes], eastS[kLanes], downC[kLanes], downS[kLanes];
+#pragma GCC unroll 8
     for (int k = 0; k < kLanes; ++k) {
-      cl[k] = *reinterpret_cast<const LooseVec*>(cosines + i + 4 * k);
-      sl[k] = *reinterpret_cast<const LooseVec*>(sines + i + 4 * k);
+      const Vec cl = *reinterpret_cast<const LooseVec*>(cosines + i + 4 * k);
+      const Vec sl = *reinterpret_cast<const LooseVec*>(sines + i + 4 * k);
+      twoCl[k] = cl + cl;
+      // Order 0, and order -1 before it.
       c[k] = Vec{} + 1.0;
       s[k] = Vec{};
-      north[k] = east[k] = down[k] = Vec{};
+      previousC[k] = cl;
+      previousS[k] = -sl;
+      northC[k] = northS[k] = eastC[k] = eastS[k] = downC[k] = downS[k] = Vec{};
     }
     const double* S = sums;
     for (int m = 0; m < orders; ++m, S += 6) {
       const double A = S[0], B = S[1], C = S[2], D = S[3], E = S[4], F = S[5];
+#pragma GCC unroll 8
       for (int k = 0; k < kLanes; ++k) {
-        north[k] += A * c[k] + B * s[k];
-        down[k] += C * c[k] + D * s[k];
-        east[k] += E * s[k] - F * c[k];
-        const Vec nextC = c[k] * cl[k] - s[k] * sl[k];
-        s[k] = s[k] * cl[k] + c[k] * sl[k];
+        northC[k] += A * c[k];
+        northS[k] += B * s[k];
+        downC[k] += C * c[k];
+        downS[k] += D * s[k];
+        eastS[k] += E * s[k];
+        eastC[k] += F * c[k];
+        const Vec nextC = twoCl[k] * c[k] - previousC[k];
+        const Vec nextS = twoCl[k] * s[k] - previousS[k];
+        previousC[k] = c[k];
+        previousS[k] = s[k];
         c[k] = nextC;
+        s[k] = nextS;
       }
     }
+#pragma GCC unroll 8
     for (int k = 0; k < kLanes; ++k) {
-      *reinterpret_cast<LooseVec*>(X + i + 4 * k) = north[k];
-      *reinterpret_cast<LooseVec*>(Y + i + 4 * k) = east[k];
-      *reinterpret_cast<LooseVec*>(Z + i + 4 * k) = -down[k];
+      *reinterpret_cast<LooseVec*>(X + i + 4 * k) = northC[k] + northS[k];
+      *reinterpret_cast<LooseVec*>(Y + i + 4 * k) = eastS[k] - eastC[k];
+      *reinterpret_cast<LooseVec*>(Z + i + 4 * k) = -(downC[k] + downS[k]);
     }
   }
 }
 
-// Nodes a step of the sums over the orders takes: two vectors of four, so that the two
-// rotations of m lambda overlap.
-constexpr int kLanes = 2;
-constexpr std::size_t kStep = 4 * kLanes;
-
-__attribute__((target_clones("default", "arch=x86-64-v3")))
-void SynthesizeNodes(const double* sums, int orders, const SynthesisPoint& point, const double* cosines,
-                     const double* sines, std::size_t count, double* x, double* y, double* z) {
+// The nodes of a row: the sums over the orders kLanes vectors at a time, the last nodes
+// padded to a whole step; then the turn to the geodetic north and down.
+template <int kLanes>
+[[gnu::always_inline]] inline void SynthesizeNodesBy(const double* sums, int orders, const SynthesisPoint& point,
+                                                     const double* cosines, const double* sines, std::size_t count,
+                                                     double* x, double* y, double* z) {
+  constexpr std::size_t kStep = 4 * kLanes;
   const std::size_t whole = count - count % kStep;
   NodeSums<kLanes>(sums, orders, cosines, sines, whole, x, y, z);
   if (whole < count) {
-    // The last nodes, padded to a whole step.
     alignas(32) double c[kStep], s[kStep], X[kStep], Y[kStep], Z[kStep];
     const std::size_t rest = count - whole;
     for (std::size_t k = 0; k < kStep; ++k) {
@@ -131,7 +149,6 @@ void SynthesizeNodes(const double* sums, int orders, const SynthesisPoint& point
     std::memcpy(y + whole, Y, rest * sizeof(double));
     std::memcpy(z + whole, Z, rest * sizeof(double));
   }
-  // Back to the geodetic north and down.
   const double cd = point.cd;
   const double sd = point.sd;
   for (std::size_t i = 0; i < count; ++i) {
@@ -140,6 +157,28 @@ void SynthesizeNodes(const double* sums, int orders, const SynthesisPoint& point
     x[i] = north * cd + down * sd;
     z[i] = down * cd - north * sd;
   }
+}
+
+// A step of one vector of four nodes holds the 11 vectors of a node's sums in the 16
+// registers of AVX2; with the 32 of AVX-512 three vectors at a time keep the units busy
+// (about 1.4 times the speed, measured on the whole-globe grid).
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+void SynthesizeNodes(const double* sums, int orders, const SynthesisPoint& point, const double* cosines,
+                     const double* sines, std::size_t count, double* x, double* y, double* z) {
+  SynthesizeNodesBy<1>(sums, orders, point, cosines, sines, count, x, y, z);
+}
+
+__attribute__((target("arch=x86-64-v4")))
+void SynthesizeNodesAvx512(const double* sums, int orders, const SynthesisPoint& point, const double* cosines,
+                           const double* sines, std::size_t count, double* x, double* y, double* z) {
+  SynthesizeNodesBy<3>(sums, orders, point, cosines, sines, count, x, y, z);
+}
+
+bool HasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                          __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512cd");
+  return has;
 }
 
 }  // namespace
@@ -199,7 +238,8 @@ void CircleSynthesis::setCircle(const ArrangedSet& set, double latitude, double 
 void CircleSynthesis::synthesize(const CircleNodes& nodes, std::size_t first, std::size_t count, double* x,
                                  double* y, double* z) const {
   if (count == 0) return;
-  SynthesizeNodes(sums_.data(), orders_, point_, nodes.cosines() + first, nodes.sines() + first, count, x, y, z);
+  (HasAvx512() ? SynthesizeNodesAvx512 : SynthesizeNodes)(sums_.data(), orders_, point_, nodes.cosines() + first,
+                                                          nodes.sines() + first, count, x, y, z);
 }
 
 }  // namespace norvane

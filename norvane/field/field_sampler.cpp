@@ -16,8 +16,7 @@ FieldSampler::FieldSampler(const magnet1& model)
 
 bool FieldSampler::sample(double longitude, double latitude, double elevationKm,
                           double& declination, double& total) const {
-  if (!ElevationWithinLimits(elevationKm, minElevation_, maxElevation_) || !dateAccepted_)
-    return false;
+  if (!accepts(elevationKm)) return false;
   const FieldComponents field =
       SynthesizeField(coefficients_, ToSynthesisPoint(latitude, longitude, elevationKm, ellipsoidA2_, ellipsoidB2_));
   const FieldElements elements = DeriveFieldElements(field.x, field.y, field.z);

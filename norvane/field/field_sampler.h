@@ -3,10 +3,9 @@
 #pragma once
 
 #include "field_synthesis.h"
+#include "magnet1.h"
 
 namespace norvane {
-
-class magnet1;
 
 // A snapshot of a field model (magnet1 or magnet2) at the model's current date: its
 // coefficients for that date, their degree and the model's accepted ranges. sample then
@@ -42,6 +41,19 @@ class FieldSampler {
   // Whether the snapshot's date is within the model's range (otherwise sample refuses
   // every point).
   bool acceptsDate() const { return dateAccepted_; }
+
+  // Whether sample accepts ELEVATION_KM at the snapshot's date: the date within the
+  // model's range and the elevation within its limits.
+  bool accepts(double elevationKm) const {
+    return dateAccepted_ && ElevationWithinLimits(elevationKm, minElevation_, maxElevation_);
+  }
+
+  // The snapshot's coefficients, arranged for the synthesis, and the ellipsoid of its
+  // geodetic positions (squared semi-axes, km^2): for a synthesis of many points at once
+  // (circle_synthesis.h) with the same values.
+  const ArrangedSet& coefficients() const { return coefficients_; }
+  double ellipsoidA2() const { return ellipsoidA2_; }
+  double ellipsoidB2() const { return ellipsoidB2_; }
 
  private:
   ArrangedSet coefficients_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field_colours.h"
+#include "field_elements.h"
 #include "field_sampler.h"
 #include "globe_projection.h"
 #include "graticule.h"
@@ -87,6 +88,12 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
   if (field) sampler.emplace(*scene.model);
   const int fixedBand = field ? FieldBand(view.m_skin, scene.model->declination, scene.model->total) : 0;
 
+  if (field && sampler->accepts(scene.elevationKm) && sampler->coefficients().degree() > kMaxPerPixelDegree) {
+    drawFieldByCircles(buffer, scene, *sampler);
+    DrawOverlay(buffer, scene);
+    return;
+  }
+
   // Row index r runs over j = halfRows - 1 - r, the view's rows from the top of the globe.
   auto drawRow = [&](int, int r) {
     const int j = e.halfRows - 1 - r;
@@ -113,6 +120,57 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
   pool_.forEachRow(2 * e.halfRows, drawRow);
 
   DrawOverlay(buffer, scene);
+}
+
+void GlobeRenderer::drawFieldByCircles(const PixelBuffer& buffer, const GlobeScene& scene, const FieldSampler& sampler) {
+  const ViewState& view = *scene.view;
+  const Extent e = ExtentOf(view);
+  const GlobeProjection project(e.radius, scene.longitude, scene.latitude);
+  const std::size_t pixels = std::size_t(buffer.width) * buffer.height;
+  if (pixelLatitudes_.size() < pixels) {
+    pixelLatitudes_.resize(pixels);
+    pixelLongitudes_.resize(pixels);
+  }
+  grid_.begin(e.radius, scene.longitude, pool_.threads());
+
+  // The pixels of a row of the view, from the top of the globe (as in draw), calling
+  // PIXEL(x, y, index of the pixel) for each.
+  auto forEachPixel = [&](int r, auto&& pixel) {
+    const int j = e.halfRows - 1 - r;
+    const int y = e.cy - j;
+    if (y < 0 || y >= buffer.height) return;
+    for (int i = -e.halfColumns; i < e.halfColumns; ++i) {
+      if (e.radius * e.radius - i * i - j * j <= 0) continue;
+      pixel(e.cx + i, y, j, i, std::size_t(y) * buffer.width + (e.cx + i));
+    }
+  };
+  // First the points under the pixels and the picture's colours; the grid learns which
+  // nodes the pixels need.
+  auto locateRow = [&](int worker, int r) {
+    std::uint32_t* out = nullptr;
+    forEachPixel(r, [&](int x, int y, int j, int i, std::size_t index) {
+      if (!out) out = buffer.row(y);
+      GeographicPoint point = project(i, j);
+      point.longitude = WrapGlobeLongitude(point.longitude);
+      out[x] = 0xFF000000u | PictureColour(scene.picture, point);
+      pixelLatitudes_[index] = point.latitude;
+      pixelLongitudes_[index] = point.longitude;
+      grid_.cover(worker, point.latitude, point.longitude);
+    });
+  };
+  pool_.forEachRow(2 * e.halfRows, locateRow);
+  grid_.synthesize(pool_, sampler, scene.elevationKm);
+  // Then each pixel's field from the grid, and its band over the picture's colour.
+  auto colourRow = [&](int, int r) {
+    std::uint32_t* out = nullptr;
+    forEachPixel(r, [&](int x, int y, int, int, std::size_t index) {
+      if (!out) out = buffer.row(y);
+      const FieldComponents c = grid_.at(pixelLatitudes_[index], pixelLongitudes_[index]);
+      const FieldElements elements = DeriveFieldElements(c.x, c.y, c.z);
+      out[x] = FieldPixel(out[x], FieldBand(view.m_skin, elements.declination, elements.total));
+    });
+  };
+  pool_.forEachRow(2 * e.halfRows, colourRow);
 }
 
 void DrawGlobeReference(const PixelBuffer& buffer, const GlobeScene& scene) {

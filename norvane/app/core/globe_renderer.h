@@ -5,6 +5,10 @@
 // of threads.
 #pragma once
 
+#include <vector>
+
+#include "field_sampler.h"
+#include "field_skin_grid.h"
 #include "magnet1.h"
 #include "picture.h"
 #include "pixel_buffer.h"
@@ -27,6 +31,11 @@ struct GlobeScene {
   double elevationKm = 0;
 };
 
+// The highest degree of a model whose field skins are evaluated at every pixel; above it
+// (WMMHR2025, degree 133) the field is synthesised on a grid by circles of latitude and
+// interpolated to the pixels (field_skin_grid.h).
+inline constexpr int kMaxPerPixelDegree = 13;
+
 // Whether SKIN colours the globe by the field (4 Declination, 5 Intensity).
 inline bool IsFieldSkin(int skin) { return skin == 4 || skin == 5; }
 
@@ -48,12 +57,20 @@ class GlobeRenderer {
   //      or for skins 4 and 5 that colour exclusive-or the ramp colour of the field's
   //      band there (field_colours.h);
   //   3. with the graticule on, the graticule and the centre dot.
+  // For a model above degree 13 the field of each pixel is interpolated from a grid
+  // synthesised by circles of latitude (field_skin_grid.h) rather than evaluated there:
+  // the same bands but for pixels within about 1e-4 of the field's variation between
+  // pixels of a band's edge.
   // Pixels the view's rule puts outside the buffer are left out. A model that refuses
   // its date or the elevation colours every pixel by the model's own results.
   void draw(const PixelBuffer& buffer, const GlobeScene& scene);
 
  private:
+  void drawFieldByCircles(const PixelBuffer& buffer, const GlobeScene& scene, const FieldSampler& sampler);
+
   RowPool pool_;
+  FieldSkinGrid grid_;
+  std::vector<double> pixelLatitudes_, pixelLongitudes_;  // of the pixels, for the grid
 };
 
 // The same picture by the plain per-pixel loop, on one thread, with a full evaluate of
