@@ -119,4 +119,14 @@ FieldElements DeriveFieldElements(double x, double y, double z) {
   return e;
 }
 
+DeclinationAndTotal DeriveDeclinationAndTotal(double x, double y, double z) {
+  // DeriveFieldElements' rules for these two, without the inclination's arctangent: the
+  // scalar arctangent gives the bits of the pair's lane.
+  const double horizontal = std::sqrt(x * x + y * y);
+  const double total = std::sqrt(x * x + y * y + z * z);
+  if (total < 1e-4 || horizontal < 1e-4) return {kUndefinedAngle, total};
+  if (horizontal + x < 200) return {std::atan2(y, x), total};
+  return {2 * Arctangent2(y, horizontal + x), total};
+}
+
 }  // namespace norvane

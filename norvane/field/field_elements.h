@@ -19,4 +19,12 @@ struct FieldElements {
 // there the half-angle form loses accuracy and the declination is atan2(Y, X).
 FieldElements DeriveFieldElements(double x, double y, double z);
 
+// The declination and the total intensity alone, as DeriveFieldElements gives them (the
+// same bits), for a caller that needs no more: a picture of the field.
+struct DeclinationAndTotal {
+  double declination;
+  double total;
+};
+DeclinationAndTotal DeriveDeclinationAndTotal(double x, double y, double z);
+
 }  // namespace norvane

@@ -19,7 +19,18 @@ bool FieldSampler::sample(double longitude, double latitude, double elevationKm,
   if (!accepts(elevationKm)) return false;
   const FieldComponents field =
       SynthesizeField(coefficients_, ToSynthesisPoint(latitude, longitude, elevationKm, ellipsoidA2_, ellipsoidB2_));
-  const FieldElements elements = DeriveFieldElements(field.x, field.y, field.z);
+  const DeclinationAndTotal elements = DeriveDeclinationAndTotal(field.x, field.y, field.z);
+  declination = elements.declination;
+  total = elements.total;
+  return true;
+}
+
+bool FieldSampler::sample(const PointTrigonometry& trig, double elevationKm, double& declination,
+                          double& total) const {
+  if (!accepts(elevationKm)) return false;
+  const FieldComponents field =
+      SynthesizeField(coefficients_, ToSynthesisPoint(trig, elevationKm, ellipsoidA2_, ellipsoidB2_));
+  const DeclinationAndTotal elements = DeriveDeclinationAndTotal(field.x, field.y, field.z);
   declination = elements.declination;
   total = elements.total;
   return true;

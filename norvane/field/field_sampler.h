@@ -38,6 +38,10 @@ class FieldSampler {
   bool sample(double longitude, double latitude, double elevationKm, double& declination,
               double& total) const;
 
+  // The same at the point of TRIG (latitude, and the sines and cosines of the latitude
+  // and longitude): the values of sample at that latitude and longitude to rounding.
+  bool sample(const PointTrigonometry& trig, double elevationKm, double& declination, double& total) const;
+
   // Whether the snapshot's date is within the model's range (otherwise sample refuses
   // every point).
   bool acceptsDate() const { return dateAccepted_; }

@@ -252,20 +252,15 @@ const ArrangedCoefficients& ArrangedForThisThread(const double* coefficients, in
 //   sums over n of g dP, h dP, g P, h P, (n+1) g P, (n+1) h P (see Group),
 // with P and dP scaled by (a/r)^(n+2); the orders are combined with cos(m lambda) and
 // sin(m lambda) at the end. The same terms as the textbook double sum, in another order.
-SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
-                                double b2) {
-  Pair sines, cosines;
-  SinCosPair(Pair{latitude, longitude}, sines, cosines);
-  const double s = sines[0];
-  double c = cosines[0];
-  if (std::numbers::pi / 2 - latitude < 1e-4)
-    c = std::cos(kPoleGuard);
-  else if (latitude + std::numbers::pi / 2 < 1e-4)
-    c = std::cos(-kPoleGuard);
+namespace {
 
+// The point from the sine S of the latitude and the cosine C (already guarded near the
+// poles), the cosine and sine of the longitude CL, SL, the elevation H and the
+// ellipsoid A2, B2.
+[[gnu::always_inline]] inline SynthesisPoint PointOf(double s, double c, double cl, double sl, double h, double a2,
+                                                     double b2) {
   // Geodetic to geocentric: radius r and the rotation (cd, sd) from the geodetic to the
   // geocentric vertical.
-  const double h = elevation;
   const double A = a2 * c * c;
   const double B = b2 * s * s;
   const double C = A + B;
@@ -287,9 +282,30 @@ SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevat
   point.sd = sdr / r;
   point.sp = spr / r;
   point.cp = cpr / r;
-  point.cl = cosines[1];
-  point.sl = sines[1];
+  point.cl = cl;
+  point.sl = sl;
   return point;
+}
+
+// The cosine C of LATITUDE, or near a pole the cosine at the guard.
+[[gnu::always_inline]] inline double GuardedCosine(double latitude, double c) {
+  if (std::numbers::pi / 2 - latitude < 1e-4) return std::cos(kPoleGuard);
+  if (latitude + std::numbers::pi / 2 < 1e-4) return std::cos(-kPoleGuard);
+  return c;
+}
+
+}  // namespace
+
+SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
+                                double b2) {
+  Pair sines, cosines;
+  SinCosPair(Pair{latitude, longitude}, sines, cosines);
+  return PointOf(sines[0], GuardedCosine(latitude, cosines[0]), cosines[1], sines[1], elevation, a2, b2);
+}
+
+SynthesisPoint ToSynthesisPoint(const PointTrigonometry& trig, double elevation, double a2, double b2) {
+  return PointOf(trig.sinLatitude, GuardedCosine(trig.latitude, trig.cosLatitude), trig.cosLongitude,
+                 trig.sinLongitude, elevation, a2, b2);
 }
 
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,

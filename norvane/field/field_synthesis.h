@@ -75,6 +75,19 @@ struct SynthesisPoint {
 SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
                                 double b2);
 
+// A geodetic point by its latitude (radians) and the sines and cosines of its latitude and
+// longitude, for a caller that has them from its own algebra (the globe's projection
+// gives them without the angles' functions).
+struct PointTrigonometry {
+  double latitude;
+  double sinLatitude, cosLatitude;
+  double cosLongitude, sinLongitude;
+};
+
+// ToSynthesisPoint from TRIG: the same point to rounding (the same pole guard, by the
+// latitude).
+SynthesisPoint ToSynthesisPoint(const PointTrigonometry& trig, double elevation, double a2, double b2);
+
 // The field of COEFFICIENTS at POINT (reference radius 6371.2 km). The summation's
 // rounding error is about 1e-15 of the field. Allocates nothing. On processors with AVX2
 // and FMA a vectorised build of the kernel is chosen at run time; its results agree with

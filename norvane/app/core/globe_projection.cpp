@@ -35,11 +35,33 @@ GlobeProjection::GlobeProjection(int radius, double longitude0, double latitude0
     : radius_(radius),
       longitude0_(longitude0),
       sinLatitude0_(std::sin(latitude0)),
-      cosLatitude0_(std::cos(latitude0)) {}
+      cosLatitude0_(std::cos(latitude0)),
+      sinLongitude0_(std::sin(longitude0)),
+      cosLongitude0_(std::cos(longitude0)) {}
 
 GeographicPoint GlobeProjection::operator()(int i, int j) const {
   const double v = std::sqrt(static_cast<double>(SquaredRest(radius_, i, j)));
   return Inverse(radius_, longitude0_, sinLatitude0_, cosLatitude0_, i, j, v);
+}
+
+void GlobeProjection::project(int i, int j, GeographicPoint& point, PointTrigonometry& trig) const {
+  const double v = std::sqrt(static_cast<double>(SquaredRest(radius_, i, j)));
+  point = Inverse(radius_, longitude0_, sinLatitude0_, cosLatitude0_, i, j, v);
+  // Inverse's arguments of the arctangent: the point's direction about the axis.
+  const double east = v * cosLatitude0_ - j * sinLatitude0_;
+  const double west = -i;
+  const double axisDistance = std::sqrt(west * west + east * east);
+  trig.latitude = point.latitude;
+  trig.sinLatitude = std::clamp((j * cosLatitude0_ + v * sinLatitude0_) / radius_, -1.0, 1.0);
+  trig.cosLatitude = axisDistance / radius_;
+  double cosine = 1.0, sine = 0.0;  // of the arctangent's angle; at the pole its value 0
+  if (axisDistance > 0) {
+    cosine = west / axisDistance;
+    sine = east / axisDistance;
+  }
+  // Turned by lambda0 - pi/2.
+  trig.cosLongitude = sine * cosLongitude0_ + cosine * sinLongitude0_;
+  trig.sinLongitude = sine * sinLongitude0_ - cosine * cosLongitude0_;
 }
 
 double WrapGlobeLongitude(double longitude) {

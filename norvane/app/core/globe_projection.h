@@ -2,6 +2,8 @@
 // view pixel, and the pixel of a plate carree picture that shows it.
 #pragma once
 
+#include "field_synthesis.h"
+
 namespace norvane {
 
 struct GeographicPoint {
@@ -30,11 +32,21 @@ class GlobeProjection {
   GlobeProjection(int radius, double longitude0, double latitude0);
   GeographicPoint operator()(int i, int j) const;
 
+  // The point under (I, J) as operator() gives it (POINT, the same numbers), and the
+  // sines and cosines of its latitude and longitude from the projection's own algebra
+  // (TRIG, latitude and longitude not wrapped): with p = (-i, v cos phi0 - j sin phi0)
+  // the point's distance from the axis, cos(latitude) = |p| / R, and the longitude's
+  // cosine and sine are those of p's direction turned by lambda0 - pi/2. They agree with
+  // the sines and cosines of POINT's angles to rounding.
+  void project(int i, int j, GeographicPoint& point, PointTrigonometry& trig) const;
+
  private:
   int radius_;
   double longitude0_;
   double sinLatitude0_;
   double cosLatitude0_;
+  double sinLongitude0_;
+  double cosLongitude0_;
 };
 
 // A longitude brought into -pi..pi: above pi 2pi is subtracted, below -pi it is added.

@@ -103,17 +103,21 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
     for (int i = -e.halfColumns; i < e.halfColumns; ++i) {
       const int u = e.radius * e.radius - i * i - j * j;
       if (u <= 0) continue;
-      GeographicPoint point = project(i, j);
-      point.longitude = WrapGlobeLongitude(point.longitude);
-      const std::uint32_t colour = PictureColour(scene.picture, point);
       const int x = e.cx + i;
       if (!field) {
-        out[x] = 0xFF000000u | colour;
+        GeographicPoint point = project(i, j);
+        point.longitude = WrapGlobeLongitude(point.longitude);
+        out[x] = 0xFF000000u | PictureColour(scene.picture, point);
         continue;
       }
+      // The field at the point from the projection's sines and cosines.
+      GeographicPoint point;
+      PointTrigonometry trig;
+      project.project(i, j, point, trig);
+      point.longitude = WrapGlobeLongitude(point.longitude);
+      const std::uint32_t colour = PictureColour(scene.picture, point);
       double declination = 0, total = 0;
-      const bool sampled =
-          sampler->sample(point.longitude, point.latitude, scene.elevationKm, declination, total);
+      const bool sampled = sampler->sample(trig, scene.elevationKm, declination, total);
       out[x] = FieldPixel(colour, sampled ? FieldBand(view.m_skin, declination, total) : fixedBand);
     }
   };
