@@ -174,12 +174,6 @@ void SynthesizeNodesAvx512(const double* sums, int orders, const SynthesisPoint&
   SynthesizeNodesBy<3>(sums, orders, point, cosines, sines, count, x, y, z);
 }
 
-bool HasAvx512() {
-  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                          __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw") &&
-                          __builtin_cpu_supports("avx512cd");
-  return has;
-}
 
 }  // namespace
 
@@ -203,36 +197,11 @@ void CircleNodes::assign(std::span<const double> longitudes) {
 
 void CircleSynthesis::setCircle(const ArrangedSet& set, double latitude, double elevation, double a2, double b2) {
   point_ = ToSynthesisPoint(latitude, 0.0, elevation, a2, b2);
-  const int N = set.degree();
-  const ArrangedSet::Record* records;
-  const double* diagonal;
-  if (N > kMaxSynthesisDegree) {
-    records = set.group(0);
-    diagonal = set.diagonal();
-  } else {
-    // The fixed arrangement as records: its products g K, h K with the recursion's
-    // factors beta, for the same sums.
-    const ArrangedCoefficients& low = set.low();
-    lowRecords_.resize(ArrangedSet::GroupStart(N, 4 * (N / 4 + 1)));
-    lowDiagonal_.assign(N + 4, 0.0);
-    lowDiagonal_[0] = 1.0;
-    for (int n = 1; n <= N; ++n) lowDiagonal_[n] = n == 1 ? 1.0 : lowDiagonal_[n - 1] * std::sqrt(1.0 - 0.5 / n);
-    for (int m0 = 0; m0 <= N; m0 += 4) {
-      ArrangedSet::Record* record = lowRecords_.data() + ArrangedSet::GroupStart(N, m0);
-      for (int n = std::max(m0, 1); n <= N; ++n, ++record)
-        for (int j = 0; j < 4; ++j) {
-          const int m = m0 + j;
-          record->beta[j] = m < n - 1 ? RecursionBeta(n, m) : 0.0;
-          record->g[j] = m <= n ? low.g[n][m] : 0.0;
-          record->h[j] = m <= n ? low.h[n][m] : 0.0;
-        }
-    }
-    records = lowRecords_.data();
-    diagonal = lowDiagonal_.data();
-  }
+  records_.assign(set);
+  const int N = records_.degree();
   const std::size_t needed = 6 * std::size_t(4 * (N / 4 + 1));
   if (sums_.size() < needed) sums_.resize(needed);
-  orders_ = OrderSums(records, diagonal, N, point_, sums_.data());
+  orders_ = OrderSums(records_.records(), records_.diagonal(), N, point_, sums_.data());
 }
 
 void CircleSynthesis::synthesize(const CircleNodes& nodes, std::size_t first, std::size_t count, double* x,

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "field_synthesis.h"
+#include "set_records.h"
 
 namespace norvane {
 
@@ -70,8 +71,7 @@ class CircleSynthesis {
   SynthesisPoint point_{};
   int orders_ = 0;             // orders 0 .. orders_ - 1 have sums; the others vanish
   std::vector<double> sums_;   // A, B, C, D, E, F of order m at 6 m .. 6 m + 5
-  std::vector<ArrangedSet::Record> lowRecords_;  // a set of degree <= 12 as records
-  std::vector<double> lowDiagonal_;              // and its diagonal factors
+  SetRecords records_;
 };
 
 }  // namespace norvane

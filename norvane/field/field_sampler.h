@@ -2,7 +2,9 @@
 // at many points, fast and without touching the model.
 #pragma once
 
+#include "batch_synthesis.h"
 #include "field_synthesis.h"
+#include "set_records.h"
 #include "magnet1.h"
 
 namespace norvane {
@@ -18,13 +20,15 @@ namespace norvane {
 // and elevation. The model's own place, elements, coefficients and message are never
 // read after construction nor written. sample is const, allocates nothing and touches
 // no shared state, so one sampler may serve several threads at once; it holds about
-// 3.5 kB (and for a set above degree 12 its arrangement, some 220 kB at degree 133) and
-// may be copied.
+// 3.5 kB and the set's records (and for a set above degree 12 its arrangement, some
+// 220 kB at degree 133) and may be copied.
 class FieldSampler {
  public:
   // Snapshots MODEL at its date (model.date) with the model's own coefficient rule
   // (arrangeForDate). Later changes to MODEL do not reach the sampler.
   explicit FieldSampler(const magnet1& model);
+  FieldSampler(const FieldSampler& other);
+  FieldSampler& operator=(const FieldSampler& other);
 
   // The declination DECLINATION (radians, positive east of north; kUndefinedAngle when
   // the horizontal field is below 1e-4 nT) and the total intensity TOTAL (nT) at geodetic
@@ -41,6 +45,12 @@ class FieldSampler {
   // The same at the point of TRIG (latitude, and the sines and cosines of the latitude
   // and longitude): the values of sample at that latitude and longitude to rounding.
   bool sample(const PointTrigonometry& trig, double elevationKm, double& declination, double& total) const;
+
+  // sample at TRIG[0 .. COUNT - 1] (COUNT at most kBatchPoints) into DECLINATIONS and
+  // TOTALS, the points summed side by side (batch_synthesis.h): the same values to
+  // rounding. False, and nothing written, when sample would refuse ELEVATION_KM.
+  bool sampleBatch(const PointTrigonometry* trig, int count, double elevationKm, double* declinations,
+                   double* totals) const;
 
   // Whether the snapshot's date is within the model's range (otherwise sample refuses
   // every point).
@@ -61,6 +71,7 @@ class FieldSampler {
 
  private:
   ArrangedSet coefficients_;
+  SetRecords records_;  // of coefficients_, for sampleBatch
   double ellipsoidA2_;  // the model's ellipsoid, km^2
   double ellipsoidB2_;
   float minElevation_;

@@ -78,4 +78,13 @@ template <bool kDiagonal>
   group.dP1 = dP;
 }
 
+// Whether the processor has the AVX-512 of x86-64-v4, for the kernels that take eight
+// doubles or three vectors of four at a time there.
+inline bool HasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                          __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512cd");
+  return has;
+}
+
 }  // namespace norvane::synthesis_steps

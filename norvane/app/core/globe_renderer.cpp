@@ -100,6 +100,19 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
     const int y = e.cy - j;
     if (y < 0 || y >= buffer.height) return;
     std::uint32_t* out = buffer.row(y);
+    // A field skin's pixels go to the sampler eight at a time: their points, as the
+    // projection's algebra gives their sines and cosines, and their picture's colours.
+    PointTrigonometry batch[kBatchPoints];
+    std::uint32_t colours[kBatchPoints];
+    int columns[kBatchPoints];
+    int pending = 0;
+    auto colourBatch = [&] {
+      double declinations[kBatchPoints], totals[kBatchPoints];
+      const bool sampled = sampler->sampleBatch(batch, pending, scene.elevationKm, declinations, totals);
+      for (int k = 0; k < pending; ++k)
+        out[columns[k]] = FieldPixel(colours[k], sampled ? FieldBand(view.m_skin, declinations[k], totals[k]) : fixedBand);
+      pending = 0;
+    };
     for (int i = -e.halfColumns; i < e.halfColumns; ++i) {
       const int u = e.radius * e.radius - i * i - j * j;
       if (u <= 0) continue;
@@ -110,16 +123,14 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
         out[x] = 0xFF000000u | PictureColour(scene.picture, point);
         continue;
       }
-      // The field at the point from the projection's sines and cosines.
       GeographicPoint point;
-      PointTrigonometry trig;
-      project.project(i, j, point, trig);
+      project.project(i, j, point, batch[pending]);
       point.longitude = WrapGlobeLongitude(point.longitude);
-      const std::uint32_t colour = PictureColour(scene.picture, point);
-      double declination = 0, total = 0;
-      const bool sampled = sampler->sample(trig, scene.elevationKm, declination, total);
-      out[x] = FieldPixel(colour, sampled ? FieldBand(view.m_skin, declination, total) : fixedBand);
+      colours[pending] = PictureColour(scene.picture, point);
+      columns[pending] = x;
+      if (++pending == kBatchPoints) colourBatch();
     }
+    if (pending > 0) colourBatch();
   };
   pool_.forEachRow(2 * e.halfRows, drawRow);
 

@@ -90,6 +90,63 @@ TEST(FieldSampler, GivesTheValuesOfEvaluate) {
   }
 }
 
+// The point given by the sines and cosines of its angles, and eight points summed side by
+// side, give sample's values to rounding: every kind of model and degree, the poles and
+// the points beside them, and batches of one to eight points; a copy of the sampler
+// gives the same; a refused elevation writes nothing.
+TEST(FieldSampler, BatchesAndSinesGiveTheSameValues) {
+  struct Case {
+    bool interpolated;
+    float date;
+    double elevation;
+    Catalogue catalogue;
+  };
+  const Case cases[] = {
+      {false, 2012.5f, 0.0, Catalogue::builtin}, {true, 1777.7f, 10.0, Catalogue::builtin},
+      {true, 1947.5f, 300.0, Catalogue::builtin}, {false, 2026.9f, 120.0, Catalogue::current},
+      {true, 2012.3f, 35.0, Catalogue::igrf},     {false, 2027.0f, 0.0, Catalogue::igrf},
+      {false, 2028.4f, 400.0, Catalogue::hr},
+  };
+  const std::vector<Point> places = Places();
+  for (const Case& c : cases) {
+    std::unique_ptr<magnet1> model = Model(c.interpolated, c.date, c.elevation, c.catalogue);
+    const FieldSampler original(*model);
+    const FieldSampler sampler = original;  // a copy serves as well
+    double worstAngle = 0, worstTotal = 0;
+    for (std::size_t first = 0; first < places.size();) {
+      const int count = 1 + int(first % kBatchPoints);
+      PointTrigonometry trig[kBatchPoints];
+      double expectedD[kBatchPoints], expectedF[kBatchPoints];
+      int n = 0;
+      for (; n < count && first + n < places.size(); ++n) {
+        const Point& p = places[first + n];
+        trig[n] = {p.latitude, std::sin(p.latitude), std::cos(p.latitude), std::cos(p.longitude), std::sin(p.longitude)};
+        ASSERT_TRUE(sampler.sample(p.longitude, p.latitude, c.elevation, expectedD[n], expectedF[n]));
+        double d = 0, f = 0;
+        ASSERT_TRUE(sampler.sample(trig[n], c.elevation, d, f));
+        worstAngle = std::max(worstAngle, std::fabs(d - expectedD[n]));
+        worstTotal = std::max(worstTotal, std::fabs(f - expectedF[n]) / expectedF[n]);
+      }
+      double d[kBatchPoints], f[kBatchPoints];
+      ASSERT_TRUE(sampler.sampleBatch(trig, n, c.elevation, d, f));
+      for (int k = 0; k < n; ++k) {
+        double difference = std::fabs(d[k] - expectedD[k]);
+        if (difference > std::numbers::pi) difference = 2 * std::numbers::pi - difference;
+        worstAngle = std::max(worstAngle, difference);
+        worstTotal = std::max(worstTotal, std::fabs(f[k] - expectedF[k]) / expectedF[k]);
+      }
+      first += n;
+    }
+    EXPECT_LT(worstAngle, 1e-11) << c.date;
+    EXPECT_LT(worstTotal, 1e-13) << c.date;
+    double d = 7, f = 7;
+    const PointTrigonometry trig{0.1, std::sin(0.1), std::cos(0.1), 1.0, 0.0};
+    EXPECT_FALSE(sampler.sampleBatch(&trig, 1, 600.5, &d, &f));
+    EXPECT_EQ(d, 7);
+    EXPECT_EQ(f, 7);
+  }
+}
+
 // The element rules of the models: no field gives the undefined marker, a field pointing
 // south gives a declination of exactly pi.
 TEST(FieldSampler, SharesTheElementRules) {
