@@ -37,8 +37,12 @@ void CheckGdal(bool ok, const ReplacingFile& file) {
     CPLErrorReset();
     return;
   }
-  const std::string message = CPLGetLastErrorMsg();
+  // The message's first line, without the trailing blanks and stops some drivers add
+  // (the netCDF driver goes on with a line naming its source file).
+  std::string message = CPLGetLastErrorMsg();
   CPLErrorReset();
+  message = message.substr(0, message.find('\n'));
+  while (!message.empty() && (message.back() == ' ' || message.back() == '.')) message.pop_back();
   file.Fail(message.empty() ? "GDAL could not write it" : message);
 }
 

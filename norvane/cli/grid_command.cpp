@@ -274,9 +274,10 @@ int RunGrid(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
   } else {
     std::ofstream stream(file.Path(), std::ios::binary | std::ios::trunc);
     if (!stream) file.Fail(std::strerror(errno));
-    WriteText(o, nodes, field, threads, stream);
     errno = 0;
-    stream.close();
+    WriteText(o, nodes, field, threads, stream);
+    if (stream) stream.close();
+    // The reason of the failed write or close, kept in errno by the stream's last call.
     if (!stream) file.Fail(errno != 0 ? std::strerror(errno) : "the data could not be written");
   }
   file.Commit();

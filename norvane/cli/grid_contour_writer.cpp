@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "checked_gdal_files.h"
 #include "gdal_support.h"
 #include "grid_writer.h"
 #include "variation_table.h"
@@ -257,7 +258,10 @@ class ContourWriter : public GridWriter {
         GetGDALDriverManager()->GetDriverByName(format_ == ContourFormat::geopackage ? "GPKG" : "GeoJSON");
     CheckGdal(driver != nullptr, file_);
     file_.Vacate();
-    GDALDatasetUniquePtr output(driver->Create(file_.Path().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+    // GDAL's GeoJSON writer does not check its writes: it writes through checked calls.
+    const bool geojson = format_ == ContourFormat::geojson;
+    const std::string path = geojson ? CheckedGdalPath(file_.Path()) : file_.Path();
+    GDALDatasetUniquePtr output(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
     CheckGdal(output != nullptr, file_);
 
     OGRSpatialReference wgs84;
@@ -293,6 +297,8 @@ class ContourWriter : public GridWriter {
     if (transaction) CheckGdal(output->CommitTransaction() == OGRERR_NONE, file_);
     output.reset();  // closes the file
     CheckGdal(true, file_);
+    if (geojson)
+      if (const std::string failure = CheckedGdalFailure(file_.Path()); !failure.empty()) file_.Fail(failure);
   }
 
  private:
