@@ -27,7 +27,7 @@ if ! diff -u "$dir/install-contents.txt" "$dir/package-contents.txt" >&2; then
   failures=1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libgeographiclib; do
+for lib in libqt6widgets6 libgeographiclib libgdal; do
   if ! grep -q "$lib" <<<"$depends"; then
     echo "package does not depend on $lib: Depends: $depends" >&2
     failures=$((failures + 1))

@@ -90,10 +90,10 @@ std::string Contents(const std::string& path) {
   return bytes.str();
 }
 
-// Every format, its write refused beyond 64 KiB part of the way through: status 3, the
+// Every format, its write refused beyond 16 KiB part of the way through: status 3, the
 // reason named with the target's name, the older file untouched and nothing else left.
 TEST_F(GridProgram, AWriteThatFailsLeavesTheTargetAsItWas) {
-  const std::vector<std::string> grid = {"grid",   "--lat",  "-60",    "60",       "--lon",   "-180", "180",
+  const std::vector<std::string> grid = {"grid",   "--lat",  "0",      "60",       "--lon",   "-30", "30",
                                          "--step", "30",     "--date", "2026.5",   "--models", "current"};
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"field.dat", {}},
@@ -109,7 +109,7 @@ TEST_F(GridProgram, AWriteThatFailsLeavesTheTargetAsItWas) {
     std::vector<std::string> args = grid;
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {"-o", target});
-    const ProgramRun run = RunProgram(args, 64 * 1024);
+    const ProgramRun run = RunProgram(args, 16 * 1024);
     EXPECT_EQ(run.status, 3) << name << ": " << run.err;
     EXPECT_EQ(run.err.rfind("norvane-cli grid: cannot write '" + target + "': ", 0), 0u) << run.err;
     EXPECT_EQ(run.err.find(".XXXXXX"), std::string::npos);
@@ -119,7 +119,7 @@ TEST_F(GridProgram, AWriteThatFailsLeavesTheTargetAsItWas) {
     args.back() = target;
     const ProgramRun good = RunProgram(args);
     EXPECT_EQ(good.status, 0) << name << ": " << good.err;
-    EXPECT_GT(Contents(target).size(), 64u * 1024) << name;
+    EXPECT_GT(Contents(target).size(), 16u * 1024) << name;
     std::filesystem::remove(target);
   }
 }
