@@ -67,19 +67,20 @@ expect_count "$bands" "gdalinfo -oo VARIABLES_AS_BANDS=YES field.nc" "^Band [0-9
 expect_count "$bands" "gdalinfo -oo VARIABLES_AS_BANDS=YES field.nc" "NoData Value=nan" 7
 
 # --- gdallocationinfo ----------------------------------------------------------------
+# The nodes as longitude and latitude, read by gdallocationinfo from its input.
+nodes=$'40 30\n60 40\n51.5 35.5\n47 33.5\n58.5 30'
+# field's seven elements of each node, one a line, with 9 decimals.
+field=$(awk '{ print $2, $1 }' <<<"$nodes" | "$cli" field -t 2026.5 --models current -p 9 |
+  awk '{ for (k = 1; k <= 7; ++k) print $k }')
 # close A B: the numbers of the lines of A and B agree to 2e-9 (field writes 9 decimals).
 close() {
   paste -d' ' <(printf '%s\n' "$1") <(printf '%s\n' "$2") |
-    awk '{ d = $1 - $2; if (d < 0) d = -d; if (NF != 2 || d > 2e-9) bad = 1 } END { exit bad || NR != 7 }'
+    awk '{ d = $1 - $2; if (d < 0) d = -d; if (NF != 2 || d > 2e-9) bad = 1 } END { exit bad || NR != 35 }'
 }
-for node in "40 30" "60 40" "51.5 35.5" "47 33.5" "58.5 30"; do
-  read -r lon lat <<<"$node"
-  field=$(echo "$lat $lon" | "$cli" field -t 2026.5 --models current -p 9 | tr ' ' '\n' | head -n 7)
-  at_tif=$(gdallocationinfo -valonly -wgs84 "$tmp/field.tif" "$lon" "$lat")
-  close "$at_tif" "$field" || fail "gdallocationinfo field.tif $lon $lat: $(echo $at_tif), field: $(echo $field)"
-  at_nc=$(for v in D I H X Y Z F; do gdallocationinfo -valonly -wgs84 "NETCDF:\"$tmp/field.nc\":$v" "$lon" "$lat"; done)
-  close "$at_nc" "$field" || fail "gdallocationinfo field.nc $lon $lat: $(echo $at_nc), field: $(echo $field)"
-done
+at_tif=$(gdallocationinfo -valonly -wgs84 "$tmp/field.tif" <<<"$nodes")
+close "$at_tif" "$field" || fail "gdallocationinfo field.tif gives $(echo $at_tif); field gives $(echo $field)"
+at_nc=$(gdallocationinfo -valonly -wgs84 -oo VARIABLES_AS_BANDS=YES "$tmp/field.nc" <<<"$nodes")
+close "$at_nc" "$field" || fail "gdallocationinfo field.nc gives $(echo $at_nc); field gives $(echo $field)"
 
 # --- ogrinfo -------------------------------------------------------------------------
 # check_lines FILE DEG: the layer isogonic of FILE as ogrinfo reads it.
