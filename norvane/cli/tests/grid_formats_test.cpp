@@ -20,33 +20,21 @@
 
 #include "cli_test_support.h"
 #include "grid_field.h"
+#include "test_folder.h"
 
 namespace norvane::cli {
 namespace {
 
-// A folder of its own for each test, removed afterwards.
+// Each test with a folder of its own.
 class GridFormats : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GDALAllRegister();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("norvane_grid_formats_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void SetUp() override { GDALAllRegister(); }
 
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
   // The names in the folder: a run leaves its file and nothing else.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return folder_.Names(); }
 
-  std::filesystem::path folder_;
+  TestFolder folder_;
 };
 
 // The region of the raster tests: 21 latitudes by 41 longitudes at 30', WMM2025.
@@ -409,9 +397,9 @@ TEST_F(GridFormats, FilesAreReplacedWholeOrNotAtAll) {
   }
   CliRun run = RunCommand(With(kRegion, {"--date", "2031", "--format", "gtiff", "-o", path}));
   EXPECT_EQ(run.status, 2);
-  run = RunCommand(With(kRegion, {"--format", "gtiff", "-o", folder_.string()}));
+  run = RunCommand(With(kRegion, {"--format", "gtiff", "-o", folder_.Folder().string()}));
   EXPECT_EQ(run.status, 3);
-  EXPECT_NE(run.err.find("cannot write '" + folder_.string() + "': Is a directory"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cannot write '" + folder_.Folder().string() + "': Is a directory"), std::string::npos) << run.err;
   run = RunCommand(With(kRegion, {"--format", "gtiff", "-o", Path("missing/field.tif")}));
   EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;

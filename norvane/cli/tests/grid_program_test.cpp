@@ -16,27 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "test_folder.h"
+
 namespace {
 
+// Each test with a folder of its own.
 class GridProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("norvane_grid_program_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
+  std::vector<std::string> Names() const { return folder_.Names(); }
 
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
-    return names;
-  }
-
-  std::filesystem::path folder_;
+  norvane::cli::TestFolder folder_;
 };
 
 struct ProgramRun {
