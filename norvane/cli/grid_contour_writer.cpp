@@ -78,7 +78,7 @@ class DeclinationRows {
     for (std::size_t filled = 0; filled < width_;) {
       const GridPieceBuffer* const buffer = pieces_.Next();
       if (buffer == nullptr) throw std::logic_error("the grid ended before its last row");
-      const double* const declination = buffer->values.data();  // the first band
+      const double* const declination = buffer->Band(0);
       std::copy(declination, declination + buffer->piece.count, row.begin() + std::ptrdiff_t(buffer->piece.first));
       filled += buffer->piece.count;
     }

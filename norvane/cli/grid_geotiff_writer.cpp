@@ -71,7 +71,7 @@ class GeoTiffWriter : public GridWriter {
       const GridPiece& piece = buffer->piece;
       const int row = height - 1 - int(piece.row);
       for (std::size_t b = 0; b < bands.size(); ++b) {
-        double* const values = const_cast<double*>(buffer->values.data()) + b * kGridPieceNodes;
+        double* const values = const_cast<double*>(buffer->Band(b));
         CheckGdal(dataset->GetRasterBand(int(b) + 1)->RasterIO(GF_Write, int(piece.first), row, int(piece.count), 1,
                                                                  values, int(piece.count), 1, GDT_Float64, 0, 0,
                                                                  nullptr) == CE_None,

@@ -92,7 +92,7 @@ class NetCdfWriter : public GridWriter {
       const std::size_t count[2] = {1, piece.count};
       for (std::size_t b = 0; b < variables.size(); ++b)
         CheckGdal(variables[b]->Write(start, count, nullptr, nullptr, doubles,
-                                      buffer->values.data() + b * kGridPieceNodes),
+                                      buffer->Band(b)),
                   file_);
     }
     variables.clear();

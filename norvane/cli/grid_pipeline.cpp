@@ -25,14 +25,17 @@ unsigned AvailableProcessors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-GridPipeline::GridPipeline(const GridPieceOrder& order, unsigned threads, std::size_t bandValues,
+GridPipeline::GridPipeline(const GridPieceOrder& order, unsigned threads, std::size_t bands,
                            const GridPieceWorkFactory& makeWork)
     : order_(order) {
   const std::size_t workers = std::max<std::size_t>(1, std::min<std::size_t>(threads, order.Count()));
   // One piece for each thread at work and as many again waiting for the writer, so that
   // a thread that finishes early can go on while an earlier piece is still computed.
   slots_.resize(2 * workers);
-  for (Slot& slot : slots_) slot.buffer.values.resize(bandValues);
+  for (Slot& slot : slots_) {
+    slot.buffer.stride = order.MostNodes();
+    slot.buffer.values.resize(bands * slot.buffer.stride);
+  }
   if (order.Count() == 0) return;
   threads_.reserve(workers);
   for (std::size_t k = 0; k < workers; ++k) threads_.emplace_back([this, makeWork] { Run(makeWork); });

@@ -45,6 +45,8 @@ class GridPieceOrder {
   GridPieceOrder(std::size_t rows, std::size_t columns, bool northFirst);
   std::size_t Count() const { return rows_ * piecesPerRow_; }
   GridPiece At(std::size_t sequence) const;
+  // The nodes of the longest piece.
+  std::size_t MostNodes() const { return (columns_ + piecesPerRow_ - 1) / piecesPerRow_; }
 
  private:
   std::size_t rows_, columns_, piecesPerRow_;
@@ -52,12 +54,16 @@ class GridPieceOrder {
 };
 
 // What one thread made of one piece: the elements of its nodes, band after band
-// (band b of node k at values[b * kGridPieceNodes + k]), and the text a text format
-// made of them.
+// (band b of node k at values[b * stride + k]), and the text a text format made of
+// them.
 struct GridPieceBuffer {
   GridPiece piece{};
+  std::size_t stride = 0;  // values of a band: the nodes of the grid's longest piece
   std::vector<double> values;
   std::string text;
+
+  double* Band(std::size_t band) { return values.data() + band * stride; }
+  const double* Band(std::size_t band) const { return values.data() + band * stride; }
 };
 
 // The computation of one thread: fills the buffer of the piece it is given. Made once
@@ -72,9 +78,8 @@ unsigned AvailableProcessors();
 class GridPipeline {
  public:
   // Starts min(THREADS, the number of pieces) threads, each running a work of
-  // MAKE_WORK on the pieces it takes; BAND_VALUES is the room each buffer's values
-  // need (bands * kGridPieceNodes).
-  GridPipeline(const GridPieceOrder& order, unsigned threads, std::size_t bandValues,
+  // MAKE_WORK on the pieces it takes, in buffers with room for BANDS bands.
+  GridPipeline(const GridPieceOrder& order, unsigned threads, std::size_t bands,
                const GridPieceWorkFactory& makeWork);
   // Stops the threads (pieces under way are finished and dropped).
   ~GridPipeline();

@@ -30,8 +30,8 @@ class OutdatWriter : public GridWriter {
 
   void Encode(GridPieceBuffer& buffer) const override {
     const GridPiece& piece = buffer.piece;
-    const double* const declination = buffer.values.data();
-    const double* const inclination = declination + kGridPieceNodes;
+    const double* const declination = buffer.Band(0);
+    const double* const inclination = buffer.Band(1);
     const std::int64_t latitude = nodes_.latitudes[piece.row];
     buffer.text.resize(piece.count * kVariationLine);
     char* out = buffer.text.data();
@@ -87,7 +87,7 @@ class XyzWriter : public GridWriter {
       number.Append(text, latitude, kNodeDecimals);
       for (std::size_t b = 0; b < bands_.size(); ++b) {
         text += ' ';
-        number.Append(text, buffer.values[b * kGridPieceNodes + k], bands_[b].decimals);
+        number.Append(text, buffer.Band(b)[k], bands_[b].decimals);
       }
       text += '\n';
     }

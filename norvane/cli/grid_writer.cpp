@@ -24,12 +24,12 @@ void WriteGrid(const GridNodes& nodes, const GridField& field, GridWriter& write
     return [producer, &nodes, allLongitudes, &writer](GridPieceBuffer& buffer) {
       const GridPiece& piece = buffer.piece;
       producer->Fill(NodeDegrees(nodes.latitudes[piece.row]) * kRadiansPerDegree,
-                     allLongitudes.subspan(piece.first, piece.count), ElementRows{buffer.values.data(), kGridPieceNodes});
+                     allLongitudes.subspan(piece.first, piece.count), ElementRows{buffer.values.data(), buffer.stride});
       writer.Encode(buffer);
     };
   };
   GridPipeline pipeline(GridPieceOrder(nodes.latitudes.size(), nodes.longitudes.size(), writer.NorthFirst()),
-                        threads, field.Bands().size() * kGridPieceNodes, makeWork);
+                        threads, field.Bands().size(), makeWork);
   writer.Write(pipeline);
 }
 

@@ -344,13 +344,13 @@ TEST(GridCommand, OutdatRefusesAnUndefinedDirection) {
   const GridPieceWorkFactory makeWork = [&]() -> GridPieceWork {
     return [&](GridPieceBuffer& buffer) {
       for (std::size_t k = 0; k < buffer.piece.count; ++k) {
-        buffer.values[k] = buffer.piece.row == 1 && buffer.piece.first + k == 2 ? std::nan("") : 1.5;
-        buffer.values[kGridPieceNodes + k] = 60.25;
+        buffer.Band(0)[k] = buffer.piece.row == 1 && buffer.piece.first + k == 2 ? std::nan("") : 1.5;
+        buffer.Band(1)[k] = 60.25;
       }
       writer->Encode(buffer);
     };
   };
-  GridPipeline pipeline(GridPieceOrder(3, 3, false), 2, 7 * kGridPieceNodes, makeWork);
+  GridPipeline pipeline(GridPieceOrder(3, 3, false), 2, 7, makeWork);
   try {
     writer->Write(pipeline);
     FAIL() << "no error";

@@ -32,7 +32,7 @@ TEST(GridPieceOrder, PiecesCoverEveryNodeOnceInRowOrder) {
       EXPECT_EQ(p.sequence, s);
       ASSERT_LT(p.row, c.rows);
       EXPECT_GT(p.count, 0u);
-      EXPECT_LE(p.count, kGridPieceNodes);
+      EXPECT_LE(p.count, order.MostNodes());
       if (first || p.row != previousRow) {
         // A new row: the next one in the order, starting at its west end.
         if (!first) {
@@ -50,6 +50,8 @@ TEST(GridPieceOrder, PiecesCoverEveryNodeOnceInRowOrder) {
       previousRow = p.row;
     }
     for (std::size_t r = 0; r < c.rows; ++r) EXPECT_EQ(covered[r], c.columns);
+    EXPECT_LE(order.MostNodes(), kGridPieceNodes);
+    EXPECT_LE(order.MostNodes(), c.columns);
   }
 }
 
@@ -76,6 +78,8 @@ TEST(GridPipeline, HandsOutInOrderWithinItsSlots) {
     std::size_t expected = 0;
     while (const GridPieceBuffer* buffer = pipeline.Next()) {
       ASSERT_EQ(buffer->piece.sequence, expected);
+      EXPECT_EQ(buffer->stride, 100u);
+      EXPECT_EQ(buffer->values.size(), 400u);
       EXPECT_EQ(buffer->values[0], double(expected));
       EXPECT_EQ(buffer->text, std::to_string(299 - expected));
       ++expected;
