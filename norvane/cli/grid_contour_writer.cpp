@@ -269,7 +269,8 @@ class ContourWriter : public GridWriter {
     wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     const std::string description = "Isogonic lines of " + field_.ModelName() + " at " + GridDateText(field_.Date()) +
                                     ", " + GridNumberText(field_.HeightKm()) + " km above the ellipsoid, every " +
-                                    GridNumberText(interval_) + " degrees of declination; agonic lines marked";
+                                    GridNumberText(interval_) + (interval_ == 1 ? " degree" : " degrees") +
+                                    " of declination; agonic lines marked";
     const std::string descriptionOption = "DESCRIPTION=" + description;
     const char* const layerOptions[] = {descriptionOption.c_str(), nullptr};
     OGRLayer* const layer = output->CreateLayer("isogonic", &wgs84, wkbLineString, const_cast<char**>(layerOptions));

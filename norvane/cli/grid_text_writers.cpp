@@ -1,6 +1,8 @@
 // The text formats of norvane-cli grid: the out.dat table and the xyz columns. Each piece
 // becomes its text in the thread that computed it; the writer only copies texts out.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -12,6 +14,19 @@
 namespace norvane::cli {
 
 namespace {
+
+// The date of the table's header as the table has always written it: the fewest
+// significant digits that read back as DATE, so that a whole decade comes out with an
+// exponent ("2.01e+03" for 2010). Kept so that tables stay the same byte for byte;
+// gridwright's reader skips the header.
+std::string TableDateText(float date) {
+  char text[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, double(date));
+    if (std::strtof(text, nullptr) == date) break;
+  }
+  return text;
+}
 
 // Copies the texts of the pieces to OUT in order, stopping when OUT fails.
 void CopyTexts(GridPipeline& pieces, std::ostream& out) {
@@ -50,7 +65,7 @@ class OutdatWriter : public GridWriter {
     out_ << "Model " << field_.ModelName() << " of norvane's "
          << (field_.CatalogueUsed() == Catalogue::current ? "current" : "built-in")
          << " models, magnetic variation\n"
-         << "Date " << GridDateText(field_.Date()) << " (decimal year), height " << GridNumberText(field_.HeightKm())
+         << "Date " << TableDateText(field_.Date()) << " (decimal year), height " << GridNumberText(field_.HeightKm())
          << " km above the ellipsoid\n"
          << "Grid latitude " << DmsText(lats.front()) << " to " << DmsText(lats.back()) << ", longitude "
          << DmsText(lons.front()) << " to " << DmsText(lons.back()) << ", step " << GridNumberText(nodes_.stepMinutes)

@@ -34,9 +34,9 @@ void WriteGrid(const GridNodes& nodes, const GridField& field, GridWriter& write
 }
 
 std::string GridDateText(float date) {
-  char text[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, double(date));
+  char text[48];
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, double(date));
     if (std::strtof(text, nullptr) == date) break;
   }
   return text;

@@ -299,6 +299,15 @@ TEST(GridCommand, WritesTheFileGiven) {
   std::filesystem::remove_all(folder);
 }
 
+// The date of the rasters' and layers' metadata: the fewest decimals that read back as
+// the date in single precision, never an exponent.
+TEST(GridWriter, DateText) {
+  const std::pair<float, const char*> cases[] = {{2010.0f, "2010"},     {2026.5f, "2026.5"}, {2026.99f, "2026.99"},
+                                                 {1600.0f, "1600"},     {2003.25f, "2003.25"}, {1975.1f, "1975.1"},
+                                                 {2029.99f, "2029.99"}, {1900.0f, "1900"}};
+  for (const auto& [date, text] : cases) EXPECT_EQ(GridDateText(date), text);
+}
+
 // Tables written before the rows were spread over threads and written by the line
 // writer (tests/data/grid/README.md): the same bytes today, on one thread and on several.
 TEST(GridCommand, OutdatUnchangedByteForByte) {
