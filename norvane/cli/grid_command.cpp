@@ -16,6 +16,7 @@
 
 #include "catalogue_option.h"
 #include "commands.h"
+#include "gdal_writers.h"
 #include "grid_field.h"
 #include "grid_pipeline.h"
 #include "grid_writer.h"
@@ -263,11 +264,11 @@ int RunGrid(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
   ReplacingFile file(o.outputFile);
   std::unique_ptr<GridWriter> writer;
   if (o.contourInterval) {
-    writer = MakeContourWriter(nodes, field, file, o.contourFormat, *o.contourInterval);
+    writer = GdalWriters().contours(nodes, field, file, o.contourFormat, *o.contourInterval);
   } else if (o.format == GridFormat::gtiff) {
-    writer = MakeGeoTiffWriter(nodes, field, file, threads);
+    writer = GdalWriters().geoTiff(nodes, field, file, threads);
   } else if (o.format == GridFormat::netcdf) {
-    writer = MakeNetCdfWriter(nodes, field, file);
+    writer = GdalWriters().netCdf(nodes, field, file);
   }
   if (writer) {
     WriteGrid(nodes, field, *writer, threads);

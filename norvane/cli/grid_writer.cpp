@@ -1,7 +1,5 @@
 #include "grid_writer.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 
 #include "variation_table.h"
@@ -31,42 +29,6 @@ void WriteGrid(const GridNodes& nodes, const GridField& field, GridWriter& write
   GridPipeline pipeline(GridPieceOrder(nodes.latitudes.size(), nodes.longitudes.size(), writer.NorthFirst()),
                         threads, field.Bands().size(), makeWork);
   writer.Write(pipeline);
-}
-
-std::string GridDateText(float date) {
-  char text[48];
-  for (int decimals = 0; decimals <= 9; ++decimals) {
-    std::snprintf(text, sizeof text, "%.*f", decimals, double(date));
-    if (std::strtof(text, nullptr) == date) break;
-  }
-  return text;
-}
-
-std::string GridNumberText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
-}
-
-std::vector<std::pair<std::string, std::string>> GridMetadata(const GridNodes& nodes, const GridField& field) {
-  return {
-      {"source", "norvane-cli grid"},
-      {"model", field.ModelName()},
-      {"models", field.CatalogueUsed() == Catalogue::current ? "current" : "builtin"},
-      {"date", GridDateText(field.Date())},
-      {"height_km", GridNumberText(field.HeightKm())},
-      {"step_minutes", GridNumberText(nodes.stepMinutes)},
-  };
-}
-
-void GridGeoTransform(const GridNodes& nodes, double (&transform)[6]) {
-  const double step = nodes.stepMinutes / 60;
-  transform[0] = NodeDegrees(nodes.longitudes.front()) - step / 2;
-  transform[1] = step;
-  transform[2] = 0;
-  transform[3] = NodeDegrees(nodes.latitudes.back()) + step / 2;
-  transform[4] = 0;
-  transform[5] = -step;
 }
 
 }  // namespace norvane::cli
