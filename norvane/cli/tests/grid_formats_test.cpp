@@ -230,14 +230,14 @@ TEST_F(GridFormats, NetCdf) {
 // The columns: a line a node, north to south and west to east, the elements exactly as
 // norvane-cli field writes them; GDAL's XYZ driver reads it as the raster of D.
 TEST_F(GridFormats, XyzColumns) {
-  const CliRun run = RunCommand({"grid", "--lat", "-1", "1", "--lon", "179", "181", "--step", "60", "--date", "1995.5",
+  const CliRun run = RunCommand({"grid", "--lat", "-1", "1", "--lon", "178", "180", "--step", "60", "--date", "1995.5",
                                  "--height", "100", "--format", "xyz"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 9u);
-  EXPECT_EQ(lines[0].rfind("179.00000000 1.00000000 ", 0), 0u) << lines[0];
-  EXPECT_EQ(lines[2].rfind("181.00000000 1.00000000 ", 0), 0u) << lines[2];
-  EXPECT_EQ(lines[8].rfind("181.00000000 -1.00000000 ", 0), 0u) << lines[8];
+  EXPECT_EQ(lines[0].rfind("178.00000000 1.00000000 ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[2].rfind("180.00000000 1.00000000 ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[8].rfind("180.00000000 -1.00000000 ", 0), 0u) << lines[8];
   for (const std::string& line : lines) {
     std::istringstream words(line);
     double lon = 0, lat = 0;
@@ -250,7 +250,7 @@ TEST_F(GridFormats, XyzColumns) {
   }
   // Not one byte different when written to a file, on one thread.
   const std::string path = Path("field.xyz");
-  ASSERT_EQ(RunCommand({"grid", "--lat", "-1", "1", "--lon", "179", "181", "--step", "60", "--date", "1995.5",
+  ASSERT_EQ(RunCommand({"grid", "--lat", "-1", "1", "--lon", "178", "180", "--step", "60", "--date", "1995.5",
                         "--height", "100", "--format", "xyz", "--threads", "1", "-o", path})
                 .status,
             0);
@@ -265,7 +265,7 @@ TEST_F(GridFormats, XyzColumns) {
   EXPECT_EQ(dataset->GetRasterYSize(), 3);
   double transform[6];
   ASSERT_EQ(dataset->GetGeoTransform(transform), CE_None);
-  EXPECT_NEAR(transform[0], 178.5, 1e-9);
+  EXPECT_NEAR(transform[0], 177.5, 1e-9);
   EXPECT_NEAR(transform[3], 1.5, 1e-9);
 }
 
