@@ -1,5 +1,6 @@
 #include "NorvaneDlg.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -63,6 +64,20 @@ constexpr StaticPlace kStaticPlaces[] = {
     {kLatitudeReadout, 93, 332, 51, 8},
 };
 
+// In a strip the dialog gains below its controls: beneath the declination its annual
+// change and uncertainty, read together ("+0° 7′/yr   ± 0.35°"), and to the right the
+// compass zone's warning.
+constexpr StaticPlace kTrustPlace{kDeclinationChangeText, 8, 344, 84, 8};
+constexpr StaticPlace kWarningPlace{kCompassZoneWarning, 93, 343, 186, 10};
+
+// The dialog's size in dialog units: the controls' 286 x 349 and the strip of the
+// declination's annual change, uncertainty and compass warning beneath them.
+constexpr int kDialogWidth = 286;
+constexpr int kDialogHeight = 357;
+
+// The catalogues of Options, Models, in the order of its items.
+constexpr Catalogue kModelMenuOrder[4] = {Catalogue::builtin, Catalogue::current, Catalogue::igrf, Catalogue::hr};
+
 struct LabelPlace {
   const char* text;
   int x, y;
@@ -104,7 +119,7 @@ CNorvaneDlg::CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidge
   m_state.startUp(clock);
   setUpGlobeView();
   m_datumList->setCurrentIndex(m_state.m_datumIndex);
-  modelsTo2030Action->setChecked(m_state.m_catalogue == Catalogue::current);
+  syncModelActions();
   syncViewActions();
   showWrittenTexts();
   m_edits.value(kDateEdit)->setFocus();
@@ -137,12 +152,26 @@ void CNorvaneDlg::buildMenu() {
     });
   }
   optionsMenu->addSeparator();
-  modelsTo2030Action = optionsMenu->addAction(QStringLiteral("Models to 2030"));
-  modelsTo2030Action->setCheckable(true);
-  connect(modelsTo2030Action, &QAction::triggered, this, [this](bool on) {
-    m_state.setCatalogue(on ? Catalogue::current : Catalogue::builtin);
-    showWrittenTexts();
-  });
+  modelsMenu = optionsMenu->addMenu(QStringLiteral("&Models"));
+  auto* models = new QActionGroup(this);
+  models->setExclusive(true);
+  for (int i = 0; i < 4; ++i) {
+    const Catalogue catalogue = kModelMenuOrder[i];
+    modelActions[i] = modelsMenu->addAction(QString::fromLatin1(CatalogueTitle(catalogue)));
+    modelActions[i]->setCheckable(true);
+    models->addAction(modelActions[i]);
+    connect(modelActions[i], &QAction::triggered, this, [this, catalogue] {
+      if (catalogue == m_state.m_catalogue) return;
+      m_state.setCatalogue(catalogue);
+      showWrittenTexts();
+    });
+  }
+  modelActions[0]->setStatusTip(QStringLiteral("The models norvane first carried: 1600 to 2014.99"));
+  modelActions[1]->setStatusTip(QStringLiteral("The built-in models and the World Magnetic Model to 2029.99"));
+  modelActions[2]->setStatusTip(
+      QStringLiteral("The International Geomagnetic Reference Field, 14th generation, 1900 to 2029.99"));
+  modelActions[3]->setStatusTip(
+      QStringLiteral("The high-resolution World Magnetic Model, with the crustal field, 2025 to 2029.99"));
 
   helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
   contentsAction = helpMenu->addAction(QStringLiteral("&Contents"), this, &CNorvaneDlg::onContents);
@@ -160,7 +189,7 @@ void CNorvaneDlg::buildControls() {
   m_client = new QWidget(this);
   m_client->setFont(DialogFont());
   const DialogUnits du(m_client->font());
-  m_client->setFixedSize(du.x(286), du.y(349));
+  m_client->setFixedSize(du.x(kDialogWidth), du.y(kDialogHeight));
   layout->addWidget(m_client);
 
   m_globe = new QWidget(m_client);
@@ -182,6 +211,39 @@ void CNorvaneDlg::buildControls() {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labels.insert(place.id, label);
   }
+  // The declination's annual change and uncertainty: one label for the two texts, which
+  // can be selected and copied.
+  m_declinationTrust = new QLabel(m_client);
+  m_declinationTrust->setObjectName(QStringLiteral("DeclinationTrust"));
+  m_declinationTrust->setAccessibleName(QStringLiteral("Annual change and uncertainty of the declination"));
+  m_declinationTrust->setGeometry(
+      du.rect(kTrustPlace.x, kTrustPlace.y, kTrustPlace.w, kTrustPlace.h).adjusted(0, 0, 0, du.y(2)));
+  m_declinationTrust->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_declinationTrust->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_declinationTrust->setToolTip(QStringLiteral(
+      "First the annual change of the declination: how far it moves in a year, from the "
+      "model's secular variation (---: the model has none). Then its uncertainty (one "
+      "standard deviation) by the World Magnetic Model's error model, which grows where the "
+      "horizontal field is weak (---: no error model was published for this model)."));
+
+  // The compass warning: white bold text on red, shown only in the caution and blackout
+  // zones.
+  auto* warning = new QLabel(m_client);
+  warning->setObjectName(QStringLiteral("CompassZoneWarning"));
+  warning->setAccessibleName(QStringLiteral("Compass zone warning"));
+  warning->setGeometry(du.rect(kWarningPlace.x, kWarningPlace.y, kWarningPlace.w, kWarningPlace.h));
+  warning->setAlignment(Qt::AlignCenter);
+  warning->setAutoFillBackground(true);
+  QPalette alarm = warning->palette();
+  alarm.setColor(QPalette::Window, QColor(0xC0, 0x10, 0x10));
+  alarm.setColor(QPalette::WindowText, Qt::white);
+  warning->setPalette(alarm);
+  QFont bold = warning->font();
+  bold.setBold(true);
+  warning->setFont(bold);
+  warning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  warning->hide();
+  m_labels.insert(kCompassZoneWarning, warning);
 
   for (const EditPlace& place : kEditPlaces) {
     const QRect whole = du.rect(place.x, place.y, place.w, place.h);
@@ -278,10 +340,28 @@ void CNorvaneDlg::showWrittenTexts() {
     if (QLineEdit* edit = m_edits.value(id)) {
       edit->setText(text);
       edit->setCursorPosition(0);
+    } else if (id == kCompassZoneWarning) {
+      showCompassZoneWarning();
+    } else if (id == kDeclinationChangeText || id == kDeclinationUncertaintyText) {
+      m_declinationTrust->setText(QString::fromStdString(m_state.text(kDeclinationChangeText) + "   " +
+                                                         m_state.text(kDeclinationUncertaintyText)));
     } else if (QLabel* label = m_labels.value(id)) {
       label->setText(text);
     }
   }
+  syncModelActions();
+}
+
+void CNorvaneDlg::showCompassZoneWarning() {
+  QLabel* warning = m_labels.value(kCompassZoneWarning);
+  const QString text = QString::fromStdString(m_state.text(kCompassZoneWarning));
+  warning->setText(text);
+  warning->setToolTip(QString::fromStdString(m_state.compassZoneExplanation()));
+  warning->setVisible(!text.isEmpty());
+}
+
+void CNorvaneDlg::syncModelActions() {
+  for (int i = 0; i < 4; ++i) modelActions[i]->setChecked(m_state.m_catalogue == kModelMenuOrder[i]);
 }
 
 void CNorvaneDlg::syncViewActions() {
@@ -327,6 +407,12 @@ void CNorvaneDlg::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);  // Escape closes without saving
+}
+
+void CNorvaneDlg::applyEditText(int id, const QString& text) {
+  if (QLineEdit* edit = m_edits.value(id)) edit->setText(text);
+  m_state.applyEdit(id, text.toStdString());
+  showWrittenTexts();
 }
 
 void CNorvaneDlg::onDone() {

@@ -10,6 +10,7 @@
 #include "dialog_state.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,7 +38,12 @@ class CNorvaneDlg : public QDialog {
   // The controls, by id.
   QLineEdit* edit(int id) const { return m_edits.value(id); }
   SpinArrows* spinner(int spinId) const { return m_spinners.value(spinId); }
-  QLabel* label(int id) const { return m_labels.value(id); }
+  // The label showing the text of ID: a result, the compass zone's warning (1042), or
+  // for the declination's annual change and uncertainty (1040, 1041) the one label that
+  // shows both.
+  QLabel* label(int id) const {
+    return id == kDeclinationChangeText || id == kDeclinationUncertaintyText ? m_declinationTrust : m_labels.value(id);
+  }
   QComboBox* datumList() const { return m_datumList; }
   QSlider* zoomTrackbar() const { return m_zoom; }
   QPushButton* doneButton() const { return m_done; }
@@ -49,6 +55,9 @@ class CNorvaneDlg : public QDialog {
   void replaceGlobeView(QWidget* replacement);
   // The globe's own widget (after the start-up).
   GlobeView* globe() const { return m_globeView; }
+
+  // TEXT typed into the edit ID, which then loses the focus (as a user's typing ends).
+  void applyEditText(int id, const QString& text);
 
   // Chooses the path of File, Export; an empty path cancels. By default the save-file
   // dialog asks the user; tests put their own chooser here.
@@ -64,7 +73,8 @@ class CNorvaneDlg : public QDialog {
   QAction* exitAction = nullptr;        // 32771
   QAction* graticuleAction = nullptr;   // 32772
   QAction* skinActions[5] = {};         // 32773, 32774, 32775, 32781, 32782
-  QAction* modelsTo2030Action = nullptr;
+  QMenu* modelsMenu = nullptr;          // Options, Models
+  QAction* modelActions[4] = {};        // its radio items: builtin, current, igrf, hr
   QAction* contentsAction = nullptr;    // 32778
   QAction* mapInfoAction = nullptr;     // 32776
   QAction* aboutAction = nullptr;       // 32777
@@ -87,6 +97,8 @@ class CNorvaneDlg : public QDialog {
   void setUpGlobeView();
   void showWrittenTexts();
   void syncViewActions();
+  void syncModelActions();
+  void showCompassZoneWarning();
   int controlIdOf(const QWidget* widget) const;
 
   DialogState m_state;
@@ -98,6 +110,7 @@ class CNorvaneDlg : public QDialog {
   QMap<int, QLineEdit*> m_edits;
   QMap<int, SpinArrows*> m_spinners;
   QMap<int, QLabel*> m_labels;
+  QLabel* m_declinationTrust = nullptr;
   QComboBox* m_datumList = nullptr;
   QSlider* m_zoom = nullptr;
   QPushButton* m_done = nullptr;

@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,10 +9,12 @@
 #include <QPainter>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "AboutDlg.h"
 #include "HelpWindow.h"
 #include "NorvaneDlg.h"
+#include "control_ids.h"
 #include "report.h"
 
 namespace norvane {
@@ -53,7 +56,8 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
   dialog.show();
   shooter.save(&dialog, QStringLiteral("norvane-dialog"));
 
-  // Each menu open below its title, drawn over the dialog as the user sees it.
+  // Each menu open below its title, drawn over the dialog as the user sees it, and the
+  // Models submenu of Options open beside it.
   const struct {
     QMenu* menu;
     const char* name;
@@ -76,6 +80,22 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
     }
     QPainter(&picture).drawPixmap(at, menu);
     shooter.save(picture, QString::fromLatin1(entry.name));
+    if (entry.menu == dialog.optionsMenu) {
+      const QRect item = entry.menu->actionGeometry(dialog.modelsMenu->menuAction());
+      dialog.modelsMenu->popup(entry.menu->mapToGlobal(item.topRight()));
+      Settle();
+      const QPixmap submenu = dialog.modelsMenu->grab();
+      const QPoint subAt = at + item.topRight();
+      QPixmap wider(std::max(picture.width(), subAt.x() + submenu.width()),
+                    std::max(picture.height(), subAt.y() + submenu.height()));
+      wider.fill(Qt::white);
+      QPainter painter(&wider);
+      painter.drawPixmap(0, 0, picture);
+      painter.drawPixmap(subAt, submenu);
+      painter.end();
+      shooter.save(wider, QStringLiteral("norvane-menu-options-models"));
+      dialog.modelsMenu->hide();
+    }
     entry.menu->hide();
   }
 
@@ -97,6 +117,21 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
     dialog.zoomTrackbar()->setValue(zoom);
     if (skin >= 1 && skin <= 5) dialog.skinActions[skin - 1]->trigger();
   }
+  // Near the north magnetic pole (86 N 150 E): the compass zone's warning, and Map Info
+  // with it; the place is put back afterwards.
+  const QString longitude = dialog.edit(kLongitudeDegrees)->text();
+  const QString latitude = dialog.edit(kLatitudeDegrees)->text();
+  dialog.applyEditText(kLongitudeDegrees, QStringLiteral("150.0"));
+  dialog.applyEditText(kLatitudeDegrees, QStringLiteral("86.0"));
+  shooter.save(&dialog, QStringLiteral("norvane-compass-warning"));
+  {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMapInfoCaption),
+                    QString::fromStdString(MapInfoText(dialog.state())), QMessageBox::Ok, &dialog);
+    box.show();
+    shooter.save(&box, QStringLiteral("norvane-map-info-compass-warning"));
+  }
+  dialog.applyEditText(kLongitudeDegrees, longitude);
+  dialog.applyEditText(kLatitudeDegrees, latitude);
   {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMapInfoCaption),
                     QString::fromStdString(MapInfoText(dialog.state())), QMessageBox::Ok, &dialog);

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar_date.h"
+#include "catalogue_option.h"
 #include "commands.h"
 #include "control_ids.h"
 #include "datum_tables.h"
@@ -29,8 +31,9 @@ namespace norvane::cli {
 namespace {
 
 const char kDialogHelp[] =
-    "Usage: norvane-cli dialog [--place LON LAT] [--datum N] [--clock YEAR DAY]\n"
-    "                          [--settings FILE] [--models builtin|current]\n"
+    "Usage: norvane-cli dialog [--place LON LAT] [--datum N]\n"
+    "                          [--clock YEAR DAY | --clock YYYY-MM-DD]\n"
+    "                          [--settings FILE] [--models builtin|current|igrf|hr]\n"
     "                          [--input-file F]\n"
     "\n"
     "Runs the norvane dialog without its window: its start-up, then one event a line\n"
@@ -46,12 +49,15 @@ const char kDialogHelp[] =
     "                      (default 90 W, 45 N, as for a new user)\n"
     "  --datum N           the datum at start, 0 to 23 (default 13, North American 1927)\n"
     "  --clock YEAR DAY    the local calendar year and the day of the year counted from\n"
-    "                      0 that the start-up and Today read (default: the clock)\n"
+    "                      0 that the start-up and Today read (default: the clock);\n"
+    "                      --clock YYYY-MM-DD names the same by the calendar date\n"
     "  --settings FILE     an INI file used as the dialog's settings instead of --place\n"
     "                      and --datum (group [3.0.0.0]); 'done' writes into it\n"
-    "  --models builtin|current\n"
-    "                      the models to 2015 (default) or to 2030 (Options, Models to\n"
-    "                      2030)\n"
+    "  --models builtin|current|igrf|hr\n"
+    "                      the models (Options, Models): current (the World Magnetic\n"
+    "                      Model to 2030), builtin (1600-2015), igrf (IGRF-14) or hr\n"
+    "                      (WMM High Resolution); default: the stored choice, for a new\n"
+    "                      user current\n"
     "  --input-file F      read the events from the file F instead of standard input\n"
     "\n"
     "Events, one a line (a line ends at LF, CR or CR LF):\n"
@@ -67,6 +73,7 @@ const char kDialogHelp[] =
     "  report          writes the ten lines of File, Export instead of the state line\n"
     "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
     "  zoom P          the zoom trackbar moves to position P (0 to 100)\n"
+    "  models C        Options, Models: builtin, current, igrf or hr\n"
     "  skin N          Options, skin N: 1 Topo, 2 Space, 3 Nations, 4 Declination,\n"
     "                  5 Intensity\n"
     "  graticule       Options, Graditude: the graticule on or off\n"
@@ -181,6 +188,10 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     if (position < kZoomPositionMin || position > kZoomPositionMax)
       throw RecordError("no trackbar position " + rest + " (0 to 100)");
     ZoomGlobe(state, static_cast<int>(position));
+  } else if (event == "models") {
+    const std::optional<Catalogue> catalogue = ParseCatalogue(rest);
+    if (!catalogue) throw RecordError("models needs builtin, current, igrf or hr, not '" + rest + "'");
+    if (*catalogue != state.m_catalogue) state.setCatalogue(*catalogue);
   } else if (event == "skin") {
     if (rest.empty()) throw RecordError("skin needs a skin 1 to 5");
     const long skin = WholeNumber(rest, "the skin");
@@ -249,17 +260,25 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
       if (*datum < 0 || *datum >= datumCount) throw UsageError("--datum needs a position 0 to 23");
     } else if (option == "--clock") {
       ClockReading reading;
-      reading.year = args.IntegerValue(option);
-      reading.dayOfYear = SecondInteger(args, option);
-      if (reading.dayOfYear < 0 || reading.dayOfYear > 365)
-        throw UsageError("--clock needs a day of the year from 0 to 365");
+      Arguments probe = args;  // the first value, looked at before it is taken
+      const std::string first = probe.Value(option);
+      if (LooksLikeCalendarDate(first)) {
+        const std::optional<CalendarDate> day = ParseCalendarDate(first);
+        if (!day) throw UsageError("--clock: '" + EscapeControls(first) + "' is not a day of the calendar");
+        args = probe;
+        reading.year = day->year;
+        reading.dayOfYear = day->dayOfYear;
+      } else {
+        reading.year = args.IntegerValue(option);
+        reading.dayOfYear = SecondInteger(args, option);
+        if (reading.dayOfYear < 0 || reading.dayOfYear > 365)
+          throw UsageError("--clock needs a day of the year from 0 to 365");
+      }
       clock = reading;
     } else if (option == "--settings") {
       settingsPath = args.Value(option);
     } else if (option == "--models") {
-      const std::string name = args.Value(option);
-      catalogue = ParseCatalogue(name);
-      if (!catalogue) throw UsageError("--models needs 'builtin' or 'current', not '" + name + "'");
+      catalogue = CatalogueValue(args);
     } else {
       throw UsageError("unknown option '" + option + "'");
     }

@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "calendar_date.h"
 #include "catalogue_option.h"
 #include "commands.h"
 #include "gdal_writers.h"
 #include "grid_field.h"
 #include "grid_pipeline.h"
 #include "grid_writer.h"
+#include "model_choice.h"
 #include "replacing_file.h"
 #include "variation_table.h"
 
@@ -40,7 +42,7 @@ constexpr int kMostThreads = 256;
 
 const char kHelp[] =
     "Usage: norvane-cli grid --lat MIN MAX --lon MIN MAX --date D [--step MINUTES]\n"
-    "                        [--height KM] [--models builtin|current]\n"
+    "                        [--height KM] [--models builtin|current|igrf|hr]\n"
     "                        [--format outdat|xyz|gtiff|netcdf | --contours DEG]\n"
     "                        [--threads N] [-o FILE]\n"
     "\n"
@@ -62,11 +64,13 @@ const char kHelp[] =
     "                   included when MAX lies on the grid (30 to 36 at 7.5 gives 49\n"
     "                   latitudes); each node is rounded to 0.1 second of arc. At most\n"
     "                   10000000 nodes\n"
-    "  --date D         decimal year of the field, 1600 <= D < 2015, with --models\n"
-    "                   current 1600 <= D < 2030 (held in single precision); required\n"
+    "  --date D         date of the field: a decimal year or a calendar date YYYY-MM-DD\n"
+    "                   (as for 'norvane-cli field'), 1600 <= D < 2030, with --models\n"
+    "                   builtin 1600 <= D < 2015 (held in single precision); required\n"
     "  --height KM      height above the ellipsoid in km, -1 to 600 (default 0)\n"
-    "  --models C       the models to choose from: builtin (the default, to 2015) or\n"
-    "                   current (the built-in ones and the later ones, to 2030)\n"
+    "  --models C       the models to choose from: current (the default, to 2030),\n"
+    "                   builtin (to 2015), igrf (IGRF-14) or hr (WMMHR2025 from 2025),\n"
+    "                   as for 'norvane-cli field'\n"
     "  --format F       what to write (below): outdat (the default), xyz, gtiff or\n"
     "                   netcdf; gtiff and netcdf need -o\n"
     "  --contours DEG   write isogonic lines instead, every DEG degrees of declination,\n"
@@ -121,17 +125,16 @@ const char kHelp[] =
     "as 'Date out of range, try again.'.\n"
     "\n"
     "Examples:\n"
-    "  $ norvane-cli grid --lat 35.5625 35.6875 --lon 51.3125 51.4375 --date 2026.5 \\\n"
-    "      --models current\n"
+    "  $ norvane-cli grid --lat 35.5625 35.6875 --lon 51.3125 51.4375 --date 2026.5\n"
     "  (three header lines)\n"
     "    35 33 45        51 18 45          4d 56.1m       54d 40.3m  \n"
     "    35 33 45        51 26 15          4d 55.6m       54d 40.6m  \n"
     "    35 41 15        51 18 45          4d 58.2m       54d 49.3m  \n"
     "    35 41 15        51 26 15          4d 57.8m       54d 49.7m  \n"
-    "  $ norvane-cli grid --lat -90 90 --lon -180 180 --date 2026.5 --models current \\\n"
-    "      --format gtiff -o declination.tif\n"
+    "  $ norvane-cli grid --lat -90 90 --lon -180 180 --date 2026.5 --format gtiff \\\n"
+    "      -o declination.tif\n"
     "  $ norvane-cli grid --lat -90 90 --lon -180 180 --step 30 --date 2026.5 \\\n"
-    "      --models current --contours 5 -o isogonic.gpkg\n";
+    "      --contours 5 -o isogonic.gpkg\n";
 
 enum class GridFormat { outdat, xyz, gtiff, netcdf };
 
@@ -139,7 +142,7 @@ struct GridOptions {
   std::optional<double> latMin, latMax, lonMin, lonMax, date;
   double stepMinutes = 7.5;
   double height = 0.0;
-  Catalogue catalogue = Catalogue::builtin;
+  Catalogue catalogue = kDefaultCatalogue;
   std::optional<GridFormat> format;
   std::optional<double> contourInterval;
   ContourFormat contourFormat = ContourFormat::geopackage;
@@ -189,7 +192,7 @@ GridOptions ParseOptions(Arguments& args) {
     } else if (arg == "--step") {
       o.stepMinutes = args.NumberValue(arg);
     } else if (arg == "--date") {
-      o.date = args.NumberValue(arg);
+      o.date = DateValue(args, arg);
     } else if (arg == "--height") {
       o.height = args.NumberValue(arg);
     } else if (arg == "--models") {

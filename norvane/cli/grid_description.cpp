@@ -27,7 +27,7 @@ std::vector<std::pair<std::string, std::string>> GridMetadata(const GridNodes& n
   return {
       {"source", "norvane-cli grid"},
       {"model", field.ModelName()},
-      {"models", field.CatalogueUsed() == Catalogue::current ? "current" : "builtin"},
+      {"models", field.CatalogueName()},
       {"date", GridDateText(field.Date())},
       {"height_km", GridNumberText(field.HeightKm())},
       {"step_minutes", GridNumberText(nodes.stepMinutes)},

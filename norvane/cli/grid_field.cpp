@@ -64,6 +64,7 @@ GridField::GridField(float date, double heightKm, Catalogue catalogue)
   const std::unique_ptr<magnet1> model = MakeModelForDate(date_, 0.0, 0.0, heightKm_, &message, catalogue_);
   if (!message.empty()) throw UsageError(Message(message));
   modelName_ = Narrow(model->modelName);
+  catalogueName_ = norvane::CatalogueName(catalogue_);
 }
 
 GridField::~GridField() = default;

@@ -76,6 +76,8 @@ class GridField {
   float Date() const { return date_; }
   double HeightKm() const { return heightKm_; }
   Catalogue CatalogueUsed() const { return catalogue_; }
+  // The catalogue's name as --models takes it ("current").
+  const std::string& CatalogueName() const { return catalogueName_; }
 
   // The bands every producer fills, in order: the seven field elements. (Annual changes
   // of the elements would follow them here as seven more bands.)
@@ -92,6 +94,7 @@ class GridField {
   double heightKm_;
   Catalogue catalogue_;
   std::string modelName_;
+  std::string catalogueName_;
 };
 
 }  // namespace norvane::cli

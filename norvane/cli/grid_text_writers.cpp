@@ -28,6 +28,21 @@ std::string TableDateText(float date) {
   return text;
 }
 
+// How the table's header names CATALOGUE: "norvane's current models".
+const char* CatalogueWord(Catalogue catalogue) {
+  switch (catalogue) {
+    case Catalogue::builtin:
+      return "built-in";
+    case Catalogue::current:
+      return "current";
+    case Catalogue::igrf:
+      return "IGRF-14";
+    case Catalogue::hr:
+      return "high-resolution";
+  }
+  return "built-in";
+}
+
 // Copies the texts of the pieces to OUT in order, stopping when OUT fails.
 void CopyTexts(GridPipeline& pieces, std::ostream& out) {
   while (const GridPieceBuffer* piece = pieces.Next()) {
@@ -62,8 +77,7 @@ class OutdatWriter : public GridWriter {
   void Write(GridPipeline& pieces) override {
     const std::vector<std::int64_t>& lats = nodes_.latitudes;
     const std::vector<std::int64_t>& lons = nodes_.longitudes;
-    out_ << "Model " << field_.ModelName() << " of norvane's "
-         << (field_.CatalogueUsed() == Catalogue::current ? "current" : "built-in")
+    out_ << "Model " << field_.ModelName() << " of norvane's " << CatalogueWord(field_.CatalogueUsed())
          << " models, magnetic variation\n"
          << "Date " << TableDateText(field_.Date()) << " (decimal year), height " << GridNumberText(field_.HeightKm())
          << " km above the ellipsoid\n"

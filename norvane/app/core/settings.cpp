@@ -79,7 +79,7 @@ void LoadSettings(DialogState& state, SettingsStore& store) {
   state.m_view.m_graticule = grid ? (*grid & 0xFF) != 0 : true;
   state.m_datumIndex = datum && *datum >= 0 && *datum < 24 ? *datum : kDefaultDatum;
   state.m_view.m_scale = scale && *scale > 0 ? static_cast<float>(*scale / 100.0) : 1.0f;
-  state.m_catalogue = models && *models == 1 ? Catalogue::current : Catalogue::builtin;
+  state.m_catalogue = models ? CatalogueOfNumber(*models).value_or(kDefaultCatalogue) : kDefaultCatalogue;
 }
 
 void SaveSettings(const DialogState& state, SettingsStore& store) {
@@ -97,7 +97,7 @@ void SaveSettings(const DialogState& state, SettingsStore& store) {
   const double hundredths = static_cast<double>(state.m_view.m_scale) * 100.0;
   store.write("Scale", std::isfinite(hundredths) && std::fabs(hundredths) < 2e9 ? std::lround(hundredths) : 100);
   store.write("Sides", (longitude < 0 ? kSideWest : 0) | (latitude < 0 ? kSideSouth : 0));
-  store.write("Models", state.m_catalogue == Catalogue::current ? 1 : 0);
+  store.write("Models", CatalogueNumber(state.m_catalogue));
 }
 
 }  // namespace norvane

@@ -205,12 +205,25 @@ TEST(GridCommand, TableAgreesWithTheFieldCommand) {
   }
 }
 
-TEST(GridCommand, BuiltinModelsByDefault) {
+TEST(GridCommand, CurrentModelsByDefault) {
   const CliRun r = RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012.5"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0].rfind("Model WMM2010 of norvane's built-in models", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].rfind("Model WMM2010 of norvane's current models", 0), 0u) << lines[0];
+  // The same nodes from the built-in models, which give the same values before 2015.
+  const CliRun builtin =
+      RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012.5", "--models", "builtin"});
+  EXPECT_EQ(Lines(builtin.out)[0].rfind("Model WMM2010 of norvane's built-in models", 0), 0u) << builtin.out;
+  EXPECT_EQ(Lines(builtin.out)[3], lines[3]);
+  // A calendar date is the decimal year of the start of that day: 2012-07-02 is day 183
+  // of 366, 2012.5.
+  const CliRun calendar = RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012-07-02"});
+  EXPECT_EQ(calendar.out, r.out);
+  EXPECT_EQ(Lines(RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2026.5", "--models", "igrf"})
+                      .out)[0]
+                .rfind("Model IGRF2025 of norvane's IGRF-14 models", 0),
+            0u);
   const CliRun field = RunCommand({"field", "-p", "9"}, "2012.5 50 0\n");
   double d = 0;
   std::istringstream(field.out) >> d;
@@ -247,11 +260,14 @@ TEST(GridCommand, RefusedOptions) {
       {{"--date", "2010", "--step", "-7.5"}, true, "option --step"},
       {{"--date", "2010", "--step", "0.001"}, true, "option --step"},
       {{"--date", "2010", "--step", "0.01"}, true, "nodes; at most 10000000"},
-      {{"--date", "2020"}, true, "Date out of range, try again."},
-      {{"--date", "2030", "--models", "current"}, true, "Date out of range, try again."},
+      {{"--date", "2020", "--models", "builtin"}, true, "Date out of range, try again."},
+      {{"--date", "2030"}, true, "Date out of range, try again."},
+      {{"--date", "2030", "--models", "hr"}, true, "Date out of range, try again."},
+      {{"--date", "2024-02-30"}, true, "option --date: '2024-02-30' is not a day of the calendar"},
+      {{"--date", "2024-7-2x"}, true, "option --date: '2024-7-2x' is not a number"},
       {{"--date", "1599"}, true, "Date out of range, try again."},
       {{"--date", "2010", "--height", "600.5"}, true, "Elevation out of range, try again."},
-      {{"--date", "2010", "--models", "later"}, true, "neither builtin nor current"},
+      {{"--date", "2010", "--models", "later"}, true, "none of builtin, current, igrf, hr"},
       {{"--date", "2010", "-x"}, true, "unknown option '-x'"},
       {{"--date", "2010", "-o", ""}, true, "the file name is empty"},
       {{"--date", "2010", "--format", "tiff"}, true, "option --format: 'tiff' is none of outdat, xyz, gtiff, netcdf"},
@@ -268,7 +284,8 @@ TEST(GridCommand, RefusedOptions) {
       {{"--date", "2010", "--threads", "0"}, true, "option --threads: expected 1 <= N <= 256"},
       {{"--date", "2010", "--threads", "257"}, true, "option --threads: expected 1 <= N <= 256"},
       {{"--date", "2010", "--threads", "two"}, true, "option --threads"},
-      {{"--date", "2020", "--format", "gtiff", "-o", "never.tif"}, true, "Date out of range, try again."},
+      {{"--date", "2020", "--models", "builtin", "--format", "gtiff", "-o", "never.tif"}, true,
+       "Date out of range, try again."},
   };
   for (const Case& c : cases) {
     const CliRun r = run(c.args, c.withRegion);
@@ -318,12 +335,18 @@ TEST(GridCommand, OutdatUnchangedByteForByte) {
   const Case cases[] = {
       {"south_america_2026.dat",
        {"--lat", "-60", "-40", "--lon", "-80", "-40", "--step", "120", "--date", "2026.5", "--models", "current"}},
-      {"arctic_2012.dat", {"--lat", "70", "90", "--lon", "-180", "180", "--step", "300", "--date", "2012.5", "--height", "350"}},
-      {"antarctic_1975.dat", {"--lat", "-90", "-75", "--lon", "-360", "-0", "--step", "450", "--date", "1975"}},
-      {"tehran_1700.dat", {"--lat", "35.5", "35.7", "--lon", "51.25", "51.45", "--step", "1.5", "--date", "1700"}},
+      {"arctic_2012.dat",
+       {"--lat", "70", "90", "--lon", "-180", "180", "--step", "300", "--date", "2012.5", "--height", "350", "--models",
+        "builtin"}},
+      {"antarctic_1975.dat",
+       {"--lat", "-90", "-75", "--lon", "-360", "-0", "--step", "450", "--date", "1975", "--models", "builtin"}},
+      {"tehran_1700.dat",
+       {"--lat", "35.5", "35.7", "--lon", "51.25", "51.45", "--step", "1.5", "--date", "1700", "--models", "builtin"}},
       {"dateline_2003.dat",
-       {"--lat", "-0.003", "0.003", "--lon", "179.997", "180.003", "--step", "0.013", "--date", "2003.25", "--height", "-1"}},
-      {"east_1900.dat", {"--lat", "10", "12", "--lon", "200", "360", "--step", "600", "--date", "1900"}},
+       {"--lat", "-0.003", "0.003", "--lon", "179.997", "180.003", "--step", "0.013", "--date", "2003.25", "--height", "-1",
+        "--models", "builtin"}},
+      {"east_1900.dat",
+       {"--lat", "10", "12", "--lon", "200", "360", "--step", "600", "--date", "1900", "--models", "builtin"}},
       {"equator_2026.dat",
        {"--lat", "-3", "3", "--lon", "-3", "3", "--step", "60", "--date", "2026.99", "--models", "current", "--height", "600"}},
   };
