@@ -69,17 +69,17 @@ class MainWindowTest : public QObject {
   void mainWindowFrame() {
     TForm1* form = app_->Form1();
     QCOMPARE(form->windowTitle(), QStringLiteral("Gridwright "));
-    QCOMPARE(form->centralWidget()->size(), QSize(171, 269));
+    QCOMPARE(form->centralWidget()->size(), test::InUnits(form, QSize(171, 269)));
     QCOMPARE(form->minimumSize(), form->maximumSize());
-    QCOMPARE(form->height(), 269 + form->MainMenu1->sizeHint().height());
+    QCOMPARE(form->height(), test::InUnits(form, QSize(171, 269)).height() + form->MainMenu1->sizeHint().height());
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->pos(), QPoint(89, 64));
     QVERIFY(!form->windowIcon().isNull());
-    QCOMPARE(form->Bevel1->geometry(), QRect(8, 0, 161, 2));
-    QCOMPARE(form->GB0->geometry(), QRect(6, 8, 161, 249));
+    QCOMPARE(form->Bevel1->geometry(), test::InUnits(form, QRect(8, 0, 161, 2)));
+    QCOMPARE(form->GB0->geometry(), test::InUnits(form, QRect(6, 8, 161, 249)));
     QVERIFY(form->GB0->isFlat());
     QVERIFY(form->GB0->title().isEmpty());
   }
@@ -106,8 +106,8 @@ class MainWindowTest : public QObject {
     QFETCH(QString, toolTip);
     auto* button = app_->Form1()->GB0->findChild<QPushButton*>(name);
     QVERIFY(button);
-    QCOMPARE(button->geometry(), geometry);
-    QCOMPARE(button->geometry().right() + 1, 153);
+    QCOMPARE(button->geometry(), test::InUnits(button, geometry));
+    QCOMPARE(button->geometry().right() + 1, test::InUnits(button, QPoint(153, 0)).x());
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->toolTip(), toolTip);
     QVERIFY(button->font().bold());
@@ -273,12 +273,13 @@ class MainWindowTest : public QObject {
                                  "gridwright-lambert-other-ellipsoid", "gridwright-azimuth",
                                  "gridwright-azimuth-tall"}));
     QCOMPARE(QImage(paths[0]).size(), app_->Form1()->size());
-    QCOMPARE(QImage(paths[2]).size(), QSize(495, 453));
-    QCOMPARE(QImage(paths[4]).size(), QSize(443, 212));
-    QCOMPARE(QImage(paths[7]).size(), QSize(491, 303));
-    QCOMPARE(QImage(paths[9]).size(), QSize(461, 302));
-    QCOMPARE(QImage(paths[11]).size(), QSize(483, 318));
-    QCOMPARE(QImage(paths[12]).size(), QSize(483, 583));
+    const TForm1* form = app_->Form1();
+    QCOMPARE(QImage(paths[2]).size(), test::InUnits(form, QSize(495, 453)));
+    QCOMPARE(QImage(paths[4]).size(), test::InUnits(form, QSize(443, 212)));
+    QCOMPARE(QImage(paths[7]).size(), test::InUnits(form, QSize(491, 303)));
+    QCOMPARE(QImage(paths[9]).size(), test::InUnits(form, QSize(461, 302)));
+    QCOMPARE(QImage(paths[11]).size(), test::InUnits(form, QSize(483, 318)));
+    QCOMPARE(QImage(paths[12]).size(), test::InUnits(form, QSize(483, 583)));
     QVERIFY(errors.Messages().isEmpty());
   }
 
