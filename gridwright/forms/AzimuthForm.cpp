@@ -202,6 +202,8 @@ void TForm6::SetAccessibleNames() {
   SetDmsNames(d7, d8, d9, QStringLiteral("j Lat"), QStringLiteral("Latitude of point j (default: the Kaaba)"));
   SetDmsNames(d10, d11, d12, QStringLiteral("j Lon"), QStringLiteral("Longitude of point j (default: the Kaaba)"));
   Ellipsoid().SetAccessibleNames();
+  SetCaptions({{Label15, d1}, {Label17, d4}, {Label16, d7}, {Label24, d10}, {Label18, ComboBox1},
+               {Label14, d13}, {Label19, Edit1}, {Label36, Edit4}, {Label22, Edit7}, {Label1, Ed1}});
   SetDmsNames(d13, d14, d15, QStringLiteral("Aij"),
               QStringLiteral("Kiblah: azimuth from i to j relative to true north, result"));
   SetAccessibleName(BitBtn5, QStringLiteral("Magnetic"),

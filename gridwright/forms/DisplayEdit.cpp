@@ -21,15 +21,25 @@ TDisplayEdit::TDisplayEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TDisplayEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) TakeColours();
+  switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ParentChange:
+      TakeColours();
+      break;
+    default:
+      break;
+  }
 }
 
 // Only the background and the text are set: every other colour still comes from the
-// window, and a change of the window's palette (a new desktop theme) brings new ones.
+// window, and a change of the desktop's palette (a new theme) brings new ones.
 void TDisplayEdit::TakeColours() {
   if (takingColours_) return;
   takingColours_ = true;
-  const QPalette around = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+  // The application's palette, which the windows take as it is: a widget's parent may
+  // not yet have its new palette while a change of the application's reaches this one.
+  const QPalette around = QApplication::palette(this);
   QPalette own = palette();
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const QColor window = around.color(group, QPalette::Window);

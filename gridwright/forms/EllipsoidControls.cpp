@@ -17,6 +17,8 @@ void TEllipsoidControls::SetOtherVisible(bool visible) const {
 }
 
 void TEllipsoidControls::SetAccessibleNames() const {
+  Label33->setBuddy(Edit5);
+  Label34->setBuddy(Edit6);
   SetAccessibleName(ComboBox1, QStringLiteral("Ellipsoid"),
                     QStringLiteral("Reference ellipsoid of the conversion; Other Ellipsoid takes a and flat"));
   SetAccessibleName(Edit5, QStringLiteral("a"), QStringLiteral("Semi-major axis of the Other Ellipsoid, metres"));

@@ -21,7 +21,8 @@ struct TEllipsoidControls {
 
   void SetOtherVisible(bool visible) const;
 
-  // The names screen readers give the combo and the two Other edits.
+  // The names screen readers give the combo and the two Other edits; the captions a
+  // and flat label the edits.
   void SetAccessibleNames() const;
 
   // The ellipsoid the combo names, for a computation: "Other Ellipsoid" first shows the

@@ -1,6 +1,7 @@
 #include "FormNames.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace gridwright {
@@ -10,6 +11,10 @@ void SetAccessibleName(QWidget* control, const QString& name, const QString& des
   if (!description.isEmpty()) control->setAccessibleDescription(description);
   if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
     SetAccessibleName(combo->lineEdit(), name, description);
+}
+
+void SetCaptions(std::initializer_list<std::pair<QLabel*, QWidget*>> pairs) {
+  for (const auto& [label, control] : pairs) label->setBuddy(control);
 }
 
 void SetDmsNames(QLineEdit* deg, QLineEdit* min, QLineEdit* sec, const QString& angle,

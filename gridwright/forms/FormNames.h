@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -12,6 +16,10 @@ namespace gridwright {
 
 // Names CONTROL (and the edit inside an editable combo box) NAME, with DESCRIPTION.
 void SetAccessibleName(QWidget* control, const QString& name, const QString& description = QString());
+
+// Makes each label the caption of the control after it (the relation screen readers
+// follow from a control to its caption), in pairs: label, control, label, control...
+void SetCaptions(std::initializer_list<std::pair<QLabel*, QWidget*>> pairs);
 
 // Names the degree, minute and second edits of ANGLE: "ANGLE degrees", "ANGLE minutes",
 // "ANGLE seconds", all three with DESCRIPTION.

@@ -116,6 +116,8 @@ void TForm3::SetAccessibleNames() {
   SetDmsNames(E13, E14, E15, QStringLiteral("Lat 1"), QStringLiteral("First standard parallel"));
   SetDmsNames(E16, E17, E18, QStringLiteral("Lat 2"), QStringLiteral("Second standard parallel"));
   Ellipsoid().SetAccessibleNames();
+  SetCaptions({{Label1, E1}, {Label2, E4}, {Label6, XL1}, {Label7, YL1}, {Label8, E7}, {Label9, E10},
+               {Label10, E13}, {Label11, E16}, {Label18, ComboBox1}});
 }
 
 TEllipsoidControls TForm3::Ellipsoid() const {

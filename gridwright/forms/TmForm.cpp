@@ -91,6 +91,8 @@ void TForm4::SetAccessibleNames() {
   SetDmsNames(Ed1, Ed2, Ed3, QStringLiteral("Latitude"));
   SetDmsNames(Ed4, Ed5, Ed6, QStringLiteral("Longitude"));
   Ellipsoid().SetAccessibleNames();
+  SetCaptions({{Label19, Ed1}, {Label20, Ed4}, {Label18, ComboBox1}, {Label11, Edit13}, {Label6, Edit7},
+               {Label7, Edit10}, {Label21, Ed7}, {Label22, Ed8}, {Label23, Edit1}});
   SetAccessibleName(Edit13, QStringLiteral("K.0 (scale)"), QStringLiteral("Scale factor on the central meridian"));
   SetDmsNames(Edit7, Edit8, Edit9, QStringLiteral("Lat0"), QStringLiteral("Latitude of the origin, always 0"));
   SetDmsNames(Edit10, Edit11, Edit12, QStringLiteral("Lon0"), QStringLiteral("Central meridian"));

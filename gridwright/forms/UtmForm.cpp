@@ -91,6 +91,8 @@ void TForm2::SetAccessibleNames() {
   SetDmsNames(Ed1, Ed2, Ed3, QStringLiteral("Latitude"));
   SetDmsNames(Ed4, Ed5, Ed6, QStringLiteral("Longitude"));
   Ellipsoid().SetAccessibleNames();
+  SetCaptions({{Label19, Ed1}, {Label20, Ed4}, {Label18, ComboBox1}, {Label2, Edit2}, {Label21, Ed7},
+               {Label22, Ed8}, {Label5, Edit4}, {Label23, Edit1}, {Label1, Edit3}});
   SetAccessibleName(Edit2, QStringLiteral("Lan 0"),
                     QStringLiteral("Central meridian of the forward conversion, degrees; Iran: 45, 51, 57, 63"));
   SetAccessibleName(BitBtn4, QStringLiteral("UTM: Lat, Lon to X, Y"),
