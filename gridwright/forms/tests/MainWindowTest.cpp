@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include "AboutBox.h"
 #include "Appearance.h"
@@ -263,6 +264,7 @@ class MainWindowTest : public QObject {
   void screenshotModeSavesEveryWindow() {
     QTemporaryDir dir;
     test::TErrorCapture errors;  // the screenshot mode shows its error box without blocking
+    const QFont font = QApplication::font();
     const QStringList paths = SaveScreenshots(*app_, dir.path());
     QStringList names;
     for (const QString& path : paths) names << QFileInfo(path).completeBaseName();
@@ -271,7 +273,13 @@ class MainWindowTest : public QObject {
                                  "gridwright-utm-other-ellipsoid", "gridwright-error-box",
                                  "gridwright-tm", "gridwright-tm-other-ellipsoid", "gridwright-lambert",
                                  "gridwright-lambert-other-ellipsoid", "gridwright-azimuth",
-                                 "gridwright-azimuth-tall"}));
+                                 "gridwright-azimuth-tall",
+                                 "gridwright-main-10pt", "gridwright-about-10pt", "gridwright-utm-10pt",
+                                 "gridwright-tm-10pt", "gridwright-lambert-10pt", "gridwright-azimuth-tall-10pt",
+                                 "gridwright-main-12pt", "gridwright-about-12pt", "gridwright-utm-12pt",
+                                 "gridwright-tm-12pt", "gridwright-lambert-12pt", "gridwright-azimuth-tall-12pt",
+                                 "gridwright-main-dark", "gridwright-about-dark", "gridwright-utm-dark",
+                                 "gridwright-tm-dark", "gridwright-lambert-dark", "gridwright-azimuth-tall-dark"}));
     QCOMPARE(QImage(paths[0]).size(), app_->Form1()->size());
     const TForm1* form = app_->Form1();
     QCOMPARE(QImage(paths[2]).size(), test::InUnits(form, QSize(495, 453)));
@@ -280,6 +288,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(QImage(paths[9]).size(), test::InUnits(form, QSize(461, 302)));
     QCOMPARE(QImage(paths[11]).size(), test::InUnits(form, QSize(483, 318)));
     QCOMPARE(QImage(paths[12]).size(), test::InUnits(form, QSize(483, 583)));
+    // The other looks: a larger font makes larger windows of the same proportions, and
+    // the dark palette dark windows.
+    for (const auto& [index, points] : {std::pair{15, 10}, std::pair{21, 12}}) {  // the UTM window
+      QFont desktop = QApplication::font();
+      desktop.setPointSize(points);
+      QCOMPARE(QImage(paths[index]).size(), TFormUnits(WindowFont(desktop)).Size(443, 212));
+    }
+    QVERIFY(QImage(paths[21]).width() > QImage(paths[15]).width());
+    QCOMPARE(QImage(paths[27]).size(), QImage(paths[4]).size());
+    QVERIFY(QImage(paths[27]).pixelColor(3, 3).lightness() < 0x60);
+    QVERIFY(QImage(paths[4]).pixelColor(3, 3).lightness() > 0xC0);
+    QCOMPARE(QApplication::font(), font);  // the desktop's look again afterwards
     QVERIFY(errors.Messages().isEmpty());
   }
 
