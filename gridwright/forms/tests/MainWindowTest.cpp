@@ -281,13 +281,14 @@ class MainWindowTest : public QObject {
                                  "gridwright-main-dark", "gridwright-about-dark", "gridwright-utm-dark",
                                  "gridwright-tm-dark", "gridwright-lambert-dark", "gridwright-azimuth-tall-dark"}));
     QCOMPARE(QImage(paths[0]).size(), app_->Form1()->size());
-    const TForm1* form = app_->Form1();
-    QCOMPARE(QImage(paths[2]).size(), test::InUnits(form, QSize(495, 453)));
-    QCOMPARE(QImage(paths[4]).size(), test::InUnits(form, QSize(443, 212)));
-    QCOMPARE(QImage(paths[7]).size(), test::InUnits(form, QSize(491, 303)));
-    QCOMPARE(QImage(paths[9]).size(), test::InUnits(form, QSize(461, 302)));
-    QCOMPARE(QImage(paths[11]).size(), test::InUnits(form, QSize(483, 318)));
-    QCOMPARE(QImage(paths[12]).size(), test::InUnits(form, QSize(483, 583)));
+    // The windows' sizes in the units of the desktop's font.
+    const TFormUnits units(font);
+    QCOMPARE(QImage(paths[2]).size(), units.Size(495, 453));
+    QCOMPARE(QImage(paths[4]).size(), units.Size(443, 212));
+    QCOMPARE(QImage(paths[7]).size(), units.Size(491, 303));
+    QCOMPARE(QImage(paths[9]).size(), units.Size(461, 302));
+    QCOMPARE(QImage(paths[11]).size(), units.Size(483, 318));
+    QCOMPARE(QImage(paths[12]).size(), units.Size(483, 583));
     // The other looks: a larger font makes larger windows of the same proportions, and
     // the dark palette dark windows.
     for (const auto& [index, points] : {std::pair{15, 10}, std::pair{21, 12}}) {  // the UTM window
