@@ -87,21 +87,11 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_dir;
-  std::unique_ptr<QSettings> m_settings;
-  std::unique_ptr<QtSettingsStore> m_store;
-  std::unique_ptr<CNorvaneDlg> m_dialog;
-
-  CNorvaneDlg& open() {
-    return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_settings, m_store, m_dialog);
-  }
+  TestDialog m_test;
+  CNorvaneDlg& open() { return m_test.open(); }
 
  private slots:
-  void cleanup() {
-    m_dialog.reset();
-    m_store.reset();
-    m_settings.reset();
-  }
+  void cleanup() { m_test.reset(); }
 
   void everyControlOfEveryWindowHasAName() {
     CNorvaneDlg& dialog = open();

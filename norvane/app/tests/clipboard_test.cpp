@@ -27,17 +27,11 @@ class ClipboardTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_dir;
-  std::unique_ptr<QSettings> m_settings;
-  std::unique_ptr<QtSettingsStore> m_store;
-  std::unique_ptr<CNorvaneDlg> m_dialog;
-
-  CNorvaneDlg& open() {
-    return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_settings, m_store, m_dialog);
-  }
+  TestDialog m_test;
+  CNorvaneDlg& open() { return m_test.open(); }
   QString report() const {
     QString text;
-    for (const std::string& line : ReportLines(m_dialog->state())) text += QString::fromStdString(line) + u'\n';
+    for (const std::string& line : ReportLines(m_test.dialog().state())) text += QString::fromStdString(line) + u'\n';
     return text;
   }
   static void clearClipboard() { QApplication::clipboard()->setText(QStringLiteral("something else")); }
@@ -51,11 +45,7 @@ class ClipboardTest : public QObject {
   }
 
  private slots:
-  void cleanup() {
-    m_dialog.reset();
-    m_store.reset();
-    m_settings.reset();
-  }
+  void cleanup() { m_test.reset(); }
 
   void resultSelectedWithTheMouse_data() { addResultRows(); }
   void resultSelectedWithTheMouse() {
