@@ -29,7 +29,7 @@ class ClipboardTest : public QObject {
  private:
   TestDialog m_test;
   CNorvaneDlg& open() { return m_test.open(); }
-  QString report() const {
+  QString report() {
     QString text;
     for (const std::string& line : ReportLines(m_test.dialog().state())) text += QString::fromStdString(line) + u'\n';
     return text;
