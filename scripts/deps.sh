@@ -12,6 +12,7 @@ packages=(
   libgdal-dev gdal-bin
   clang-14 libclang-rt-14-dev
   xvfb xauth
+  fonts-noto-core fonts-noto-mono fonts-dejavu-core
   locales
   man-db
   desktop-file-utils appstream

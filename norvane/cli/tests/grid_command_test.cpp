@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -297,7 +298,9 @@ TEST(GridCommand, RefusedOptions) {
 }
 
 TEST(GridCommand, WritesTheFileGiven) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "norvane_grid_command_test";
+  // Named by the process, so that runs at the same time on the machine keep apart.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("norvane_grid_command_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "out.dat").string();
   const CliRun r = RunCommand({"grid", "--lat", "30", "36", "--lon", "50", "51", "--date", "2010", "-o", path});
