@@ -1,15 +1,20 @@
-// A whole-globe grid of the high-resolution model WMMHR2025 (degree 133, at 2027.5,
-// 5 km up), the seven elements at every node, in the same run:
-//  - norvane's synthesis along circles of latitude (CircleSynthesis) on one thread,
-//    against GeographicLib's CircularEngine (SphericalHarmonic1::Circle over the same
-//    main-field and secular-variation coefficients, the time factor at the date) on one
-//    thread; both turn the field to north, east and down on the model's ellipsoid and
-//    take H, F, D and I, node by node;
-//  - norvane's synthesis on all processors the process may run on, against one thread.
-// Grids at 7.5' (2881 x 1441 nodes) and, for a quick run, 2 degrees (181 x 91). Wall
-// time; prints the ratios.
+// norvane-cli grid and the synthesis by circles of latitude, in the same run:
+//  - the out.dat rows written by the fixed-width row writer against the same rows
+//    composed from the texts of each value with printf, as the table was written
+//    before (nodes per second of each, and the ratio);
+//  - a whole-globe grid at 30' (260 281 nodes, WMM2025) through the row pipeline and the
+//    out.dat writer (its output thrown away) on 1, 2, 4, ... threads up to the
+//    processors available, wall time (nodes per second, and all threads against one);
+//  - a whole-globe grid of the high-resolution model WMMHR2025 (degree 133, at 2027.5,
+//    5 km up), the seven elements at every node: norvane's synthesis along circles of
+//    latitude (CircleSynthesis) on one thread against GeographicLib's CircularEngine
+//    (SphericalHarmonic1::Circle over the same main-field and secular-variation
+//    coefficients, the time factor at the date) on one thread, both turning the field
+//    to north, east and down on the model's ellipsoid and taking H, F, D and I node by
+//    node; and norvane's synthesis on all processors against one thread. At 7.5'
+//    (2881 x 1441 nodes) and, for a quick run, 2 degrees (181 x 91).
 //
-//   grid_benchmark [--benchmark_filter=7.5] [--benchmark_repetitions=N]
+//   grid_benchmark [--benchmark_filter=7.5min] [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
 
 #include <GeographicLib/Geocentric.hpp>
@@ -21,31 +26,113 @@
 #include <cstdio>
 #include <map>
 #include <numbers>
+#include <ostream>
+#include <random>
+#include <streambuf>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "circle_synthesis.h"
 #include "field_elements.h"
+#include "grid_field.h"
+#include "grid_pipeline.h"
+#include "grid_writer.h"
 #include "magnet2.h"
 #include "row_coefficients.h"
-
-#ifdef __linux__
-#include <sched.h>
-#endif
+#include "variation_table.h"
 
 namespace {
 
-using namespace norvane;
+using namespace norvane::cli;
+using norvane::magnet2;
+
+struct Node {
+  std::int64_t lat, lon;
+  double declination, inclination;
+};
+
+const std::vector<Node>& Nodes() {
+  static const std::vector<Node> nodes = [] {
+    std::mt19937_64 random(19);
+    std::uniform_int_distribution<std::int64_t> lat(-90 * 36000, 90 * 36000), lon(-180 * 36000, 180 * 36000);
+    std::uniform_real_distribution<double> declination(-180, 180), inclination(-90, 90);
+    std::vector<Node> n(8192);
+    for (Node& node : n) node = {lat(random), lon(random), declination(random), inclination(random)};
+    return n;
+  }();
+  return nodes;
+}
+
+// A row as the texts make it: each right-aligned in its field of 16 characters.
+void AppendRowOfTexts(std::string& out, const Node& n) {
+  const auto field = [&out](const std::string& text, std::size_t end) {
+    const std::size_t lead = text.size() < end ? end - text.size() : 0;
+    out.append(lead, ' ');
+    out += text;
+    out.append(16 - std::min<std::size_t>(16, lead + text.size()), ' ');
+  };
+  field(DmsText(n.lat), 12);
+  field(DmsText(n.lon), 12);
+  field(DegreesMinutesText(n.declination), 14);
+  field(DegreesMinutesText(n.inclination), 14);
+  out += '\n';
+}
+
+void OutdatRowsPrintf(benchmark::State& state) {
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    for (const Node& n : Nodes()) AppendRowOfTexts(text, n);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(Nodes().size()));
+}
+BENCHMARK(OutdatRowsPrintf);
+
+void OutdatRowsFixedWidth(benchmark::State& state) {
+  std::string text(Nodes().size() * kVariationLine, ' ');
+  for (auto _ : state) {
+    char* out = text.data();
+    for (const Node& n : Nodes()) out = WriteVariationLine(out, n.lat, n.lon, n.declination, n.inclination);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(Nodes().size()));
+}
+BENCHMARK(OutdatRowsFixedWidth);
+
+// Output that goes nowhere.
+class NullBuffer : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+  int overflow(int c) override { return c; }
+};
+
+void WholeGlobeGrid(benchmark::State& state) {
+  const GridNodes nodes{GridAxis(-90, 90, 30), GridAxis(-180, 180, 30), 30};
+  const GridField field(2026.5f, 0.0, norvane::Catalogue::current);
+  NullBuffer nothing;
+  std::ostream out(&nothing);
+  for (auto _ : state) {
+    const std::unique_ptr<GridWriter> writer = MakeOutdatWriter(nodes, field, out);
+    WriteGrid(nodes, field, *writer, unsigned(state.range(0)));
+  }
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(nodes.latitudes.size() * nodes.longitudes.size()));
+}
+BENCHMARK(WholeGlobeGrid)->ArgName("threads")->Apply([](benchmark::internal::Benchmark* b) {
+  for (unsigned threads = 1; threads < AvailableProcessors(); threads *= 2) b->Arg(threads);
+  b->Arg(AvailableProcessors());
+})->UseRealTime()->Unit(benchmark::kMillisecond);
+
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr float kDate = 2027.5f;
 constexpr double kHeightKm = 5.0;
 constexpr double kRadius = 6371200.0;  // reference radius of the model, m
 
-magnet2& Model() {
+norvane::magnet2& Model() {
   static std::wstring message;
-  static magnet2 model(kDate, 0, 0, 0, &message, Catalogue::hr);
+  static norvane::magnet2 model(kDate, 0, 0, 0, &message, norvane::Catalogue::hr);
   return model;
 }
 
@@ -73,7 +160,7 @@ struct RowBands {
 // Elements of the components X, Y, Z (bands 3, 4, 5) into D, I, H, F (0, 1, 2, 6).
 void Elements(RowBands& row) {
   for (std::size_t k = 0; k < row.n; ++k) {
-    const FieldElements e = DeriveFieldElements(row.band(3)[k], row.band(4)[k], row.band(5)[k]);
+    const norvane::FieldElements e = norvane::DeriveFieldElements(row.band(3)[k], row.band(4)[k], row.band(5)[k]);
     row.band(0)[k] = e.declination;
     row.band(1)[k] = e.inclination;
     row.band(2)[k] = e.horizontal;
@@ -82,9 +169,9 @@ void Elements(RowBands& row) {
 }
 
 // norvane: one thread's share of the rows (every row whose index NEXT hands out).
-void NorvaneRows(const Grid& grid, const ArrangedSet& set, std::atomic<std::size_t>& next) {
-  CircleNodes nodes;
-  CircleSynthesis circle;
+void NorvaneRows(const Grid& grid, const norvane::ArrangedSet& set, std::atomic<std::size_t>& next) {
+  norvane::CircleNodes nodes;
+  norvane::CircleSynthesis circle;
   RowBands row(grid.longitudes.size());
   nodes.assign(grid.longitudes);
   const magnet2& model = Model();
@@ -96,18 +183,10 @@ void NorvaneRows(const Grid& grid, const ArrangedSet& set, std::atomic<std::size
   }
 }
 
-int UsableProcessors() {
-#ifdef __linux__
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-#endif
-  return int(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 void NorvaneGrid(benchmark::State& state, double spacingMinutes, int threads) {
   const Grid grid(spacingMinutes);
-  ArrangedSet set;
+  norvane::ArrangedSet set;
   Model().arrangeForDate(set);
   for (auto _ : state) {
     std::atomic<std::size_t> next{0};
@@ -126,7 +205,7 @@ class GeographicLibGrid {
  public:
   GeographicLibGrid()
       : earth_(std::sqrt(Model().ellipsoidA2) * 1000, 1 - std::sqrt(Model().ellipsoidB2) / std::sqrt(Model().ellipsoidA2)) {
-    const CatalogueEntry& row = *Model().catalogueRow;
+    const norvane::CatalogueEntry& row = *Model().catalogueRow;
     Arrange(row.mainSet, C_, S_, N_);
     Arrange(row.secondSet, C1_, S1_, N1_);
     harmonic_ = GeographicLib::SphericalHarmonic1(C_, S_, N_, C1_, S1_, N1_, kRadius,
@@ -164,7 +243,7 @@ class GeographicLibGrid {
  private:
   // A set in the models' order into GeographicLib's C and S (column-major by order).
   static void Arrange(std::span<const double> set, std::vector<double>& C, std::vector<double>& S, int& N) {
-    N = SetDegree(set.size());
+    N = norvane::SetDegree(set.size());
     C.assign((N + 1) * (N + 2) / 2, 0.0);
     S.assign(N * (N + 1) / 2, 0.0);
     int l = 0;
@@ -212,11 +291,11 @@ bool SameField() {
   RowBands theirs(grid.longitudes.size()), ours(grid.longitudes.size());
   const double latitude = 40 * kDeg;
   field.rowAt(latitude, cosines, sines, theirs);
-  ArrangedSet set;
+  norvane::ArrangedSet set;
   Model().arrangeForDate(set);
-  CircleNodes nodes;
+  norvane::CircleNodes nodes;
   nodes.assign(grid.longitudes);
-  CircleSynthesis circle;
+  norvane::CircleSynthesis circle;
   circle.setCircle(set, latitude, kHeightKm, Model().ellipsoidA2, Model().ellipsoidB2);
   circle.synthesize(nodes, 0, ours.n, ours.band(3), ours.band(4), ours.band(5));
   double worst = 0;
@@ -228,19 +307,19 @@ bool SameField() {
 
 constexpr double kSpacings[] = {7.5, 120.0};
 
-void Register() {
+void RegisterHighResolutionGrids() {
   for (double spacing : kSpacings) {
     const std::string name = spacing == 7.5 ? "7.5min" : "2deg";
     benchmark::RegisterBenchmark(("NorvaneOneThread/" + name).c_str(), NorvaneGrid, spacing, 1)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark(("GeographicLibCircularEngine/" + name).c_str(), GeographicLibCircularEngine, spacing)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark(("NorvaneAllThreads/" + name).c_str(), NorvaneGrid, spacing, UsableProcessors())
+    benchmark::RegisterBenchmark(("NorvaneAllThreads/" + name).c_str(), NorvaneGrid, spacing, int(AvailableProcessors()))
         ->Unit(benchmark::kMillisecond)->UseRealTime();
   }
 }
 
-// Keeps the time per iteration of every case (the median when repeated).
+// Keeps the time per iteration of every benchmark (the median when repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& reports) override {
@@ -248,7 +327,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (single || median) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (single || median) times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(reports);
   }
@@ -264,23 +343,34 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "grid_benchmark: the two sums differ\n");
     return 1;
   }
-  Register();
+  RegisterHighResolutionGrids();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  const auto& t = reporter.times;
+  const auto printf_ = t.find("OutdatRowsPrintf/"), fixed = t.find("OutdatRowsFixedWidth/");
+  if (printf_ != t.end() && fixed != t.end() && fixed->second > 0)
+    std::printf("\nout.dat rows: printf composition time / fixed-width writer time = %.1f\n",
+                printf_->second / fixed->second);
+  const auto one = t.find("WholeGlobeGrid/threads:1");
+  const auto all = t.find("WholeGlobeGrid/threads:" + std::to_string(AvailableProcessors()));
+  if (one != t.end() && all != t.end() && all->second > 0)
+    std::printf("whole-globe grid: one thread / %u threads (wall) = %.2f\n", AvailableProcessors(),
+                one->second / all->second);
   const auto time = [&](const std::string& name) {
-    const auto found = reporter.times.find(name);
-    return found == reporter.times.end() ? 0.0 : found->second;
+    const auto found = t.find(name + "/");
+    return found == t.end() ? 0.0 : found->second;
   };
-  std::printf("\n");
   for (const char* name : {"7.5min", "2deg"}) {
-    const double one = time(std::string("NorvaneOneThread/") + name);
+    const double ours = time(std::string("NorvaneOneThread/") + name);
     const double theirs = time(std::string("GeographicLibCircularEngine/") + name);
-    const double all = time(std::string("NorvaneAllThreads/") + name);
-    if (one > 0 && theirs > 0)
-      std::printf("%-7s GeographicLib CircularEngine time / norvane time, one thread each: %.2f\n", name, theirs / one);
-    if (one > 0 && all > 0)
-      std::printf("%-7s norvane one thread / all %d threads: %.2f\n", name, UsableProcessors(), one / all);
+    const double every = time(std::string("NorvaneAllThreads/") + name);
+    if (ours > 0 && theirs > 0)
+      std::printf("WMMHR2025 %-7s GeographicLib CircularEngine time / norvane time, one thread each: %.2f\n", name,
+                  theirs / ours);
+    if (ours > 0 && every > 0)
+      std::printf("WMMHR2025 %-7s norvane one thread / all %u threads (wall): %.2f\n", name, AvailableProcessors(),
+                  ours / every);
   }
   return 0;
 }

@@ -22,7 +22,8 @@ int CNorvaneApp::saveScreenshots(const QString& directory) {
   QSettings settings(QString::fromLatin1(kOrganisationName), QString::fromLatin1(kApplicationName));
   QtSettingsStore store(settings, QString::fromLatin1(kSettingsGroup));
   CNorvaneDlg dialog(store, ReadLocalClock());
-  const QStringList paths = SaveScreenshots(dialog, directory);
+  QStringList paths = SaveScreenshots(dialog, directory);
+  paths << SaveLookScreenshots([&] { return std::make_unique<CNorvaneDlg>(store, ReadLocalClock()); }, directory);
   for (const QString& path : paths) std::printf("%s\n", qPrintable(path));
   return paths.isEmpty() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -12,7 +13,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "AboutDlg.h"
@@ -89,11 +92,27 @@ constexpr LabelPlace kLabelPlaces[] = {
     {"Zoom", 181, 331},
 };
 
-// The dialog's font: the system's face at 8 points.
-QFont DialogFont() {
+// The dialog's height in dialog units, and what a window frame and the menu bar add to
+// it on the screen, pixels.
+constexpr int kDialogHeightUnits = 349;
+constexpr int kFrameAndMenuPixels = 64;
+
+// The dialog's font: the desktop's, made smaller in half points (down to 8 points) while
+// the dialog would be taller than the screen SCREEN has room for.
+QFont DialogFont(const QScreen* screen) {
   QFont font = QApplication::font();
-  font.setPointSize(8);
+  if (!screen || font.pointSizeF() <= 0) return font;
+  const int room = screen->availableGeometry().height() - kFrameAndMenuPixels;
+  while (font.pointSizeF() > 8.0 && DialogUnits(font).y(kDialogHeightUnits) > room)
+    font.setPointSizeF(std::max(8.0, font.pointSizeF() - 0.5));
   return font;
+}
+
+// Whether the label or edit WIDGET has selected text, which Ctrl+C copies itself.
+bool HasSelectedText(const QObject* widget) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->hasSelectedText();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->hasSelectedText();
+  return false;
 }
 
 }  // namespace
@@ -113,7 +132,9 @@ CNorvaneDlg::CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidge
   };
 
   buildMenu();
+  buildEditMenu();
   buildControls();
+  nameControls();
 
   LoadSettings(m_state, m_store);
   m_state.startUp(clock);
@@ -179,6 +200,16 @@ void CNorvaneDlg::buildMenu() {
   aboutAction = helpMenu->addAction(QStringLiteral("&About"), this, &CNorvaneDlg::onAbout);
 }
 
+// Edit, Copy: after File, before Options.
+void CNorvaneDlg::buildEditMenu() {
+  editMenu = new QMenu(QStringLiteral("&Edit"), m_menuBar);
+  m_menuBar->insertMenu(optionsMenu->menuAction(), editMenu);
+  copyAction = editMenu->addAction(QStringLiteral("&Copy"), this, &CNorvaneDlg::onCopy);
+  copyAction->setShortcut(QKeySequence::Copy);
+  copyAction->setStatusTip(QStringLiteral("Copies the report's lines"));
+  addAction(copyAction);  // the shortcut works while the menu is closed
+}
+
 void CNorvaneDlg::buildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -187,7 +218,7 @@ void CNorvaneDlg::buildControls() {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   m_client = new QWidget(this);
-  m_client->setFont(DialogFont());
+  m_client->setFont(DialogFont(screen()));
   const DialogUnits du(m_client->font());
   m_client->setFixedSize(du.x(kDialogWidth), du.y(kDialogHeight));
   layout->addWidget(m_client);
@@ -289,6 +320,14 @@ void CNorvaneDlg::buildControls() {
   m_zoom->setTickPosition(QSlider::NoTicks);
   m_zoom->setGeometry(du.rect(149, 320, 84, 12));
 
+  // The results can be selected and copied, with the mouse or, once Tab reaches them,
+  // with the keyboard.
+  for (QLabel* result : m_labels) {
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    result->setFocusPolicy(Qt::StrongFocus);
+    result->installEventFilter(this);
+  }
+
   m_done = new QPushButton(QStringLiteral("Done"), m_client);
   m_done->setGeometry(du.rect(237, 320, 42, 22));
   m_done->setAutoDefault(false);
@@ -305,9 +344,65 @@ void CNorvaneDlg::buildControls() {
   for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
+// The names screen readers give the controls, from their captions, and the captions
+// as the labels of the controls under them.
+void CNorvaneDlg::nameControls() {
+  QMap<QString, QLabel*> captions;
+  for (QLabel* label : m_client->findChildren<QLabel*>()) captions.insert(label->text(), label);
+  static const struct {
+    int edit;
+    const char* name;
+    const char* caption;  // the caption over the edit, when it labels this one
+  } kEditNames[] = {
+      {kEastingKm, "UTM Easting, km", "UTM Easting (km|m)"},
+      {kEastingMetres, "UTM Easting, m", nullptr},
+      {kNorthingKm, "UTM Northing, km", "UTM Northing (km|m)"},
+      {kNorthingMetres, "UTM Northing, m", nullptr},
+      {kZoneEdit, "UTM Zone", "UTM Zone"},
+      {kDateEdit, "Date (Decimal)", "Date (Decimal)"},
+      {kLongitudeDegrees, "Longitude degrees", "Longitude (Deg|Min)"},
+      {kLongitudeMinutes, "Longitude minutes", nullptr},
+      {kLatitudeDegrees, "Latitude degrees", "Latitude (Deg|Min)"},
+      {kLatitudeMinutes, "Latitude minutes", nullptr},
+  };
+  for (const auto& entry : kEditNames) {
+    const QString name = QString::fromLatin1(entry.name);
+    QLineEdit* edit = m_edits.value(entry.edit);
+    edit->setAccessibleName(name);
+    if (entry.caption) captions.value(QString::fromLatin1(entry.caption))->setBuddy(edit);
+    for (const EditSpinPair& pair : kEditSpinPairs) {
+      if (pair.edit != entry.edit) continue;
+      SpinArrows* spin = m_spinners.value(pair.spin);
+      spin->setAccessibleName(name + QStringLiteral(" arrows"));
+      spin->upButton()->setAccessibleName(name + QStringLiteral(", up"));
+      spin->downButton()->setAccessibleName(name + QStringLiteral(", down"));
+    }
+  }
+  m_datumList->setAccessibleName(QStringLiteral("Datum"));
+  captions.value(QStringLiteral("Datum"))->setBuddy(m_datumList);
+  m_zoom->setAccessibleName(QStringLiteral("Zoom"));
+  m_zoom->setAccessibleDescription(QStringLiteral("Zoom of the globe, 1 to 6"));
+  captions.value(QStringLiteral("Zoom"))->setBuddy(m_zoom);
+  m_done->setAccessibleDescription(QStringLiteral("Saves the place and the view's settings and closes"));
+  m_resultNames = {{kDeclinationText, QStringLiteral("Declination")},
+                   {kConvergenceText, QStringLiteral("UTM Grid convergence")},
+                   {kLongitudeReadout, QStringLiteral("Longitude")},
+                   {kLatitudeReadout, QStringLiteral("Latitude")}};
+  m_labels.value(kDeclinationText)->setAccessibleDescription(QStringLiteral("Magnetic declination, degrees, east positive"));
+  m_labels.value(kConvergenceText)->setAccessibleDescription(QStringLiteral("UTM grid convergence, degrees"));
+  captions.value(QStringLiteral("Declination"))->setBuddy(m_labels.value(kDeclinationText));
+  captions.value(QStringLiteral("UTM Grid"))->setBuddy(m_labels.value(kConvergenceText));
+}
+
 void CNorvaneDlg::setUpGlobeView() {
   m_globeView = new GlobeView(m_state);
   replaceGlobeView(m_globeView);
+  // Tab goes on from the trackbar to the globe view and the four results.
+  setTabOrder(m_zoom, m_globeView);
+  setTabOrder(m_globeView, m_labels.value(kDeclinationText));
+  setTabOrder(m_labels.value(kDeclinationText), m_labels.value(kConvergenceText));
+  setTabOrder(m_labels.value(kConvergenceText), m_labels.value(kLongitudeReadout));
+  setTabOrder(m_labels.value(kLongitudeReadout), m_labels.value(kLatitudeReadout));
   {
     // The trackbar shows the stored zoom without applying it: a stored scale below 1
     // keeps its smaller globe until the trackbar moves.
@@ -316,6 +411,10 @@ void CNorvaneDlg::setUpGlobeView() {
   }
   connect(m_zoom, &QSlider::valueChanged, this, [this](int position) { ZoomGlobe(m_state, position); });
   connect(m_globeView, &GlobeView::stateChanged, this, &CNorvaneDlg::showWrittenTexts);
+  connect(m_globeView, &GlobeView::zoomKeyed, this, [this](int position) {
+    const QSignalBlocker quiet(m_zoom);  // the zoom is made: the trackbar only shows it
+    m_zoom->setValue(position);
+  });
   m_globeView->setFocusReader([this] {
     FocusedControl focus;
     QWidget* widget = focusWidget();
@@ -347,6 +446,7 @@ void CNorvaneDlg::showWrittenTexts() {
                                                          m_state.text(kDeclinationUncertaintyText)));
     } else if (QLabel* label = m_labels.value(id)) {
       label->setText(text);
+      label->setAccessibleName(m_resultNames.value(id) + QStringLiteral(": ") + text.trimmed());
     }
   }
   syncModelActions();
@@ -379,6 +479,12 @@ int CNorvaneDlg::controlIdOf(const QWidget* widget) const {
 }
 
 bool CNorvaneDlg::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+C copies the selected text of an edit or a result; with nothing selected it is
+  // Edit, Copy, which the edit would otherwise take and drop.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    event->setAccepted(HasSelectedText(watched));
+    return true;
+  }
   if (event->type() == QEvent::FocusOut) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
       const int id = controlIdOf(edit);
@@ -433,6 +539,12 @@ void CNorvaneDlg::onExport() {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   const std::string bytes = ReportFileBytes(ReportLines(m_state));
   file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void CNorvaneDlg::onCopy() {
+  QStringList lines;
+  for (const std::string& line : ReportLines(m_state)) lines << QString::fromStdString(line);
+  QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void CNorvaneDlg::onMapInfo() {

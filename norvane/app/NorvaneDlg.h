@@ -66,11 +66,13 @@ class CNorvaneDlg : public QDialog {
 
   // Menu 133.
   QMenu* fileMenu = nullptr;
+  QMenu* editMenu = nullptr;
   QMenu* optionsMenu = nullptr;
   QMenu* helpMenu = nullptr;
   QAction* todayAction = nullptr;       // 32779
   QAction* exportAction = nullptr;      // 32780
   QAction* exitAction = nullptr;        // 32771
+  QAction* copyAction = nullptr;        // Edit, Copy: the report's lines onto the clipboard
   QAction* graticuleAction = nullptr;   // 32772
   QAction* skinActions[5] = {};         // 32773, 32774, 32775, 32781, 32782
   QMenu* modelsMenu = nullptr;          // Options, Models
@@ -82,6 +84,7 @@ class CNorvaneDlg : public QDialog {
   // The handlers of the menu commands and the Done button.
   void onToday();
   void onExport();
+  void onCopy();
   void onMapInfo();
   void onAbout();
   void onContents();
@@ -93,7 +96,9 @@ class CNorvaneDlg : public QDialog {
 
  private:
   void buildMenu();
+  void buildEditMenu();
   void buildControls();
+  void nameControls();
   void setUpGlobeView();
   void showWrittenTexts();
   void syncViewActions();
@@ -111,6 +116,7 @@ class CNorvaneDlg : public QDialog {
   QMap<int, SpinArrows*> m_spinners;
   QMap<int, QLabel*> m_labels;
   QLabel* m_declinationTrust = nullptr;
+  QMap<int, QString> m_resultNames;  // the accessible names of the result labels, without their values
   QComboBox* m_datumList = nullptr;
   QSlider* m_zoom = nullptr;
   QPushButton* m_done = nullptr;

@@ -86,6 +86,12 @@ const char kDialogHelp[] =
     "                  (the edit that has the focus)\n"
     "                  The view is 410 x 411 pixels, centre (205, 205), the globe's\n"
     "                  radius 153 at zoom 1 (trackbar position 0).\n"
+    "  key K           key K on the globe view (which Tab gives the focus): Left,\n"
+    "                  Right, Up or Down turns the globe 5 degrees at zoom 1, less\n"
+    "                  when zoomed in (the fields follow at the commit); + or - moves\n"
+    "                  the zoom trackbar 10 positions; Enter commits the turn, as the\n"
+    "                  release of a drag does. A turn is committed too when the focus\n"
+    "                  leaves the view: before edit, datum, zoom and done\n"
     "Blank lines and lines beginning with '#' write nothing. An event that cannot be\n"
     "made writes 'ERROR: ' and the reason, changes nothing, and makes the exit\n"
     "status 1.\n";
@@ -154,6 +160,19 @@ void SplitWord(const std::string& line, std::string& word, std::string& rest, bo
   rest = hadBlank ? line.substr(blank + 1) : std::string();
 }
 
+// The key named NAME on the globe view.
+std::optional<GlobeKey> GlobeKeyNamed(const std::string& name) {
+  static const struct {
+    const char* name;
+    GlobeKey key;
+  } kKeys[] = {{"Left", GlobeKey::left},   {"Right", GlobeKey::right}, {"Up", GlobeKey::up},
+               {"Down", GlobeKey::down},   {"+", GlobeKey::zoomIn},    {"-", GlobeKey::zoomOut},
+               {"Enter", GlobeKey::enter}};
+  for (const auto& entry : kKeys)
+    if (name == entry.name) return entry.key;
+  return std::nullopt;
+}
+
 // Runs one event line on STATE and returns what to write for it.
 std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFile* settings) {
   std::string event, rest;
@@ -176,17 +195,22 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     if (id.empty()) throw RecordError("edit needs an edit id");
     const long control = WholeNumber(id, "the edit id");
     if (!IsEditControl(static_cast<int>(control))) throw RecordError("unknown edit id " + id);
+    // The focus moves from the globe view to the edit, to the datum list, the trackbar or
+    // Done: a turn the keys made is committed first, as in the window.
+    LeaveGlobe(state);
     state.applyEdit(static_cast<int>(control), text);
   } else if (event == "datum") {
     if (rest.empty()) throw RecordError("datum needs a position 0 to 23");
     const long position = WholeNumber(rest, "the datum position");
     if (position < 0 || position >= datumCount) throw RecordError("no datum at position " + rest);
+    LeaveGlobe(state);
     state.changeDatum(static_cast<int>(position));
   } else if (event == "zoom") {
     if (rest.empty()) throw RecordError("zoom needs a trackbar position 0 to 100");
     const long position = WholeNumber(rest, "the trackbar position");
     if (position < kZoomPositionMin || position > kZoomPositionMax)
       throw RecordError("no trackbar position " + rest + " (0 to 100)");
+    LeaveGlobe(state);
     ZoomGlobe(state, static_cast<int>(position));
   } else if (event == "models") {
     const std::optional<Catalogue> catalogue = ParseCatalogue(rest);
@@ -197,6 +221,11 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     const long skin = WholeNumber(rest, "the skin");
     if (skin < kTopoSkin || skin > kIntensitySkin) throw RecordError("no skin " + rest + " (1 to 5)");
     SelectGlobeSkin(state, static_cast<int>(skin));
+  } else if (event == "key") {
+    if (rest.empty()) throw RecordError("key needs a key: Left, Right, Up, Down, +, - or Enter");
+    const std::optional<GlobeKey> key = GlobeKeyNamed(rest);
+    if (!key) throw RecordError("no key '" + EscapeControls(rest) + "' (Left, Right, Up, Down, +, - or Enter)");
+    PressGlobeKey(state, *key);
   } else if (event == "press" || event == "move" || event == "release") {
     std::string xText, yText;
     bool more = false;
@@ -218,6 +247,7 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
   } else if (event == "graticule") {
     ToggleGlobeGraticule(state);
   } else if (event == "done") {
+    LeaveGlobe(state);
     if (settings) {
       SaveSettings(state, *settings);
       if (!settings->save()) throw RecordError("the settings file cannot be written");

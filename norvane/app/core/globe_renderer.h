@@ -29,6 +29,11 @@ struct GlobeScene {
   // place and results stay as they are.
   const magnet1* model = nullptr;
   double elevationKm = 0;
+  // Device pixels to the view's pixel on a high-density screen: VIEW then holds the
+  // geometry in device pixels (DevicePixelView, view_geometry.h), and the points of the
+  // graticule, the stars and the centre dot grow by the ratio, so that the picture
+  // looks the same, only sharper.
+  double pixelRatio = 1.0;
 };
 
 // The highest degree of a model whose field skins are evaluated at every pixel; above it
@@ -57,10 +62,11 @@ class GlobeRenderer {
   //      or for skins 4 and 5 that colour exclusive-or the ramp colour of the field's
   //      band there (field_colours.h);
   //   3. with the graticule on, the graticule and the centre dot.
+  // The stars, the graticule's points and the dot grow with SCENE.pixelRatio.
   // For a model above degree 13 the field of each pixel is interpolated from a grid
   // synthesised by circles of latitude (field_skin_grid.h) rather than evaluated there:
-  // the same bands but for pixels within about 1e-4 of the field's variation between
-  // pixels of a band's edge.
+  // the same bands but for the few pixels whose value lies within the interpolation's
+  // error of a band's edge.
   // Pixels the view's rule puts outside the buffer are left out. A model that refuses
   // its date or the elevation colours every pixel by the model's own results.
   void draw(const PixelBuffer& buffer, const GlobeScene& scene);

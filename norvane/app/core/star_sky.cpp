@@ -1,23 +1,30 @@
 #include "star_sky.h"
 
+#include <algorithm>
+
 namespace norvane {
 
-void DrawSky(const PixelBuffer& buffer, int seed) {
+void DrawSky(const PixelBuffer& buffer, int seed, int pointSize) {
   buffer.fill(kBlack);
   if (seed < 0) return;
+  const int s = std::max(pointSize, 1);
+  auto point = [&](int x, int y) {
+    for (int dy = 0; dy < s; ++dy)
+      for (int dx = 0; dx < s; ++dx) buffer.set(x + dx, y + dy, kWhite);
+  };
   StarRandom random(static_cast<std::uint32_t>(seed));
   for (int star = 0; star < kStarCount; ++star) {
     const int x = static_cast<int>(random.next() / 32767.0 * buffer.width);
     const int y = static_cast<int>(random.next() / 32767.0 * buffer.height);
     const bool big = random.next() > 16383;
-    if (!buffer.contains(x, y)) continue;
-    if (big && !(buffer.contains(x - 1, y - 1) && buffer.contains(x + 1, y + 1))) continue;
-    buffer.set(x, y, kWhite);
+    const int reach = big ? s : 0;  // how far the neighbours lie
+    if (!buffer.contains(x - reach, y - reach) || !buffer.contains(x + reach + s - 1, y + reach + s - 1)) continue;
+    point(x, y);
     if (big) {
-      buffer.set(x + 1, y, kWhite);
-      buffer.set(x - 1, y, kWhite);
-      buffer.set(x, y + 1, kWhite);
-      buffer.set(x, y - 1, kWhite);
+      point(x + s, y);
+      point(x - s, y);
+      point(x, y + s);
+      point(x, y - s);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "open_dialog.h"
 #include "SpinArrows.h"
 #include "report.h"
+#include "Screenshots.h"
 
 using namespace norvane;
 
@@ -338,6 +340,24 @@ class NorvaneDialogTest : public QObject {
     // Back at 45 N the warning goes.
     typeAndLeave(kLatitudeDegrees, QStringLiteral("45.0"), kLongitudeDegrees);
     QVERIFY(warning->isHidden());
+  }
+
+  void screenshotsOfTheOtherLooks() {
+    open();  // the settings the dialogs read
+    QTemporaryDir shots;
+    const QFont font = QApplication::font();
+    const QStringList paths = SaveLookScreenshots(
+        [this] { return std::make_unique<CNorvaneDlg>(*m_store, ClockReading{2011, 100}); }, shots.path());
+    QStringList names;
+    for (const QString& path : paths) names << QFileInfo(path).completeBaseName();
+    QCOMPARE(names, QStringList({"norvane-dialog-10pt", "norvane-map-info-10pt", "norvane-about-10pt",
+                                 "norvane-help-10pt", "norvane-dialog-12pt", "norvane-map-info-12pt",
+                                 "norvane-about-12pt", "norvane-help-12pt", "norvane-dialog-dark",
+                                 "norvane-map-info-dark", "norvane-about-dark", "norvane-help-dark"}));
+    // The About box's text grows with the font; the dark dialog is dark round the globe.
+    QVERIFY(QImage(paths[6]).width() > QImage(paths[2]).width());
+    QVERIFY(QImage(paths[8]).pixelColor(QImage(paths[8]).width() - 3, QImage(paths[8]).height() - 3).lightness() < 0x60);
+    QCOMPARE(QApplication::font(), font);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -29,5 +30,25 @@ inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<QSettings
   dialog->edit(kDateEdit)->setFocus();
   return *dialog;
 }
+
+// A test's dialog with its settings in a temporary INI file: open() opens it afresh as
+// OpenDialog does, reset() closes it.
+class TestDialog {
+ public:
+  CNorvaneDlg& open() { return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_settings, m_store, m_dialog); }
+  void reset() {
+    m_dialog.reset();
+    m_store.reset();
+    m_settings.reset();
+  }
+  QtSettingsStore& store() { return *m_store; }
+  CNorvaneDlg& dialog() { return *m_dialog; }
+
+ private:
+  QTemporaryDir m_dir;
+  std::unique_ptr<QSettings> m_settings;
+  std::unique_ptr<QtSettingsStore> m_store;
+  std::unique_ptr<CNorvaneDlg> m_dialog;
+};
 
 }  // namespace norvane

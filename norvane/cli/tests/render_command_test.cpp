@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ constexpr double kDeg = 0.017453292519943295;
 struct Folder {
   std::filesystem::path path;
   explicit Folder(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / ("norvane_render_test_" + name)) {
+      // The process id keeps runs of the tests at the same time (other build folders on
+      // the machine) out of each other's files.
+      : path(std::filesystem::temp_directory_path() /
+             ("norvane_render_test_" + std::to_string(::getpid()) + "_" + name)) {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }
