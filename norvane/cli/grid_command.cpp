@@ -43,7 +43,7 @@ constexpr int kMostThreads = 256;
 const char kHelp[] =
     "Usage: norvane-cli grid --lat MIN MAX --lon MIN MAX --date D [--step MINUTES]\n"
     "                        [--height KM] [--models builtin|current|igrf|hr]\n"
-    "                        [--format outdat|xyz|gtiff|netcdf | --contours DEG]\n"
+    "                        [--format outdat|xyz|gtiff|netcdf [-r] | --contours DEG]\n"
     "                        [--threads N] [-o FILE]\n"
     "\n"
     "Writes the magnetic field over a grid of latitudes and longitudes: by default a\n"
@@ -51,7 +51,10 @@ const char kHelp[] =
     "table that gridwright's Azimuth window reads as out.dat; or the seven elements as\n"
     "text columns, as a GeoTIFF or netCDF raster for a map program; or isogonic lines.\n"
     "The field is that of 'norvane-cli field' at each node, with the model chosen by\n"
-    "the date as there. The rows are computed on all processors at once and written in\n"
+    "the date as there, to about 1e-14 of the field: the sums of the model are taken\n"
+    "once for each row of nodes along its circle of latitude, so that even the\n"
+    "high-resolution model (--models hr, degree 133) gives a whole globe at 7.5' in a\n"
+    "few seconds. The rows are computed on all processors at once and written in\n"
     "order as they come, so a grid of any size takes little memory.\n"
     "\n"
     "Options:\n"
@@ -73,6 +76,11 @@ const char kHelp[] =
     "                   as for 'norvane-cli field'\n"
     "  --format F       what to write (below): outdat (the default), xyz, gtiff or\n"
     "                   netcdf; gtiff and netcdf need -o\n"
+    "  -r               with --format xyz, gtiff or netcdf: seven more columns or\n"
+    "                   bands after the elements, their annual changes D_rate I_rate\n"
+    "                   H_rate X_rate Y_rate Z_rate F_rate (degrees and nT a year, as\n"
+    "                   'norvane-cli field -r' gives them; NaN for the historical\n"
+    "                   models, which have none)\n"
     "  --contours DEG   write isogonic lines instead, every DEG degrees of declination,\n"
     "                   0.1 <= DEG <= 180, into the file of -o: a GeoPackage when its\n"
     "                   name ends in .gpkg, GeoJSON when it ends in .geojson or .json\n"
@@ -99,17 +107,20 @@ const char kHelp[] =
     "           reader adds the parts with their own signs: '-3d -42.3m' is -3.705\n"
     "           degrees, '-0 -7 -30' is -0.125 degrees. Lines end with LF. A node where\n"
     "           the field has no direction stops the table with an error.\n"
-    "  xyz      one line a node, 'LON LAT D I H X Y Z F' separated by blanks, rows from\n"
+    "  xyz      one line a node, 'LON LAT D I H X Y Z F' separated by blanks (with -r\n"
+    "           the seven annual changes after F), rows from\n"
     "           north to south and each from west to east, as GDAL's XYZ driver reads\n"
     "           them (its band is D): LON and LAT in degrees with 8 decimals, the\n"
     "           elements as 'norvane-cli field' writes them (an undefined angle nan).\n"
     "  gtiff    a GeoTIFF (deflate-compressed) of seven 64-bit float bands, D I H X Y\n"
-    "           Z F in degrees and nT, each with its name and unit; the nodes are the\n"
+    "           Z F in degrees and nT (with -r fourteen, the annual changes after\n"
+    "           them), each with its name and unit; the nodes are the\n"
     "           pixels' points (AREA_OR_POINT=Point) on WGS 84 longitude and latitude,\n"
     "           EPSG:4326; NaN is the no-data value, where an angle is undefined; the\n"
     "           model, date, height and step are in the metadata.\n"
     "  netcdf   a netCDF file (classic format with 64-bit offsets) of the CF-1.8\n"
-    "           conventions: the 64-bit float variables D I H X Y Z F (long_name,\n"
+    "           conventions: the 64-bit float variables D I H X Y Z F (with -r also\n"
+    "           D_rate ... F_rate) (long_name,\n"
     "           units, _FillValue NaN, grid_mapping WGS 84) over the coordinate\n"
     "           variables lat and lon, ascending; the model, date, height and step as\n"
     "           global attributes. GDAL shows each variable as a subdataset\n"
@@ -148,6 +159,7 @@ struct GridOptions {
   ContourFormat contourFormat = ContourFormat::geopackage;
   std::optional<int> threads;
   std::string outputFile;
+  bool rates = false;  // -r
 };
 
 // The two numbers after the option at the cursor.
@@ -203,6 +215,9 @@ GridOptions ParseOptions(Arguments& args) {
       o.contourInterval = args.NumberValue(arg);
     } else if (arg == "--threads") {
       o.threads = args.IntegerValue(arg);
+    } else if (arg == "-r") {
+      o.rates = true;
+      args.Skip();
     } else if (arg == "-o") {
       o.outputFile = args.Value(arg);
       if (o.outputFile.empty()) throw UsageError("option -o: the file name is empty");
@@ -232,6 +247,8 @@ GridOptions ParseOptions(Arguments& args) {
     else
       throw UsageError("option --contours: the name of -o FILE must end in .gpkg, .geojson or .json");
   }
+  if (o.rates && (o.contourInterval || o.format.value_or(GridFormat::outdat) == GridFormat::outdat))
+    throw UsageError("option -r adds the annual changes to --format xyz, gtiff or netcdf");
   if ((o.format == GridFormat::gtiff || o.format == GridFormat::netcdf) && o.outputFile.empty())
     throw UsageError(std::string("option --format ") + (o.format == GridFormat::gtiff ? "gtiff" : "netcdf") +
                      " writes a binary file: give it with -o FILE");
@@ -257,7 +274,7 @@ int RunGrid(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
   const GridNodes nodes{GridAxis(*o.latMin, *o.latMax, o.stepMinutes), GridAxis(*o.lonMin, *o.lonMax, o.stepMinutes),
                         o.stepMinutes};
   // One model serves every node: the date and the height are the same throughout.
-  const GridField field(static_cast<float>(*o.date), o.height, o.catalogue);
+  const GridField field(static_cast<float>(*o.date), o.height, o.catalogue, o.rates);
   const unsigned threads = o.threads ? unsigned(*o.threads) : AvailableProcessors();
 
   if (o.outputFile.empty()) {

@@ -17,6 +17,7 @@
 #include "model_catalogue.h"
 
 namespace norvane {
+class ArrangedSet;
 class magnet1;
 }
 
@@ -38,6 +39,24 @@ inline constexpr GridBand kFieldElementBands[] = {
     {"H", "horizontal intensity", "nT", 1},  {"X", "north component", "nT", 1},
     {"Y", "east component", "nT", 1},        {"Z", "down component", "nT", 1},
     {"F", "total intensity", "nT", 1},
+};
+
+// The bands of the grid with -r: the seven elements and then their annual changes, in
+// degrees a year for D and I and nT a year for the others, as norvane-cli field -r writes
+// them (NaN where the angle is undefined, and all seven for a model without secular
+// variation, the historical ones).
+inline constexpr GridBand kFieldAndRateBands[] = {
+    {"D", "declination", "degree", 6},       {"I", "inclination", "degree", 6},
+    {"H", "horizontal intensity", "nT", 1},  {"X", "north component", "nT", 1},
+    {"Y", "east component", "nT", 1},        {"Z", "down component", "nT", 1},
+    {"F", "total intensity", "nT", 1},
+    {"D_rate", "annual change of declination", "degree/year", 6},
+    {"I_rate", "annual change of inclination", "degree/year", 6},
+    {"H_rate", "annual change of horizontal intensity", "nT/year", 1},
+    {"X_rate", "annual change of north component", "nT/year", 1},
+    {"Y_rate", "annual change of east component", "nT/year", 1},
+    {"Z_rate", "annual change of down component", "nT/year", 1},
+    {"F_rate", "annual change of total intensity", "nT/year", 1},
 };
 
 // Where a producer writes the elements of a run of nodes: band b of node k at
@@ -66,9 +85,10 @@ class RowProducer {
 class GridField {
  public:
   // The model that norvane-cli field uses for DATE (decimal year, single precision) from
-  // CATALOGUE, at HEIGHT_KM above the ellipsoid. A date or height the model refuses
-  // raises UsageError with the model's message ("Date out of range, try again.").
-  GridField(float date, double heightKm, Catalogue catalogue);
+  // CATALOGUE, at HEIGHT_KM above the ellipsoid; with RATES the annual changes of the
+  // elements too. A date or height the model refuses raises UsageError with the model's
+  // message ("Date out of range, try again.").
+  GridField(float date, double heightKm, Catalogue catalogue, bool rates = false);
   ~GridField();
 
   // The label of the model, "WMM2025".
@@ -78,14 +98,22 @@ class GridField {
   Catalogue CatalogueUsed() const { return catalogue_; }
   // The catalogue's name as --models takes it ("current").
   const std::string& CatalogueName() const { return catalogueName_; }
+  bool Rates() const { return rates_; }
 
-  // The bands every producer fills, in order: the seven field elements. (Annual changes
-  // of the elements would follow them here as seven more bands.)
-  std::span<const GridBand> Bands() const { return kFieldElementBands; }
+  // The bands every producer fills, in order: the seven field elements, and with rates
+  // their seven annual changes.
+  std::span<const GridBand> Bands() const {
+    return rates_ ? std::span<const GridBand>(kFieldAndRateBands) : std::span<const GridBand>(kFieldElementBands);
+  }
 
-  // A producer for one thread. Today each node is one evaluation of the model, as
-  // norvane-cli field evaluates a record.
+  // A producer for one thread: the model's field synthesised along each row's circle of
+  // latitude (circle_synthesis.h), the same values as norvane-cli field's evaluation of
+  // each node to about 1e-14 of the field.
   std::unique_ptr<RowProducer> MakeProducer() const;
+
+  // A producer that evaluates the model at every node, as norvane-cli field evaluates a
+  // record: what the circles are checked against.
+  std::unique_ptr<RowProducer> MakePointByPointProducer() const;
 
  private:
   std::unique_ptr<magnet1> NewModel() const;
@@ -93,8 +121,13 @@ class GridField {
   float date_;
   double heightKm_;
   Catalogue catalogue_;
+  bool rates_;
   std::string modelName_;
   std::string catalogueName_;
+  // The model's coefficients for the date and their annual rates (null without secular
+  // variation), arranged once for every producer; the ellipsoid of its positions.
+  std::shared_ptr<const ArrangedSet> field_, annualRates_;
+  double ellipsoidA2_ = 0, ellipsoidB2_ = 0;
 };
 
 }  // namespace norvane::cli

@@ -1,11 +1,13 @@
 // norvane-cli grid and the rows of the variation table it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <unistd.h>
@@ -395,6 +397,54 @@ TEST(GridCommand, OutdatRefusesAnUndefinedDirection) {
   const std::vector<std::string> lines = Lines(out.str());
   ASSERT_EQ(lines.size(), 3u + 3);  // the header and the first row
   EXPECT_EQ(lines[3], "      10 0 0          -1 0 0          1d 30.0m       60d 15.0m  ");
+}
+
+// The producers of the grid (the field along each row's circle of latitude) against the
+// model's evaluation at every node, as norvane-cli field evaluates a record: rows of
+// every kind of model and degree, at heights from -1 to 600 km, the poles among them,
+// the seven elements and their annual changes within 1e-9 (components and intensities
+// relative to the total intensity, angles in degrees).
+TEST(GridField, RowsAgreeWithTheEvaluationOfEachNode) {
+  constexpr double kDegreesPerRadian = 57.29577951308232;
+  struct Case {
+    float date;
+    Catalogue catalogue;
+    double height;
+  };
+  const Case cases[] = {
+      {2026.5f, Catalogue::current, 0.0}, {2012.5f, Catalogue::builtin, 600.0}, {1987.25f, Catalogue::builtin, 35.0},
+      {1700.0f, Catalogue::builtin, 0.0}, {2003.0f, Catalogue::igrf, -1.0},     {2027.5f, Catalogue::igrf, 12.0},
+      {2027.5f, Catalogue::hr, 5.0},      {2025.0f, Catalogue::hr, 400.0},
+  };
+  std::vector<double> longitudes;
+  for (int k = 0; k <= 72; ++k) longitudes.push_back((-180.0 + 5 * k) / kDegreesPerRadian);
+  for (const Case& c : cases) {
+    const GridField field(c.date, c.height, c.catalogue, true);
+    const std::unique_ptr<RowProducer> rows = field.MakeProducer();
+    const std::unique_ptr<RowProducer> points = field.MakePointByPointProducer();
+    const std::size_t n = longitudes.size();
+    std::vector<double> a(14 * n), b(14 * n);
+    double worst = 0;
+    for (double latitudeDegrees : {-90.0, -61.3, -0.5, 23.4375, 77.0, 89.999, 90.0}) {
+      const double latitude = latitudeDegrees / kDegreesPerRadian;
+      rows->Fill(latitude, longitudes, ElementRows{a.data(), n});
+      points->Fill(latitude, longitudes, ElementRows{b.data(), n});
+      for (std::size_t k = 0; k < n; ++k) {
+        const double F = b[6 * n + k];
+        for (std::size_t band = 0; band < 14; ++band) {
+          const double x = a[band * n + k], y = b[band * n + k];
+          ASSERT_EQ(std::isnan(x), std::isnan(y)) << field.ModelName() << " band " << band;
+          if (std::isnan(x)) continue;
+          // Angles (bands 0, 1, 7, 8) in degrees; the rest relative to F.
+          const bool angle = band == 0 || band == 1 || band == 7 || band == 8;
+          double difference = std::fabs(x - y);
+          if (band == 0 && difference > 180) difference = 360 - difference;
+          worst = std::max(worst, angle ? difference : difference / F);
+        }
+      }
+    }
+    EXPECT_LT(worst, 1e-9) << field.ModelName() << ' ' << c.date;
+  }
 }
 
 // A region of 10 by 20 degrees at 7'30" (13041 nodes) takes well under a second (about

@@ -269,6 +269,89 @@ TEST_F(GridFormats, XyzColumns) {
   EXPECT_NEAR(transform[3], 1.5, 1e-9);
 }
 
+// The words of norvane-cli field -r for the node at LAT, LON and HEIGHT km: the seven
+// elements and their seven annual changes.
+std::vector<std::string> FieldAndRateWords(double lat, double lon, const std::vector<std::string>& options,
+                                           double height = 0) {
+  char record[96];
+  std::snprintf(record, sizeof record, "%.17g %.17g %.17g\n", lat, lon, height);
+  const CliRun run = RunCommand(With({"field", "-r"}, options), record);
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::istringstream words(run.out);
+  std::vector<std::string> elements(14);
+  for (std::string& word : elements) words >> word;
+  return elements;
+}
+
+// With -r the annual changes follow the elements: as norvane-cli field -r writes them in
+// the xyz columns, for a World Magnetic Model, an interpolated DGRF set (the change to the
+// next epoch), the high-resolution model and a historical model (no change: nan); as
+// seven more bands of the GeoTIFF, named and with their units; as seven more variables
+// of the netCDF file. Not with the out.dat table nor the isogonic lines.
+TEST_F(GridFormats, AnnualChangesWithR) {
+  struct Case {
+    const char* date;
+    const char* models;
+    bool changes;
+  };
+  for (const Case& c : {Case{"2026.5", "current", true}, Case{"1987.25", "builtin", true}, Case{"2027.5", "hr", true},
+                        Case{"1720", "builtin", false}}) {
+    const CliRun run = RunCommand({"grid", "--lat", "-89", "89", "--lon", "-170", "180", "--step", "5250", "--date",
+                                   c.date, "--models", c.models, "--height", "3", "--format", "xyz", "-r"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u * 5u) << run.out;
+    for (const std::string& line : lines) {
+      std::istringstream words(line);
+      double lon = 0, lat = 0;
+      words >> lon >> lat;
+      std::vector<std::string> values(14);
+      for (std::string& word : values) words >> word;
+      std::string rest;
+      EXPECT_FALSE(words >> rest) << line;
+      EXPECT_EQ(values, FieldAndRateWords(lat, lon, {"-t", c.date, "--models", c.models}, 3)) << line;
+      EXPECT_EQ(values[7] != "nan", c.changes) << line;
+    }
+  }
+
+  const std::string tif = Path("rates.tif");
+  ASSERT_EQ(RunCommand(With(kRegion, {"--format", "gtiff", "-r", "-o", tif})).status, 0);
+  const CPLJSONArray bands = GdalInfo(tif).GetArray("bands");
+  ASSERT_EQ(bands.Size(), 14);
+  for (int b = 0; b < 14; ++b) {
+    EXPECT_EQ(bands[b].GetString("description"), kFieldAndRateBands[b].longName);
+    EXPECT_EQ(bands[b].GetString("unit"), kFieldAndRateBands[b].unit);
+  }
+  EXPECT_EQ(bands[7].GetString("description"), "annual change of declination");
+  EXPECT_EQ(bands[7].GetString("unit"), "degree/year");
+  GDALDatasetUniquePtr dataset(GDALDataset::Open(tif.c_str(), GDAL_OF_RASTER));
+  ASSERT_NE(dataset, nullptr);
+  const std::vector<double> values = PixelValues(*dataset, 23, 9);
+  std::vector<std::string> words;
+  const NumberWriter number(std::nullopt);
+  for (std::size_t b = 0; b < values.size(); ++b) words.push_back(number(values[b], kFieldAndRateBands[b].decimals));
+  EXPECT_EQ(words, FieldAndRateWords(40 - 0.5 * 9, 40 + 0.5 * 23, {"-t", "2026.5", "--models", "current"}));
+
+  const std::string nc = Path("rates.nc");
+  ASSERT_EQ(RunCommand(With(kRegion, {"--format", "netcdf", "-r", "-o", nc})).status, 0);
+  GDALDatasetUniquePtr file(GDALDataset::Open(nc.c_str(), GDAL_OF_MULTIDIM_RASTER));
+  ASSERT_NE(file, nullptr);
+  for (const GridBand& band : kFieldAndRateBands) {
+    const std::shared_ptr<GDALMDArray> variable = file->GetRootGroup()->OpenMDArray(band.name);
+    ASSERT_NE(variable, nullptr) << band.name;
+    EXPECT_EQ(variable->GetUnit(), band.unit);
+  }
+
+  for (const std::vector<std::string>& refused :
+       {With(kRegion, {"-r"}), With(kRegion, {"--format", "outdat", "-r"}),
+        With(kRegion, {"--contours", "5", "-r", "-o", Path("lines.gpkg")})}) {
+    const CliRun r = RunCommand(refused);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("option -r adds the annual changes to --format xyz, gtiff or netcdf"), std::string::npos)
+        << r.err;
+  }
+}
+
 // The lines of declination of a contour layer: value, agonic flag and points.
 struct IsogonicLine {
   double declination;
