@@ -174,8 +174,9 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
     entry.menu->hide();
   }
 
-  // The globe in each skin, then the intensity skin zoomed in as far as it goes; the
-  // dialog's own skin and zoom afterwards.
+  // The globe in each skin, then the intensity skin zoomed in as far as it goes, the
+  // declination skin of the high-resolution model; the dialog's own skin, zoom and
+  // models afterwards.
   {
     const int skin = dialog.state().m_view.m_skin;
     const int zoom = dialog.zoomTrackbar()->value();
@@ -189,6 +190,18 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
     dialog.graticuleAction->trigger();
     shooter.save(&dialog, QStringLiteral("norvane-skin1-zoom6-no-graticule"));
     dialog.graticuleAction->trigger();
+    // The declination skin of the high-resolution model (WMMHR2025 from 2025), at zoom 1
+    // and 6; then the catalogue the dialog had.
+    int catalogue = 0;
+    for (int i = 0; i < 4; ++i)
+      if (dialog.modelActions[i]->isChecked()) catalogue = i;
+    dialog.modelActions[3]->trigger();
+    dialog.skinActions[3]->trigger();
+    dialog.zoomTrackbar()->setValue(0);
+    shooter.save(&dialog, QStringLiteral("norvane-skin4-hr"));
+    dialog.zoomTrackbar()->setValue(100);
+    shooter.save(&dialog, QStringLiteral("norvane-skin4-hr-zoom6"));
+    dialog.modelActions[catalogue]->trigger();
     dialog.zoomTrackbar()->setValue(zoom);
     if (skin >= 1 && skin <= 5) dialog.skinActions[skin - 1]->trigger();
   }
