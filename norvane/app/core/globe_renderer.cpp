@@ -86,8 +86,9 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
   const bool field = IsFieldSkin(view.m_skin) && scene.model != nullptr;
 
   // The field at the model's date: a snapshot of its coefficients, sampled at every
-  // pixel as evaluate would compute it there. A refused date or elevation colours every
-  // pixel by the model's own results, the last it computed.
+  // pixel as evaluate would compute it there (to rounding), or above degree 13 on a grid
+  // by circles of latitude. A refused date or elevation colours every pixel by the
+  // model's own results, the last it computed.
   std::optional<FieldSampler> sampler;
   if (field) sampler.emplace(*scene.model);
   const int fixedBand = field ? FieldBand(view.m_skin, scene.model->declination, scene.model->total) : 0;

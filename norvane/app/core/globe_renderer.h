@@ -81,7 +81,8 @@ class GlobeRenderer {
 
 // The same picture by the plain per-pixel loop, on one thread, with a full evaluate of
 // a copy of the model for every pixel: the rule the renderer is checked and timed
-// against.
+// against (pixel for pixel; for a model above degree 13, band for band but for the few
+// pixels at a band's edge).
 void DrawGlobeReference(const PixelBuffer& buffer, const GlobeScene& scene);
 
 }  // namespace norvane
