@@ -20,7 +20,7 @@ typedef double Lanes8 __attribute__((vector_size(64)));
 // factors K in the coefficients), then combined with cos(m lambda), sin(m lambda) from
 // the Chebyshev recurrence over the orders.
 template <class V, int W>
-[[gnu::always_inline]] inline void SumBatch(const SetRecords& set, const SynthesisPoint* p, FieldComponents* out) {
+[[gnu::always_inline]] inline void SumBatch(const ArrangedSet& set, const SynthesisPoint* p, FieldComponents* out) {
   V rs, rc, r2, cl, sl, sp, cp;
   for (int k = 0; k < W; ++k) {
     rs[k] = p[k].rs;
@@ -32,7 +32,7 @@ template <class V, int W>
     cp[k] = p[k].cp;
   }
   const int N = set.degree();
-  const ArrangedSet::Record* records = set.records();
+  const ArrangedSet::Record* records = set.group(0);
   const double* F = set.diagonal();
   const V zero = {};
   const V rsr2 = rs * r2;
@@ -112,19 +112,19 @@ template <class V, int W>
 }
 
 __attribute__((target_clones("default", "arch=x86-64-v3")))
-void SynthesizeBatch4(const SetRecords& set, const SynthesisPoint* points, FieldComponents* out) {
+void SynthesizeBatch4(const ArrangedSet& set, const SynthesisPoint* points, FieldComponents* out) {
   SumBatch<Lanes4, 4>(set, points, out);
 }
 
 __attribute__((target("arch=x86-64-v4")))
-void SynthesizeBatch8(const SetRecords& set, const SynthesisPoint* points, FieldComponents* out) {
+void SynthesizeBatch8(const ArrangedSet& set, const SynthesisPoint* points, FieldComponents* out) {
   SumBatch<Lanes8, 8>(set, points, out);
 }
 
 
 }  // namespace
 
-void SynthesizeBatch(const SetRecords& set, const SynthesisPoint* points, int count, FieldComponents* out) {
+void SynthesizeBatch(const ArrangedSet& set, const SynthesisPoint* points, int count, FieldComponents* out) {
   count = std::clamp(count, 0, kBatchPoints);
   if (count == 0) return;
   // Lanes beyond COUNT repeat the last point.

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "field_synthesis.h"
-#include "set_records.h"
 
 namespace norvane {
 
@@ -18,6 +17,6 @@ inline constexpr int kBatchPoints = 8;
 
 // The north, east and down components (nT) of SET at POINTS[0 .. COUNT - 1] (COUNT at
 // most kBatchPoints) into OUT. Allocates nothing.
-void SynthesizeBatch(const SetRecords& set, const SynthesisPoint* points, int count, FieldComponents* out);
+void SynthesizeBatch(const ArrangedSet& set, const SynthesisPoint* points, int count, FieldComponents* out);
 
 }  // namespace norvane

@@ -197,11 +197,10 @@ void CircleNodes::assign(std::span<const double> longitudes) {
 
 void CircleSynthesis::setCircle(const ArrangedSet& set, double latitude, double elevation, double a2, double b2) {
   point_ = ToSynthesisPoint(latitude, 0.0, elevation, a2, b2);
-  records_.assign(set);
-  const int N = records_.degree();
+  const int N = set.degree();
   const std::size_t needed = 6 * std::size_t(4 * (N / 4 + 1));
   if (sums_.size() < needed) sums_.resize(needed);
-  orders_ = OrderSums(records_.records(), records_.diagonal(), N, point_, sums_.data());
+  orders_ = OrderSums(set.group(0), set.diagonal(), N, point_, sums_.data());
 }
 
 void CircleSynthesis::synthesize(const CircleNodes& nodes, std::size_t first, std::size_t count, double* x,

@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "field_synthesis.h"
-#include "set_records.h"
 
 namespace norvane {
 
@@ -71,7 +70,6 @@ class CircleSynthesis {
   SynthesisPoint point_{};
   int orders_ = 0;             // orders 0 .. orders_ - 1 have sums; the others vanish
   std::vector<double> sums_;   // A, B, C, D, E, F of order m at 6 m .. 6 m + 5
-  SetRecords records_;
 };
 
 }  // namespace norvane

@@ -14,29 +14,6 @@ FieldSampler::FieldSampler(const magnet1& model)
       maxElevation_(model.maxElevation),
       dateAccepted_(model.acceptsDate()) {
   model.arrangeForDate(coefficients_);
-  records_.assign(coefficients_);
-}
-
-FieldSampler::FieldSampler(const FieldSampler& other)
-    : coefficients_(other.coefficients_),
-      ellipsoidA2_(other.ellipsoidA2_),
-      ellipsoidB2_(other.ellipsoidB2_),
-      minElevation_(other.minElevation_),
-      maxElevation_(other.maxElevation_),
-      dateAccepted_(other.dateAccepted_) {
-  records_.assign(coefficients_);
-}
-
-FieldSampler& FieldSampler::operator=(const FieldSampler& other) {
-  if (this == &other) return *this;
-  coefficients_ = other.coefficients_;
-  ellipsoidA2_ = other.ellipsoidA2_;
-  ellipsoidB2_ = other.ellipsoidB2_;
-  minElevation_ = other.minElevation_;
-  maxElevation_ = other.maxElevation_;
-  dateAccepted_ = other.dateAccepted_;
-  records_.assign(coefficients_);
-  return *this;
 }
 
 bool FieldSampler::sample(double longitude, double latitude, double elevationKm,
@@ -68,7 +45,7 @@ bool FieldSampler::sampleBatch(const PointTrigonometry* trig, int count, double 
   FieldComponents fields[kBatchPoints];
   count = std::min(count, kBatchPoints);
   for (int k = 0; k < count; ++k) points[k] = ToSynthesisPoint(trig[k], elevationKm, ellipsoidA2_, ellipsoidB2_);
-  SynthesizeBatch(records_, points, count, fields);
+  SynthesizeBatch(coefficients_, points, count, fields);
   for (int k = 0; k < count; ++k) {
     const DeclinationAndTotal elements = DeriveDeclinationAndTotal(fields[k].x, fields[k].y, fields[k].z);
     declinations[k] = elements.declination;

@@ -4,7 +4,6 @@
 
 #include "batch_synthesis.h"
 #include "field_synthesis.h"
-#include "set_records.h"
 #include "magnet1.h"
 
 namespace norvane {
@@ -20,15 +19,13 @@ namespace norvane {
 // and elevation. The model's own place, elements, coefficients and message are never
 // read after construction nor written. sample is const, allocates nothing and touches
 // no shared state, so one sampler may serve several threads at once; it holds about
-// 3.5 kB and the set's records (and for a set above degree 12 its arrangement, some
-// 220 kB at degree 133) and may be copied.
+// 3.5 kB and its set's records (some 2.6 kB at degree 12, 220 kB at degree 133) and may
+// be copied.
 class FieldSampler {
  public:
   // Snapshots MODEL at its date (model.date) with the model's own coefficient rule
   // (arrangeForDate). Later changes to MODEL do not reach the sampler.
   explicit FieldSampler(const magnet1& model);
-  FieldSampler(const FieldSampler& other);
-  FieldSampler& operator=(const FieldSampler& other);
 
   // The declination DECLINATION (radians, positive east of north; kUndefinedAngle when
   // the horizontal field is below 1e-4 nT) and the total intensity TOTAL (nT) at geodetic
@@ -71,7 +68,6 @@ class FieldSampler {
 
  private:
   ArrangedSet coefficients_;
-  SetRecords records_;  // of coefficients_, for sampleBatch
   double ellipsoidA2_;  // the model's ellipsoid, km^2
   double ellipsoidB2_;
   float minElevation_;

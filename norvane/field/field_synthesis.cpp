@@ -109,18 +109,7 @@ template <bool kDiagonal>
     P = rs * group.P1 - restP;
     dP = rs * group.dP1 - restDP;
   }
-  const Vec& g = At(coefficients.g[n] + m0);
-  const Vec& h = At(coefficients.h[n] + m0);
-  group.gPpartials += group.gP;
-  group.hPpartials += group.hP;
-  group.gdP += g * dP;
-  group.hdP += h * dP;
-  group.gP += g * P;
-  group.hP += h * P;
-  group.P2 = group.P1;
-  group.P1 = P;
-  group.dP2 = group.dP1;
-  group.dP1 = dP;
+  TakeDegree(group, At(coefficients.g[n] + m0), At(coefficients.h[n] + m0), P, dP);
 }
 
 // Two doubles, one SSE2 register: the latitude and the longitude side by side.
@@ -437,10 +426,9 @@ int ArrangedSet::GroupStart(int N, int m0) {
 
 void ArrangedSet::assign(const double* coefficients, int degree) {
   degree_ = std::clamp(degree, 0, kMaxArrangedDegree);
-  if (degree_ <= kMaxSynthesisDegree) {
-    low_.assign(coefficients, degree_);
-    return;
-  }
+  if (degree_ <= kMaxSynthesisDegree) low_.assign(coefficients, degree_);
+  // The records of every degree: the kernel above degree 12 and the sums that walk the
+  // orders in their own way (along a circle of latitude, over several points) read them.
   const int N = degree_;
   records_.resize(GroupStart(N, 4 * (N / 4 + 1)));
   diagonal_.assign(N + 4, 0.0);
@@ -451,10 +439,8 @@ void ArrangedSet::assign(const double* coefficients, int degree) {
 
 void ArrangedSet::assignLowDegrees(const double* coefficients, int lowDegree) {
   const int last = std::clamp(lowDegree, 0, degree_);
-  if (degree_ > kMaxSynthesisDegree) {
-    arrangeDegrees(coefficients, last);
-    return;
-  }
+  arrangeDegrees(coefficients, last);
+  if (degree_ > kMaxSynthesisDegree) return;
   // The rows of the fixed arrangement, as ArrangedCoefficients::assign writes them.
   const RecursionFactors& factors = Factors();
   for (int n = 1; n <= last; ++n) {

@@ -111,12 +111,13 @@ inline constexpr int kMaxArrangedDegree = 255;
 // field sampler keeps one for a whole picture.
 //
 // Up to degree 12 the set is an ArrangedCoefficients and SynthesizeField gives exactly
-// the results of the unrolled kernel. Above it the coefficients are kept in groups of
-// four orders m0 .. m0+3 (m0 = 0, 4, 8, ...), each group a run of records for the
-// degrees n = max(m0, 1) .. N holding the recursion's factor beta(n, m) and g(n, m) K(n,m),
-// h(n, m) K(n, m) for the group's four orders (zero where m > n): the order in which the
-// synthesis reads them, one group down the degrees at a time. A sum along a row of points
-// can read the same records.
+// the results of the unrolled kernel. At every degree the coefficients are also kept in
+// groups of four orders m0 .. m0+3 (m0 = 0, 4, 8, ...), each group a run of records for
+// the degrees n = max(m0, 1) .. N holding the recursion's factor beta(n, m) and
+// g(n, m) K(n,m), h(n, m) K(n, m) for the group's four orders (zero where m > n): the
+// order in which the kernel above degree 12 reads them, one group down the degrees at a
+// time. The sums along a circle of latitude and over several points at once read the
+// same records.
 //
 // Arranging allocates only when the degree is higher than any the object arranged
 // before; copies are deep.
@@ -143,11 +144,11 @@ class ArrangedSet {
   };
 
   // The records of the group of orders starting at M0 (a multiple of four, at most the
-  // degree), for the degrees max(M0, 1) .. degree(). Degree above 12 only.
+  // degree), for the degrees max(M0, 1) .. degree().
   const Record* group(int m0) const { return records_.data() + GroupStart(degree_, m0); }
 
   // F(m) for m = 0 .. degree() + 3 (zero above the degree): the diagonal
-  // P(m, m) = F(m) cos(latitude)^m. Degree above 12 only.
+  // P(m, m) = F(m) cos(latitude)^m.
   const double* diagonal() const { return diagonal_.data(); }
 
   // The arrangement up to degree 12.

@@ -47,6 +47,21 @@ struct Group {
   Vec gPpartials = {}, hPpartials = {};
 };
 
+// Adds the terms of the degree at hand, whose P and dP are given, with its coefficients
+// G and H (times K) to GROUP's sums, and moves the recursion on by a degree.
+[[gnu::always_inline]] inline void TakeDegree(Group& group, const Vec& g, const Vec& h, const Vec& P, const Vec& dP) {
+  group.gPpartials += group.gP;
+  group.hPpartials += group.hP;
+  group.gdP += g * dP;
+  group.hdP += h * dP;
+  group.gP += g * P;
+  group.hP += h * P;
+  group.P2 = group.P1;
+  group.P1 = P;
+  group.dP2 = group.dP1;
+  group.dP1 = dP;
+}
+
 // Advances GROUP to degree N from the degree's RECORD, as Advance does from the fixed
 // tables; with kDiagonal the slot picked by UNIT takes its diagonal term. Terms that are
 // zero (beta in a group's first two degrees, everything at a group's first degree but
@@ -64,18 +79,7 @@ template <bool kDiagonal>
   }
   const Vec P = rs * group.P1 - restP;
   const Vec dP = rs * group.dP1 - restDP;
-  const Vec& g = At(record.g);
-  const Vec& h = At(record.h);
-  group.gPpartials += group.gP;
-  group.hPpartials += group.hP;
-  group.gdP += g * dP;
-  group.hdP += h * dP;
-  group.gP += g * P;
-  group.hP += h * P;
-  group.P2 = group.P1;
-  group.P1 = P;
-  group.dP2 = group.dP1;
-  group.dP1 = dP;
+  TakeDegree(group, At(record.g), At(record.h), P, dP);
 }
 
 // Whether the processor has the AVX-512 of x86-64-v4, for the kernels that take eight
