@@ -1,7 +1,7 @@
 // The field skins of the high-resolution model (WMMHR2025, degree 133), drawn from a grid
 // synthesised by circles of latitude, against the plain per-pixel loop (a full evaluate
 // at every pixel): on the dialog's view at zoom 1 and 6, places with a pole in view, on
-// the antimeridian and on the equator, at least 99.9 % of the pixels fall in the same
+// the antimeridian and on the equator, the poles at the centre, at least 99.9 % of the pixels fall in the same
 // colour band and none more than one band away. And the grid interpolates the field
 // itself closely: the components at random points against the point synthesis.
 #include <gtest/gtest.h>
@@ -60,6 +60,7 @@ TEST(FieldSkinByCircles, BandsAgreeWithThePerPixelEvaluation) {
   const Case cases[] = {
       {0, kDeclinationSkin, -90, 45},   {100, kDeclinationSkin, -90, 45}, {0, kIntensitySkin, 179.5, -70},
       {100, kIntensitySkin, 135, -5},   {0, kDeclinationSkin, 20, 88},    {100, kDeclinationSkin, 110, 76},
+      {0, kDeclinationSkin, 0, 90},     {100, kDeclinationSkin, -180, -90},
   };
   for (const Case& c : cases) {
     ViewState view;
