@@ -14,13 +14,17 @@
 //   east  = sum_m E sin(m lambda) - F cos(m lambda),
 // turned from the geocentric to the geodetic vertical as the point synthesis turns them.
 // cos(m lambda) and sin(m lambda) come from the node's cos(lambda) and sin(lambda) by
-// rotation, four nodes to a vector. A node of a degree-N set thus costs N + 1 steps of
-// a few multiplications instead of the point synthesis' N (N + 3) / 2 recursion steps.
+// the Chebyshev recurrence, four nodes to a vector (twelve with AVX-512). A node of a
+// degree-N set thus costs N + 1 steps of eight multiply-adds instead of the point
+// synthesis' N (N + 3) / 2 recursion steps. (A real FFT would serve evenly spaced nodes
+// of a whole circle only, and would save little: at degree 133 the sums per node are
+// about 40 ns.)
 //
 // The sums over the degrees are those of SynthesizeField (field_synthesis.h), the same
 // recursion over the same records; only the order of the additions differs. The results
-// agree with SynthesizeField at the same point to about 1e-14 of the field (the rotation
-// of m lambda adds some m x 1e-16); the tests hold them to 1e-9.
+// agree with SynthesizeField at the same point to rounding: the recurrence's errors grow
+// no faster than m^2 x 1e-16, and at degree 133 the largest difference seen is 2e-15 of
+// the field; the tests hold them to 1e-9.
 #pragma once
 
 #include <cstddef>
