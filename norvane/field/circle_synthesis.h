@@ -18,7 +18,7 @@
 // degree-N set thus costs N + 1 steps of eight multiply-adds instead of the point
 // synthesis' N (N + 3) / 2 recursion steps. (A real FFT would serve evenly spaced nodes
 // of a whole circle only, and would save little: at degree 133 the sums per node are
-// about 40 ns.)
+// about 60 ns.)
 //
 // The sums over the degrees are those of SynthesizeField (field_synthesis.h), the same
 // recursion over the same records; only the order of the additions differs. The results
