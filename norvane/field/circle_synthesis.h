@@ -16,9 +16,9 @@
 // cos(m lambda) and sin(m lambda) come from the node's cos(lambda) and sin(lambda) by
 // the Chebyshev recurrence, four nodes to a vector (twelve with AVX-512). A node of a
 // degree-N set thus costs N + 1 steps of eight multiply-adds instead of the point
-// synthesis' N (N + 3) / 2 recursion steps. (A real FFT would serve evenly spaced nodes
-// of a whole circle only, and would save little: at degree 133 the sums per node are
-// about 60 ns.)
+// synthesis' N (N + 3) / 2 recursion steps; at degree 133 about 60 ns a node. The nodes
+// need be neither evenly spaced nor a whole circle (the globe's field skins take runs of
+// a row); a real FFT, which would need both, was not tried.
 //
 // The sums over the degrees are those of SynthesizeField (field_synthesis.h), the same
 // recursion over the same records; only the order of the additions differs. The results
