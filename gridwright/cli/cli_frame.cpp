@@ -36,7 +36,8 @@ Common options:
 Records: one point a line, fields separated by blanks or commas; a line ends with
 LF, CR LF or CR. Blank lines and lines beginning with '#' are copied unchanged. A
 record that cannot be converted gives the line "ERROR: " and the message the windows
-would show (a NUL byte in it written \0), and the run goes on.
+would show (a NUL byte in it written \0), and the run goes on. A line longer than
+1 MiB gives "ERROR: " and ends the input.
 
 Angles are read in degrees: decimal (-35.5), D:M:S or D:M (-35:30:00), or with the
 marks d ' " or the signs ° ′ ″ (35d40'37.5", 35°40′37″; '' also marks seconds; an
@@ -339,6 +340,45 @@ std::string EscapeNul(const std::string& line) {
 
 }  // namespace
 
+bool InputLines::Next(std::string& line) {
+  line.clear();
+  if (ended_) return false;
+  std::streambuf& buffer = *in_.rdbuf();
+  try {
+    // Byte by byte through the stream's buffer, which reads what the source has ready
+    // and no more: a program feeding the input line by line gets each line's result
+    // before it writes the next.
+    for (;;) {
+      const int c = buffer.sbumpc();
+      if (c == std::char_traits<char>::eof()) {
+        ended_ = true;
+        return !line.empty();
+      }
+      if (afterCr_) {
+        afterCr_ = false;
+        if (c == '\n') continue;  // the LF of a CR LF
+      }
+      if (c == '\n') return true;
+      if (c == '\r') {
+        afterCr_ = true;
+        return true;
+      }
+      if (line.size() == kLongestLine) {
+        line.clear();
+        tooLong_ = true;
+        ended_ = true;
+        return true;
+      }
+      line.push_back(static_cast<char>(c));
+    }
+  } catch (const std::ios_base::failure& e) {
+    failed_ = e.code().value() ? e.code().value() : EIO;
+  }
+  ended_ = true;
+  line.clear();
+  return false;
+}
+
 int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
                    const std::function<std::string(const Fields&)>& convert) {
   std::ifstream file;
@@ -352,7 +392,6 @@ int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream&
     source = &file;
   }
   int status = 0;
-  std::string text;
   std::string line;
   Fields fields;
   auto process = [&](const std::string& record) {
@@ -374,31 +413,18 @@ int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream&
       status = 1;
     }
   };
-  errno = 0;
-  while (out && std::getline(*source, text)) {
-    // LF, CR LF and CR each end a line: the text up to an LF is cut at every CR, and a
-    // CR just before the LF ends the line the LF would have ended.
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t cr = text.find('\r', start);
-      if (cr == std::string::npos) {
-        if (start == 0) {
-          process(text);
-        } else if (start < text.size()) {
-          line.assign(text, start, std::string::npos);
-          process(line);
-        }
-        break;
-      }
-      line.assign(text, start, cr - start);
-      process(line);
-      start = cr + 1;
+  InputLines lines(*source);
+  while (out && lines.Next(line)) {
+    if (lines.TooLong()) {
+      out << "ERROR: " << kLineTooLong << '\n';
+      status = 1;
+      break;
     }
+    process(line);
   }
-  if (source->bad()) {
-    const int errnum = errno ? errno : EIO;
-    if (source == &file) RefuseInputFile(options.inputFile, "read", errnum);
-    throw UsageError(std::string("cannot read the standard input: ") + std::strerror(errnum));
+  if (lines.Failed()) {
+    if (source == &file) RefuseInputFile(options.inputFile, "read", lines.Failed());
+    throw UsageError(std::string("cannot read the standard input: ") + std::strerror(lines.Failed()));
   }
   out.flush();
   return status;

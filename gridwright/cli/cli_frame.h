@@ -4,6 +4,7 @@
 // line and writes one line a point.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <span>
@@ -98,11 +99,40 @@ void SplitFieldsInto(std::string_view line, Fields& fields);
 // the message ("lat lon").
 void ExpectFieldCount(const Fields& fields, std::size_t count, const char* columns);
 
+// The longest line read, in bytes. A longer line is not read whole into memory: it
+// gives one "ERROR: " line (kLineTooLong) and ends the input, since a line that long is
+// no record and may not end at all (a device such as /dev/zero).
+inline constexpr std::size_t kLongestLine = 1 << 20;
+inline constexpr const char* kLineTooLong = "the line is longer than 1 MiB; the rest of the input is not read";
+
+// The lines of a stream. LF, CR LF and CR each end a line; the last needs no end.
+class InputLines {
+ public:
+  explicit InputLines(std::istream& in) : in_(in) {}
+
+  // The next line, without its end, in LINE; false at the end of the input or when it
+  // cannot be read (Failed() then gives the system's error number). A line longer than
+  // kLongestLine is read no further than that: LINE is then empty, TooLong() true, and
+  // the input ends there.
+  bool Next(std::string& line);
+  bool TooLong() const { return tooLong_; }
+  int Failed() const { return failed_; }
+
+ private:
+  std::istream& in_;
+  bool afterCr_ = false;  // the last line ended at a CR: an LF next is its CR LF
+  bool ended_ = false;
+  bool tooLong_ = false;
+  int failed_ = 0;
+};
+
 // Reads records (one a line) from the input file of OPTIONS or from IN and writes one
 // line a record to OUT, in order: CONVERT's result, or "ERROR: " and the message of
 // the error it raised. LF, CR LF and CR each end a line. Blank lines and lines whose
 // first non-blank character is '#' are copied unchanged. A record holding a NUL byte is
-// read with the byte written "\0", so that its message shows it. Stops when OUT fails.
+// read with the byte written "\0", so that its message shows it. A line longer than
+// kLongestLine gives "ERROR: " and kLineTooLong and ends the records. Stops when OUT
+// fails.
 // Returns 0 when every record succeeded and 1 otherwise; an input file that cannot be
 // opened or read (a folder, no permission, a read error), or standard input that
 // cannot be read, is a UsageError naming the reason.

@@ -309,23 +309,41 @@ InputLines::~InputLines() {
 }
 
 bool InputLines::Next(std::string_view& line) {
-  if (!chunkPending_) {
-    try {
-      if (!std::getline(*source_, chunk_)) return false;
-    } catch (const std::ios_base::failure& e) {
-      throw InputError("cannot read " + sourceName_ + ": " + Reason(e.code()));
+  if (ended_) return false;
+  std::streambuf& buffer = *source_->rdbuf();
+  line_.clear();
+  try {
+    // Byte by byte through the stream's buffer, which reads what the source has ready
+    // and no more, so that a program feeding standard input line by line gets each
+    // line's output before it writes the next.
+    for (;;) {
+      const int c = buffer.sbumpc();
+      if (c == std::char_traits<char>::eof()) {
+        ended_ = true;
+        if (line_.empty()) return false;  // the last line had its end, or there was none
+        break;
+      }
+      if (afterCr_) {
+        afterCr_ = false;
+        if (c == '\n') continue;  // the LF of a CR LF
+      }
+      if (c == '\n') break;
+      if (c == '\r') {
+        afterCr_ = true;
+        break;
+      }
+      if (line_.size() == kLongestLine) {
+        tooLong_ = true;
+        ended_ = true;
+        line_.clear();
+        break;
+      }
+      line_.push_back(static_cast<char>(c));
     }
-    rest_ = chunk_;
-    chunkPending_ = true;
+  } catch (const std::ios_base::failure& e) {
+    throw InputError("cannot read " + sourceName_ + ": " + Reason(e.code()));
   }
-  // A CR at the end of the chunk is the CR of a CR LF (or of a last CR-ended line),
-  // not the start of another line.
-  const std::size_t cr = rest_.find('\r');
-  line = rest_.substr(0, cr);
-  if (cr == std::string_view::npos || cr + 1 == rest_.size())
-    chunkPending_ = false;
-  else
-    rest_.remove_prefix(cr + 1);
+  line = line_;
   return true;
 }
 
@@ -335,6 +353,11 @@ int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream&
   int status = kStatusSuccess;
   Fields fields;
   for (std::string_view line; out && lines.Next(line);) {
+    if (lines.TooLong()) {
+      out << "ERROR: " << kLineTooLong << '\n';
+      status = kStatusRecordFailed;
+      break;
+    }
     if (IsPassThrough(line)) {
       out << line << '\n';
       continue;

@@ -108,6 +108,12 @@ double ParseField(const std::string& text);
 // A RecordError unless the record has between MIN and MAX fields.
 void ExpectFieldCount(const Fields& fields, std::size_t min, std::size_t max);
 
+// The longest line a command reads, in bytes. A longer line is not read whole into
+// memory: it gives one "ERROR: " line (kLineTooLong) and ends the input, since a line
+// that long is no record and may not end at all (a device such as /dev/zero).
+inline constexpr std::size_t kLongestLine = 1 << 20;
+inline constexpr const char* kLineTooLong = "the line is longer than 1 MiB; the rest of the input is not read";
+
 // The lines of a command's input: of the input file of OPTIONS, or of IN when there is
 // none. A line ends at LF, CR or CR LF (CR LF is one line end, LF CR two); the last
 // line needs no end.
@@ -126,24 +132,29 @@ class InputLines {
 
   // The next line, without its line end, in LINE (valid until the next call); false at
   // the end of the input. Input that cannot be read raises InputError with the reason.
+  // A line longer than kLongestLine is read no further than that: LINE is then empty,
+  // TooLong() true, and the input ends there (the next call gives false).
   bool Next(std::string_view& line);
+  bool TooLong() const { return tooLong_; }
 
  private:
   std::ifstream file_;
   std::istream* source_;
   std::string sourceName_;
   std::ios::iostate savedExceptions_;
-  std::string chunk_;       // text up to an LF; holds CR-ended lines too
-  std::string_view rest_;   // the lines of chunk_ not yet handed out
-  bool chunkPending_ = false;
+  std::string line_;          // the line being read
+  bool afterCr_ = false;      // the last line ended at a CR: an LF next is its CR LF
+  bool ended_ = false;
+  bool tooLong_ = false;
 };
 
 // Reads records, one a line, from the input file of OPTIONS or from IN, and writes
 // one line a record to OUT, in order: CONVERT's result, or "ERROR: " and the message
 // of the std::exception it raised. A line ends at LF, CR or CR LF; fields are
 // separated by blanks, tabs or commas. Blank lines and lines whose first non-blank
-// character is '#' are copied unchanged. Stops early when OUT fails (the caller
-// reports it). Returns 0 when every record succeeded and 1 otherwise. An input file
+// character is '#' are copied unchanged. A line longer than kLongestLine gives
+// "ERROR: " and kLineTooLong and ends the records. Stops early when OUT fails (the
+// caller reports it). Returns 0 when every record succeeded and 1 otherwise. An input file
 // that cannot be opened, or input that cannot be read, raises InputError with the
 // reason.
 int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,

@@ -48,7 +48,10 @@ const char kDialogHelp[] =
     "  --clock YEAR DAY    the local calendar year and the day of the year counted from\n"
     "                      0 that the start-up and Today read (default: the clock)\n"
     "  --settings FILE     an INI file used as the dialog's settings instead of --place\n"
-    "                      and --datum (group [3.0.0.0]); 'done' writes into it\n"
+    "                      and --datum (group [3.0.0.0]); 'done' writes into it. A\n"
+    "                      FILE that is no regular file or is larger than 64 KiB is\n"
+    "                      not read (a warning goes to standard error) and 'done'\n"
+    "                      does not replace it\n"
     "  --models builtin|current\n"
     "                      the models to 2015 (default) or to 2030 (Options, Models to\n"
     "                      2030)\n"
@@ -60,10 +63,17 @@ const char kDialogHelp[] =
     "                  arrow\n"
     "  edit ID TEXT    TEXT (the rest of the line after one blank; may be empty) is\n"
     "                  typed into edit ID (1001, 1003, 1007, 1010, 1012, 1014, 1016,\n"
-    "                  1022, 1024, 1026), which then loses the focus\n"
+    "                  1022, 1024, 1026), which then loses the focus. A TEXT that\n"
+    "                  is the one the edit shows (blanks around it aside) changes\n"
+    "                  nothing; one the dialog cannot use (no number at its start,\n"
+    "                  out of range) changes nothing and the edit shows its value\n"
+    "                  again\n"
+    "  leave ID        edit ID loses the focus with the text it shows (Tab)\n"
     "  datum N         position N (0 to 23) is chosen in the datum list\n"
     "  today           File, Today\n"
-    "  done            the Done button: saves the settings (into --settings FILE)\n"
+    "  done            the Done button: saves the settings (into --settings FILE,\n"
+    "                  through a temporary file renamed over it, so that a failed\n"
+    "                  write leaves the file as it was and gives 'ERROR: ')\n"
     "  report          writes the ten lines of File, Export instead of the state line\n"
     "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
     "  zoom P          the zoom trackbar moves to position P (0 to 100)\n"
@@ -81,7 +91,7 @@ const char kDialogHelp[] =
     "                  radius 153 at zoom 1 (trackbar position 0).\n"
     "Blank lines and lines beginning with '#' write nothing. An event that cannot be\n"
     "made writes 'ERROR: ' and the reason, changes nothing, and makes the exit\n"
-    "status 1.\n";
+    "status 1. A line longer than 1 MiB gives 'ERROR: ' and ends the events.\n";
 
 constexpr int kLargestDelta = 1000;
 
@@ -170,6 +180,12 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     const long control = WholeNumber(id, "the edit id");
     if (!IsEditControl(static_cast<int>(control))) throw RecordError("unknown edit id " + id);
     state.applyEdit(static_cast<int>(control), text);
+  } else if (event == "leave") {
+    if (rest.empty()) throw RecordError("leave needs an edit id");
+    const long control = WholeNumber(rest, "the edit id");
+    if (!IsEditControl(static_cast<int>(control))) throw RecordError("unknown edit id " + rest);
+    const std::string shown = state.text(static_cast<int>(control));
+    state.applyEdit(static_cast<int>(control), shown);
   } else if (event == "datum") {
     if (rest.empty()) throw RecordError("datum needs a position 0 to 23");
     const long position = WholeNumber(rest, "the datum position");
@@ -209,7 +225,8 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
   } else if (event == "done") {
     if (settings) {
       SaveSettings(state, *settings);
-      if (!settings->save()) throw RecordError("the settings file cannot be written");
+      std::string message;
+      if (!settings->save(message)) throw RecordError(message);
     }
   } else if (event == "report") {
     std::string lines;
@@ -229,7 +246,7 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
   return StateLine(state);
 }
 
-int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
+int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
   CommonOptions common;
   std::optional<double> longitude, latitude;
   std::optional<int> datum;
@@ -275,6 +292,9 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   DialogState state;
   if (settingsPath) {
     settings.emplace(*settingsPath, "3.0.0.0");
+    if (!settings->notRead().empty())
+      err << "norvane-cli dialog: the settings file '" << EscapeControls(*settingsPath) << "' "
+          << settings->notRead() << "; the defaults are used\n";
     LoadSettings(state, *settings);
   } else {
     MemorySettings fresh;
@@ -295,6 +315,11 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   // taken from the line reader rather than split into fields by the record loop.
   int status = kStatusSuccess;
   for (std::string_view line; out && events.Next(line);) {
+    if (events.TooLong()) {
+      out << "ERROR: " << kLineTooLong << '\n';
+      status = kStatusRecordFailed;
+      break;
+    }
     if (line.empty() || line.front() == '#') continue;
     try {
       out << RunEvent(state, std::string(line), settings ? &*settings : nullptr) << '\n';

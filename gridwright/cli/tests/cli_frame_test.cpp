@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Angles.h"
@@ -304,6 +305,46 @@ TEST(ProcessRecords, LfCrLfAndCrEachEndALine) {
     const CliRun r = RunWith({"echo"}, c.input);
     EXPECT_EQ(r.out, c.output) << c.input;
     EXPECT_EQ(r.status, 0);
+  }
+}
+
+// A stream of endless bytes without a line end, as a device such as /dev/zero gives.
+class EndlessBytes : public std::streambuf {
+ public:
+  explicit EndlessBytes(char byte) { std::fill(std::begin(block_), std::end(block_), byte); }
+
+ protected:
+  int_type underflow() override {
+    setg(block_, block_, block_ + sizeof block_);
+    return traits_type::to_int_type(block_[0]);
+  }
+
+ private:
+  char block_[4096];
+};
+
+// A line of 1 MiB is read; one byte more and the line gives one error and ends the
+// input: the lines before it are converted, those after it not read. Endless input
+// without a line end ends as soon as it passes the bound.
+TEST(ProcessRecords, ALineLongerThanOneMebibyteEndsTheInput) {
+  const auto count = [](const Fields& f) { return std::to_string(f.size()); };
+  const std::string largest = "a" + std::string(kLongestLine - 2, ' ') + "b";
+  std::istringstream fits("x y z\n" + largest + "\r\nc\n");
+  std::ostringstream out;
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, fits, out, count), 0);
+  EXPECT_EQ(out.str(), "3\n2\n1\n");
+
+  std::istringstream tooLong("x y z\n" + largest + ",\nc\n");
+  out.str("");
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, tooLong, out, count), 1);
+  EXPECT_EQ(out.str(), std::string("3\nERROR: ") + kLineTooLong + "\n");
+
+  for (char byte : {'\0', '7', ' '}) {
+    EndlessBytes endless(byte);
+    std::istream in(&endless);
+    out.str("");
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, in, out, count), 1);
+    EXPECT_EQ(out.str(), std::string("ERROR: ") + kLineTooLong + "\n");
   }
 }
 
