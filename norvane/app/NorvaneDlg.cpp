@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <cctype>
 
 #include "AboutDlg.h"
 #include "AppIcon.h"
@@ -254,14 +256,31 @@ void CNorvaneDlg::setUpGlobeView() {
   }
   connect(m_zoom, &QSlider::valueChanged, this, [this](int position) { ZoomGlobe(m_state, position); });
   connect(m_globeView, &GlobeView::stateChanged, this, &CNorvaneDlg::showWrittenTexts);
-  m_globeView->setFocusReader([this] {
-    FocusedControl focus;
-    QWidget* widget = focusWidget();
-    focus.control = controlIdOf(widget);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) focus.text = edit->text().toStdString();
-    return focus;
-  });
+  m_globeView->setFocusReader([this] { return focusedControl(); });
   m_globeView->drawGlobe();
+}
+
+FocusedControl CNorvaneDlg::focusedControl() const {
+  FocusedControl focus;
+  QWidget* widget = focusWidget();
+  focus.control = controlIdOf(widget);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) focus.text = edit->text().toStdString();
+  return focus;
+}
+
+void CNorvaneDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !m_globeView) return QDialog::mousePressEvent(event);
+  const QPoint p = m_globeView->mapFrom(this, event->position().toPoint());
+  PressGlobe(m_state, p.x(), p.y());
+  event->accept();
+}
+
+void CNorvaneDlg::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !m_globeView) return QDialog::mouseReleaseEvent(event);
+  const QPoint p = m_globeView->mapFrom(this, event->position().toPoint());
+  ReleaseGlobe(m_state, p.x(), p.y(), focusedControl());
+  showWrittenTexts();
+  event->accept();
 }
 
 void CNorvaneDlg::replaceGlobeView(QWidget* replacement) {
@@ -331,7 +350,18 @@ void CNorvaneDlg::keyPressEvent(QKeyEvent* event) {
 
 void CNorvaneDlg::onDone() {
   SaveSettings(m_state, m_store);
+  std::string message;
+  if (!m_store.save(message)) showWriteFailure(message);
   accept();
+}
+
+void CNorvaneDlg::showWriteFailure(const std::string& message) {
+  std::string text = message;
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Norvane"), QString::fromLocal8Bit(text) + QLatin1Char('.'),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("WriteFailedBox"));
+  box.exec();
 }
 
 void CNorvaneDlg::onToday() {
@@ -342,11 +372,10 @@ void CNorvaneDlg::onToday() {
 void CNorvaneDlg::onExport() {
   const QString path = m_chooseExportPath(this);
   if (path.isEmpty()) return;
-  QFile file(path);
-  // Truncate: a second export to the same name replaces the first completely.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-  const std::string bytes = ReportFileBytes(ReportLines(m_state));
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  // A second export to the same name replaces the first completely; a failed one
+  // leaves no part of a report and the earlier file as it was.
+  std::string message;
+  if (!ExportReport(m_state, QFile::encodeName(path).toStdString(), message)) showWriteFailure(message);
 }
 
 void CNorvaneDlg::onMapInfo() {

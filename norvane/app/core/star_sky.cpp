@@ -10,8 +10,8 @@ void DrawSky(const PixelBuffer& buffer, int seed) {
     const int x = static_cast<int>(random.next() / 32767.0 * buffer.width);
     const int y = static_cast<int>(random.next() / 32767.0 * buffer.height);
     const bool big = random.next() > 16383;
-    if (!buffer.contains(x, y)) continue;
-    if (big && !(buffer.contains(x - 1, y - 1) && buffer.contains(x + 1, y + 1))) continue;
+    // Each pixel is clipped on its own, as a drawing surface clips: a star on the
+    // edge keeps the pixels that lie inside.
     buffer.set(x, y, kWhite);
     if (big) {
       buffer.set(x + 1, y, kWhite);

@@ -14,7 +14,6 @@
 
 #include "GlobeView.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
 #include "open_dialog.h"
 #include "field_colours.h"
 #include "globe_projection.h"
@@ -29,12 +28,11 @@ class GlobeViewTest : public QObject {
  private:
   QTemporaryDir m_dir;
   QString m_startDir;
-  std::unique_ptr<QSettings> m_settings;
-  std::unique_ptr<QtSettingsStore> m_store;
+  std::unique_ptr<IniSettingsFile> m_store;
   std::unique_ptr<CNorvaneDlg> m_dialog;
 
   CNorvaneDlg& open() {
-    return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_settings, m_store, m_dialog);
+    return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_store, m_dialog);
   }
   GlobeView& globe() { return *m_dialog->globe(); }
   QPoint centre() { return QPoint(m_dialog->state().m_view.m_centreX, m_dialog->state().m_view.m_centreY); }
@@ -51,7 +49,6 @@ class GlobeViewTest : public QObject {
   void cleanup() {
     m_dialog.reset();
     m_store.reset();
-    m_settings.reset();
     QFile::remove(m_dir.filePath(QStringLiteral("world1.png")));
     QFile::remove(m_dir.filePath(QStringLiteral("Norvane.ini")));
   }
@@ -90,6 +87,7 @@ class GlobeViewTest : public QObject {
 
   void storedZoomShowsOnTheTrackbar() {
     {
+      // As the platform's settings class writes an INI file.
       QSettings settings(m_dir.filePath(QStringLiteral("Norvane.ini")), QSettings::IniFormat);
       settings.setValue(QStringLiteral("3.0.0.0/Scale"), 250);
     }

@@ -2,26 +2,24 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QtTest>
 #include <memory>
 
+#include "NorvaneApp.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
+#include "ini_settings.h"
 
 namespace norvane {
 
-// Replaces what DIALOG, STORE and SETTINGS held by a dialog on the 11 April 2011 clock
-// whose settings are the INI file INI_PATH, shows and activates it, and gives the date
-// edit the focus, as at start-up.
-inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<QSettings>& settings,
-                               std::unique_ptr<QtSettingsStore>& store,
+// Replaces what DIALOG and STORE held by a dialog on the 11 April 2011 clock whose
+// settings are the INI file INI_PATH, shows and activates it, and gives the date edit
+// the focus, as at start-up.
+inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<IniSettingsFile>& store,
                                std::unique_ptr<CNorvaneDlg>& dialog) {
   dialog.reset();
-  store.reset();
-  settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
-  store = std::make_unique<QtSettingsStore>(*settings, QString::fromLatin1(kSettingsGroup));
+  store = std::make_unique<IniSettingsFile>(QFile::encodeName(iniPath).toStdString(), kSettingsGroup);
   dialog = std::make_unique<CNorvaneDlg>(*store, ClockReading{2011, 100});
   dialog->show();
   QApplication::setActiveWindow(dialog.get());
