@@ -249,8 +249,7 @@ void CNorvaneDlg::setUpGlobeView() {
   m_globeView = new GlobeView(m_state);
   replaceGlobeView(m_globeView);
   {
-    // The trackbar shows the stored zoom without applying it: a stored scale below 1
-    // keeps its smaller globe until the trackbar moves.
+    // The trackbar shows the stored zoom; the view has its radius from the set-up.
     const QSignalBlocker quiet(m_zoom);
     m_zoom->setValue(m_globeView->setUp());
   }

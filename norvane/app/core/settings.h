@@ -1,5 +1,5 @@
 // The values the dialog keeps between runs, over a small key-value store that the
-// window backs with QSettings and norvane-cli with an INI file.
+// window and norvane-cli back with an INI file (ini_settings.h).
 //
 // Nine values keep the place and the view: "Lon", "LonMin", "Lat", "LatMin", "Skin",
 // "Dat", "Dtm", "Grid", "Scale". Two more are read only when present, so a store written

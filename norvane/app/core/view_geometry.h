@@ -26,7 +26,7 @@ int GlobeRadius(int baseRadius, float scale);
 
 // Sets the view's size WIDTH x HEIGHT (pixels) and derives the centre, the base radius
 // (3/8 of the width) and the radius for view.m_scale. The radius is not raised to the
-// base radius here: a stored scale below 1 shows a smaller globe until the zoom moves.
+// base radius here (the settings read a stored scale below 1 as missing).
 void SetUpView(ViewState& view, int width, int height);
 
 // The zoom factor of trackbar position P: (P + 20) / 20 as a float, 1.0 at 0 and 6.0 at

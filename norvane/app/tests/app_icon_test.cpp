@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
