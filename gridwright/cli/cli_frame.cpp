@@ -340,36 +340,58 @@ std::string EscapeNul(const std::string& line) {
 
 }  // namespace
 
+bool InputLines::Refill() {
+  std::streambuf& buffer = *in_.rdbuf();
+  blockAt_ = blockEnd_ = 0;
+  // What the stream has read already is taken at once; otherwise one byte, for which
+  // the stream reads as much as the source has ready and no more: a program feeding
+  // the input line by line gets each line's result before it writes the next.
+  const std::streamsize ready = buffer.in_avail();
+  if (ready > 0) {
+    blockEnd_ = static_cast<std::size_t>(
+        buffer.sgetn(block_, std::min<std::streamsize>(ready, static_cast<std::streamsize>(sizeof block_))));
+    return blockEnd_ > 0;
+  }
+  const int c = buffer.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  block_[0] = static_cast<char>(c);
+  blockEnd_ = 1;
+  return true;
+}
+
 bool InputLines::Next(std::string& line) {
   line.clear();
   if (ended_) return false;
-  std::streambuf& buffer = *in_.rdbuf();
   try {
-    // Byte by byte through the stream's buffer, which reads what the source has ready
-    // and no more: a program feeding the input line by line gets each line's result
-    // before it writes the next.
     for (;;) {
-      const int c = buffer.sbumpc();
-      if (c == std::char_traits<char>::eof()) {
+      if (blockAt_ == blockEnd_ && !Refill()) {
         ended_ = true;
         return !line.empty();
       }
       if (afterCr_) {
         afterCr_ = false;
-        if (c == '\n') continue;  // the LF of a CR LF
+        if (block_[blockAt_] == '\n') {  // the LF of a CR LF
+          ++blockAt_;
+          continue;
+        }
       }
-      if (c == '\n') return true;
-      if (c == '\r') {
-        afterCr_ = true;
-        return true;
-      }
-      if (line.size() == kLongestLine) {
+      const char* begin = block_ + blockAt_;
+      const char* end = block_ + blockEnd_;
+      const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+      const auto length = static_cast<std::size_t>(stop - begin);
+      if (line.size() + length > kLongestLine) {
         line.clear();
         tooLong_ = true;
         ended_ = true;
         return true;
       }
-      line.push_back(static_cast<char>(c));
+      line.append(begin, length);
+      blockAt_ += length;
+      if (stop != end) {
+        afterCr_ = *stop == '\r';
+        ++blockAt_;
+        return true;
+      }
     }
   } catch (const std::ios_base::failure& e) {
     failed_ = e.code().value() ? e.code().value() : EIO;

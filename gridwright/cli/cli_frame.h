@@ -119,7 +119,13 @@ class InputLines {
   int Failed() const { return failed_; }
 
  private:
+  // Takes the next bytes the stream has ready into block_; false at its end.
+  bool Refill();
+
   std::istream& in_;
+  char block_[4096];      // bytes taken from the stream, block_[blockAt_, blockEnd_) not yet used
+  std::size_t blockAt_ = 0;
+  std::size_t blockEnd_ = 0;
   bool afterCr_ = false;  // the last line ended at a CR: an LF next is its CR LF
   bool ended_ = false;
   bool tooLong_ = false;

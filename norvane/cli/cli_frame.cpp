@@ -308,37 +308,60 @@ InputLines::~InputLines() {
   }
 }
 
+bool InputLines::Refill() {
+  std::streambuf& buffer = *source_->rdbuf();
+  blockAt_ = blockEnd_ = 0;
+  // What the stream has read already is taken at once; otherwise one byte, for which
+  // the stream reads as much as the source has ready and no more, so that a program
+  // feeding standard input line by line gets each line's output before it writes the
+  // next.
+  const std::streamsize ready = buffer.in_avail();
+  if (ready > 0) {
+    blockEnd_ = static_cast<std::size_t>(
+        buffer.sgetn(block_, std::min<std::streamsize>(ready, static_cast<std::streamsize>(sizeof block_))));
+    return blockEnd_ > 0;
+  }
+  const int c = buffer.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  block_[0] = static_cast<char>(c);
+  blockEnd_ = 1;
+  return true;
+}
+
 bool InputLines::Next(std::string_view& line) {
   if (ended_) return false;
-  std::streambuf& buffer = *source_->rdbuf();
   line_.clear();
   try {
-    // Byte by byte through the stream's buffer, which reads what the source has ready
-    // and no more, so that a program feeding standard input line by line gets each
-    // line's output before it writes the next.
     for (;;) {
-      const int c = buffer.sbumpc();
-      if (c == std::char_traits<char>::eof()) {
+      if (blockAt_ == blockEnd_ && !Refill()) {
         ended_ = true;
         if (line_.empty()) return false;  // the last line had its end, or there was none
         break;
       }
       if (afterCr_) {
         afterCr_ = false;
-        if (c == '\n') continue;  // the LF of a CR LF
+        if (block_[blockAt_] == '\n') {  // the LF of a CR LF
+          ++blockAt_;
+          continue;
+        }
       }
-      if (c == '\n') break;
-      if (c == '\r') {
-        afterCr_ = true;
-        break;
-      }
-      if (line_.size() == kLongestLine) {
+      const char* begin = block_ + blockAt_;
+      const char* end = block_ + blockEnd_;
+      const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+      const auto length = static_cast<std::size_t>(stop - begin);
+      if (line_.size() + length > kLongestLine) {
         tooLong_ = true;
         ended_ = true;
         line_.clear();
         break;
       }
-      line_.push_back(static_cast<char>(c));
+      line_.append(begin, length);
+      blockAt_ += length;
+      if (stop != end) {
+        afterCr_ = *stop == '\r';
+        ++blockAt_;
+        break;
+      }
     }
   } catch (const std::ios_base::failure& e) {
     throw InputError("cannot read " + sourceName_ + ": " + Reason(e.code()));

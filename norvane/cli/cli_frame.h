@@ -142,7 +142,13 @@ class InputLines {
   std::istream* source_;
   std::string sourceName_;
   std::ios::iostate savedExceptions_;
+  // Takes the next bytes the source has ready into block_; false at its end.
+  bool Refill();
+
   std::string line_;          // the line being read
+  char block_[4096];          // bytes taken from the source, block_[blockAt_, blockEnd_) not yet used
+  std::size_t blockAt_ = 0;
+  std::size_t blockEnd_ = 0;
   bool afterCr_ = false;      // the last line ended at a CR: an LF next is its CR LF
   bool ended_ = false;
   bool tooLong_ = false;
