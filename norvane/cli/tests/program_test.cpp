@@ -92,10 +92,20 @@ TEST(Program, DevZeroAsInputEndsAtOnceInBoundedMemory) {
       {"$CLI dialog --clock 2011 100 --settings /dev/zero </dev/null; echo status=$? >&2", 0,
        "norvane-cli dialog: the settings file '/dev/zero' is not a regular file; the defaults are used\n"},
   };
+  // The processor time of the runs, which the load of a shared machine does not
+  // stretch as it stretches the time on the clock.
+  const auto cpuSeconds = [] {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  };
   for (const Case& c : cases) {
+    const double before = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const ProgramRun run = RunShell(c.script);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.script;
+    EXPECT_LT(cpuSeconds() - before, 1.0) << c.script;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.script;
     EXPECT_EQ(run.status, c.status) << c.script;
     EXPECT_EQ(run.err, c.err) << c.script;
   }
