@@ -1,6 +1,8 @@
 // norvane-cli dialog: the dialog's logic driven by a script of events.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -214,7 +216,7 @@ TEST(DialogCommand, SettingsThatCannotBeReadOrWritten) {
             "ERROR: the settings file '/dev/null' is not a regular file: it was not read and is not replaced");
   EXPECT_EQ(Columns(Lines(device.out).at(0))[12], "  90.00000\u00B0 W");
 
-  const std::string nowhere = ::testing::TempDir() + "norvane_no_such_folder/settings.ini";
+  const std::string nowhere = ::testing::TempDir() + "norvane_no_such_folder-" + std::to_string(getpid()) + "/settings.ini";
   const CliRun missing = RunCommand({"dialog", "--clock", "2011", "100", "--settings", nowhere}, "done\n");
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "");

@@ -31,7 +31,8 @@ class FileReplaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::path(::testing::TempDir()) /
-              ("norvane_file_replace_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("norvane_file_replace_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

@@ -80,7 +80,7 @@ ssize_t DiskFullAfterOneLine(int fd, const void* data, std::size_t size) {
 // report written before stays as it was.
 TEST(Report, ExportWritesTheWholeReportOrNothing) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::path(::testing::TempDir()) / "norvane_export";
+  const fs::path folder = fs::path(::testing::TempDir()) / ("norvane_export-" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   auto s = StartedState();

@@ -166,8 +166,13 @@ TEST(IniSettings, WritesAGroupAndKeepsOtherLines) {
   std::remove(path.c_str());
 }
 
+// A name in the scratch folder that no other test run uses at the same time.
+std::string ScratchName(const std::string& name) {
+  return ::testing::TempDir() + name + "-" + std::to_string(getpid());
+}
+
 TEST(IniSettings, ReadsLinesEndedByLfCrLfOrCr) {
-  const std::string path = ::testing::TempDir() + "norvane_settings_line_ends.ini";
+  const std::string path = ScratchName("norvane_settings_line_ends.ini");
   for (const char* end : {"\n", "\r\n", "\r"}) {
     {
       std::ofstream out(path, std::ios::binary);
@@ -187,10 +192,10 @@ TEST(IniSettings, ReadsLinesEndedByLfCrLfOrCr) {
 // A settings file that is no regular file, or larger than 64 KiB, is not read (the
 // defaults are used) and is not replaced: what it holds is unknown.
 TEST(IniSettings, FilesThatAreNotSettingsAreNeitherReadNorReplaced) {
-  const std::string folder = ::testing::TempDir() + "norvane_settings_folder";
+  const std::string folder = ScratchName("norvane_settings_folder");
   std::filesystem::create_directories(folder);
-  const std::string large = ::testing::TempDir() + "norvane_settings_large.ini";
-  const std::string fifo = ::testing::TempDir() + "norvane_settings_fifo";
+  const std::string large = ScratchName("norvane_settings_large.ini");
+  const std::string fifo = ScratchName("norvane_settings_fifo");
   std::remove(fifo.c_str());
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   std::string content = "[3.0.0.0]\nLon=12\n";
@@ -233,7 +238,7 @@ ssize_t DiskFull(int, const void*, std::size_t) {
 }
 
 TEST(IniSettings, AFailedSaveKeepsTheOldFileByteForByte) {
-  const std::string folder = ::testing::TempDir() + "norvane_settings_full";
+  const std::string folder = ScratchName("norvane_settings_full");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::string path = folder + "/Norvane.conf";
