@@ -14,7 +14,7 @@ packages=(
   locales
   man-db
   desktop-file-utils appstream
-  dpkg-dev file
+  dpkg-dev file lintian
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

@@ -10,6 +10,7 @@
 
 #include "Angles.h"
 #include "Errors.h"
+#include "GridwrightVersion.h"
 #include "Numbers.h"
 
 namespace gridwright::cli {
@@ -455,7 +456,8 @@ int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream&
 namespace {
 
 void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& out) {
-  out << "Usage: " << kProgram << R"( COMMAND [OPTIONS] < POINTS > RESULTS
+  out << "Usage: " << kProgram << " COMMAND [OPTIONS] < POINTS > RESULTS\n"
+      << "       " << kProgram << R"( --help | --version
 
 Converts files of points with the computations of the gridwright windows: geodetic
 latitude and longitude to and from UTM, Transverse Mercator and Lambert conformal
@@ -486,6 +488,10 @@ int Dispatch(std::span<const Command* const> commands, const std::vector<std::st
   const std::string& name = args[0];
   if (name == "--help" || name == "-h") {
     PrintProgramHelp(commands, out);
+    return 0;
+  }
+  if (name == "--version") {
+    out << kProgram << ' ' << kVersion << '\n';
     return 0;
   }
   const auto found = std::find_if(commands.begin(), commands.end(), [&](const Command* c) { return name == c->name; });

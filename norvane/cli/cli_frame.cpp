@@ -13,6 +13,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "norvane_version.h"
+
 namespace norvane::cli {
 
 namespace {
@@ -67,6 +69,7 @@ std::string Reason(const std::error_code& code) {
 
 void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& out) {
   out << "Usage: " << kProgram << " COMMAND [OPTIONS]\n"
+      << "       " << kProgram << " --help | --version\n"
          "\n"
          "Reads one record a line from standard input (or --input-file F) and writes one\n"
          "line a record in the same order. Fields are separated by blanks or commas; a\n"
@@ -410,6 +413,9 @@ int RunCli(std::span<const Command* const> commands, const std::vector<std::stri
   const bool help = std::any_of(rest.begin(), rest.end(), [](const std::string& a) { return a == "--help" || a == "-h"; });
   if (name == "--help" || name == "-h") {
     PrintProgramHelp(commands, out);
+    status = kStatusSuccess;
+  } else if (name == "--version") {
+    out << kProgram << ' ' << kVersion << '\n';
     status = kStatusSuccess;
   } else if (found == commands.end()) {
     err << kProgram << ": unknown command '" << EscapeControls(name) << "'\nTry '" << kProgram << " --help'.\n";

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR with prefix /usr and checks the installed
 # tree the way a desktop and a packager see it: the four programs run from their
-# installed paths, the desktop entries and AppStream metainfo validate and name what is
-# installed, the icons are in the hicolor theme at their sizes, the manual pages render
-# without warnings, and norvane's world pictures are in its data folder.
-#   install_tree_test.sh BUILD_DIR
+# installed paths and print the project's version, the desktop entries and AppStream
+# metainfo validate and name what is installed, the icons are in the hicolor theme at
+# their sizes, the manual pages of the four programs render without warnings and name
+# that version, the copyright file and the Debian changelog are in the package's doc
+# folder, and norvane's world pictures are in its data folder.
+#   install_tree_test.sh BUILD_DIR VERSION
 set -uo pipefail
-build=${1:?usage: install_tree_test.sh BUILD_DIR}
+build=${1:?usage: install_tree_test.sh BUILD_DIR VERSION}
+version=${2:?usage: install_tree_test.sh BUILD_DIR VERSION}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dest="$work/root"
@@ -34,6 +38,12 @@ for cli in gridwright-cli norvane-cli; do
   if ! "$usr/bin/$cli" --help >"$work/help.txt" 2>&1 || ! grep -qi "usage" "$work/help.txt"; then
     fail "$cli --help"; cat "$work/help.txt" >&2
   fi
+done
+# Each program names the project's version, without a display.
+for program in gridwright gridwright-cli norvane norvane-cli; do
+  [ -x "$usr/bin/$program" ] || continue
+  printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$usr/bin/$program" --version 2>&1)
+  [ "$printed" = "$program $version" ] || fail "installed $program --version prints '$printed', not '$program $version'"
 done
 # A command through the installed program, from a folder that is not the build's.
 (cd "$work" && echo "45 -75" | "$usr/bin/gridwright-cli" utm) >"$work/utm.txt" 2>&1 \
@@ -69,6 +79,10 @@ for id in org.quellmark.Gridwright org.quellmark.Norvane; do
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" \
       || fail "$id metainfo does not launch $id.desktop"
     grep -q "@[A-Z_]*@" "$meta" && fail "$id metainfo has an unconfigured @VARIABLE@"
+    # The project's licence (LICENSE), its maker and its web address, for software centres.
+    grep -q "<project_license>MIT</project_license>" "$meta" || fail "$id metainfo names no project_license MIT"
+    grep -q '<developer id="org.quellmark">' "$meta" || fail "$id metainfo names no developer"
+    grep -q '<url type="homepage">https://' "$meta" || fail "$id metainfo names no homepage"
   fi
   for size in 16 24 32 48 64 128 256; do
     png="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -79,15 +93,26 @@ for id in org.quellmark.Gridwright org.quellmark.Norvane; do
 done
 
 # ---- Manual pages -------------------------------------------------------------------
-for page in gridwright-cli norvane-cli; do
+for page in gridwright gridwright-cli norvane norvane-cli; do
   file="$usr/share/man/man1/$page.1.gz"
   if [ ! -f "$file" ]; then fail "no manual page $page(1)"; continue; fi
+  footer=$(zcat "$file" | sed -n 's/^\.TH [^ ]* 1 [^ ]* "\([^"]*\)".*/\1/p')
+  [ "$footer" = "${page%-cli} $version" ] || fail "$page(1) names '$footer', not '${page%-cli} $version'"
   if ! LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" >"$work/man.txt" 2>"$work/man.err"; then
     fail "man -l $page.1.gz failed"
   fi
   [ -s "$work/man.err" ] && { fail "man -l $page.1.gz warns:"; cat "$work/man.err" >&2; }
   grep -q "EXIT STATUS" "$work/man.txt" || fail "$page(1) has no EXIT STATUS section"
 done
+
+# ---- The package's documents ---------------------------------------------------------
+doc="$usr/share/doc/gridwright-norvane"
+cmp -s "$doc/copyright" "$source_dir/packaging/copyright" || fail "no copyright file (packaging/copyright) in $doc"
+if ! gzip -t "$doc/changelog.Debian.gz" 2>/dev/null; then
+  fail "no gzip-compressed changelog.Debian.gz in $doc"
+elif ! zcat "$doc/changelog.Debian.gz" | cmp -s - "$source_dir/packaging/changelog"; then
+  fail "changelog.Debian.gz is not packaging/changelog"
+fi
 
 # ---- norvane's world pictures --------------------------------------------------------
 for n in 1 2 3 4; do
@@ -98,7 +123,7 @@ done
 
 # Nothing but the programs' own files goes into the tree.
 find "$dest" -type f | sed "s|^$dest||" | sort >"$work/files.txt"
-unexpected=$(grep -v -E '^/usr/(bin/(gridwright|gridwright-cli|norvane|norvane-cli)|share/(applications|metainfo|icons/hicolor|man/man1|norvane)/)' "$work/files.txt")
+unexpected=$(grep -v -E '^/usr/(bin/(gridwright|gridwright-cli|norvane|norvane-cli)|share/(applications|metainfo|icons/hicolor|man/man1|norvane|doc/gridwright-norvane)/|share/lintian/overrides/gridwright-norvane$)' "$work/files.txt")
 [ -z "$unexpected" ] || fail "unexpected installed files: $unexpected"
 
 if [ "$failures" -gt 0 ]; then

@@ -267,6 +267,19 @@ TEST(RunCli, DispatchesHelpAndUsageErrors) {
   EXPECT_NE(r.err.find("cannot open the input file '/nonexistent/points.txt'"), std::string::npos);
 }
 
+TEST(RunCli, VersionPrintsTheProjectVersionInsteadOfACommand) {
+  CliRun r = RunWith({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("gridwright-cli ") + GRIDWRIGHT_PROJECT_VERSION + "\n");
+  EXPECT_EQ(r.err, "");
+  r = RunWith({"--help"});
+  EXPECT_NE(r.out.find("gridwright-cli --help | --version\n"), std::string::npos) << r.out;
+  // After a command it is no option of the command's.
+  r = RunWith({"echo", "--version"}, "a\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+}
+
 // A stream buffer that takes nothing, as a full disk or a closed descriptor does.
 class TFailingBuffer : public std::streambuf {
  protected:

@@ -225,6 +225,19 @@ TEST(RunCli, EveryExceptionBecomesAStatus) {
   EXPECT_EQ(err2.str(), "");
 }
 
+TEST(RunCli, VersionPrintsTheProjectVersionInsteadOfACommand) {
+  CliRun r = RunCommand({"--version"}, "");
+  EXPECT_EQ(r.status, kStatusSuccess);
+  EXPECT_EQ(r.out, "norvane-cli " NORVANE_PROJECT_VERSION "\n");
+  EXPECT_EQ(r.err, "");
+  r = RunCommand({"--help"}, "");
+  EXPECT_NE(r.out.find("norvane-cli --help | --version\n"), std::string::npos) << r.out;
+  // After a command it is no option of the command's.
+  r = RunCommand({"utm", "--version"}, "1 2\n");
+  EXPECT_EQ(r.status, kStatusUsage);
+  EXPECT_EQ(r.err.rfind("norvane-cli utm: unknown option '--version'\n", 0), 0u) << r.err;
+}
+
 TEST(RunCli, HelpIsLookedAtFirst) {
   struct Case {
     std::vector<std::string> args;
