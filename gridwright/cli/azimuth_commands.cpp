@@ -7,10 +7,26 @@
 #include "Numbers.h"
 #include "VariationFile.h"
 #include "commands.h"
+#include "records.h"
 
 namespace gridwright::cli {
 
 namespace {
+
+// The records: two points and the declination at the first, or one point and the
+// declination with --qibla; the declination (eij) may be left out.
+constexpr Column kTwoPoints[] = {{"lati", ColumnKind::Latitude},
+                                 {"loni", ColumnKind::Longitude},
+                                 {"latj", ColumnKind::Latitude},
+                                 {"lonj", ColumnKind::Longitude},
+                                 {"eij", ColumnKind::Angle, ReadsAsNumber}};
+constexpr Column kQiblaColumns[] = {
+    {"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"eij", ColumnKind::Angle, ReadsAsNumber}};
+constexpr Column kAzimuthResults[] = {
+    {"aij", ColumnKind::Angle}, {"aij_magnetic", ColumnKind::Angle}, {"gamma"}, {"aji", ColumnKind::Angle}};
+
+constexpr Column kVariationColumns[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
+constexpr Column kVariationResults[] = {{"declination", ColumnKind::Dms}};
 
 struct TAzimuthOptions {
   CommonOptions Common;
@@ -33,22 +49,21 @@ int RunAzimuth(Arguments& args, std::istream& in, std::ostream& out) {
   const double kaabaLat = DmsToDegrees(kKaabaLatitude);
   const double kaabaLon = DmsToDegrees(kKaabaLongitude);
 
-  return ProcessRecords(options.Common, in, out, [&](const Fields& fields) {
-    const std::size_t points = options.Qibla ? 2 : 4;
-    if (fields.size() != points && fields.size() != points + 1)
-      throw RecordError("expected " + std::to_string(points) + " or " + std::to_string(points + 1) + " fields (" +
-                        (options.Qibla ? "lat lon [eij]" : "lati loni latj lonj [eij]") + "), found " +
-                        std::to_string(fields.size()));
+  const RecordLayout layout{options.Qibla ? std::span<const Column>(kQiblaColumns) : std::span<const Column>(kTwoPoints),
+                            kAzimuthResults};
+  return ProcessRecords(options.Common, layout, in, out, [&](const Fields& fields, RecordWriter& result) {
     // In the window's order: point i, point j, the declination.
-    const double latI = ParseAngle(fields[0], AngleKind::Latitude);
-    const double lonI = ParseAngle(fields[1], AngleKind::Longitude);
-    const double latJ = options.Qibla ? kaabaLat : ParseAngle(fields[2], AngleKind::Latitude);
-    const double lonJ = options.Qibla ? kaabaLon : ParseAngle(fields[3], AngleKind::Longitude);
-    const double eij = fields.size() > points ? ParseAngle(fields[points]) : 0;
+    const std::size_t eijColumn = options.Qibla ? 2 : 4;
+    const double latI = ReadLatitude(fields[0]);
+    const double lonI = ReadLongitude(fields[1]);
+    const double latJ = options.Qibla ? kaabaLat : ReadLatitude(fields[2]);
+    const double lonJ = options.Qibla ? kaabaLon : ReadLongitude(fields[3]);
+    const double eij = fields[eijColumn].empty() ? 0 : ParseAngle(fields[eijColumn]);
     const TAzimuthResult r = ComputeAzimuth(ellipsoid, latI, lonI, latJ, lonJ, eij);
-    const bool dms = options.Common.dms;
-    return AngleFields(r.Aij, dms, false) + " " + AngleFields(r.AijMagnetic, dms, false) + " " +
-           FormatNumber(r.Gamma) + " " + AngleFields(r.Aji, dms, false);
+    result.Angle(r.Aij);
+    result.Angle(r.AijMagnetic);
+    result.Plain(r.Gamma);
+    result.Angle(r.Aji);
   });
 }
 
@@ -74,14 +89,22 @@ int RunVariation(Arguments& args, std::istream& in, std::ostream& out) {
   } catch (const ECalcError& e) {
     readError = e.what();
   }
-  return ProcessRecords(common, in, out, [&](const Fields& fields) {
-    ExpectFieldCount(fields, 2, "lat lon");
-    const double lat = ParseAngle(fields[0], AngleKind::Latitude);
-    const double lon = ParseAngle(fields[1], AngleKind::Longitude);
-    if (!loaded) throw ECalcError(readError);
-    const TDeclinationTexts e = DeclinationTexts(loaded->Find(lat, lon));
-    return e.Degrees + " " + e.Minutes + " " + e.Seconds;
-  });
+  return ProcessRecords(common, {kVariationColumns, kVariationResults}, in, out,
+                        [&](const Fields& fields, RecordWriter& result) {
+                          const double lat = ReadLatitude(fields[0]);
+                          const double lon = ReadLongitude(fields[1]);
+                          if (!loaded) throw ECalcError(readError);
+                          const TVariationCell cell = loaded->Find(lat, lon);
+                          if (common.precision) {
+                            // The declination of the cell's corner as the table gives it.
+                            result.Dms(ParseDmsText(cell.pmilmad));
+                          } else {
+                            const TDeclinationTexts e = DeclinationTexts(cell);
+                            result.Text(e.Degrees);
+                            result.Text(e.Minutes);
+                            result.Text(e.Seconds);
+                          }
+                        });
 }
 
 constexpr const char* kAzimuthHelp = R"(Usage: gridwright-cli azimuth [COMMON OPTIONS]
@@ -94,7 +117,10 @@ Records:       lati loni latj lonj [eij]  ->  Aij AijMagnetic gamma Aji
   --qibla:     lat lon [eij]              ->  the same, with point j the Kaaba
                                               (21 24 59.042525 N, 39 50 01.347236 E)
   lati loni    point i, latj lonj point j, in degrees (see Angles below)
-  eij          magnetic declination at i in degrees, east positive (default 0)
+  eij          magnetic declination at i in degrees, east positive (default 0); the
+               field after the points is eij when it reads as an angle, else the
+               first of the text carried through: an ID that is a number needs eij
+               before it (0)
   Aij          azimuth at i of the geodesic (the shortest path on the ellipsoid)
                toward j, in degrees clockwise from true north, 0 <= Aij < 360;
                across the 180 degree meridian the geodesic takes the short way
@@ -108,9 +134,8 @@ Records:       lati loni latj lonj [eij]  ->  Aij AijMagnetic gamma Aji
   With --dms, Aij, AijMagnetic and Aji are each written as three fields.
 
 Failures ("Invalid floating point operation"): identical points, which have no
-direction; a latitude beyond 90 degrees; an ellipsoid without a usable polar axis
-(a flattening outside -99 .. 0.99). A semi-major axis that is not above 0 is a
-mistake in the command line.
+direction; an ellipsoid without a usable polar axis (a flattening outside -99 ..
+0.99). A semi-major axis that is not above 0 is a mistake in the command line.
 )";
 
 constexpr const char* kVariationHelp = R"(Usage: gridwright-cli variation [--table FILE] [COMMON OPTIONS]
@@ -121,7 +146,8 @@ Azimuth window's " Magnetic" button takes it for its e_ij fields.
 Records:       lat lon  ->  deg min sec
   lat lon      the point in degrees (see Angles below)
   deg min sec  the declination in whole degrees, minutes and seconds, each carrying
-               the sign; the seconds are cut toward zero, not rounded
+               the sign; the seconds are cut toward zero, not rounded, as the window
+               shows them (with -p N they are rounded to N decimals instead)
 
 The table, FILE or by default out.dat in the current directory, is read once, before
 the first record. It is a text file of three header lines (skipped) and then one grid

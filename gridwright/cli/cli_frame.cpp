@@ -1,10 +1,9 @@
 #include "cli_frame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "Errors.h"
 #include "GridwrightVersion.h"
 #include "Numbers.h"
+#include "records.h"
 
 namespace gridwright::cli {
 
@@ -31,14 +31,30 @@ Common options:
                     6378137 and 298.26)
   --dms             write each angle as three fields, degrees minutes seconds, as the
                     windows fill their three edits (each part carries the sign)
+  -w, --lon-first   longitude before latitude, in records and in results
+  --csv             comma-separated records and results, with a header line
+  -p N              N decimals (0 to 17) in the results; see Numbers below
   --input-file F    read the records from the file F instead of standard input
-  --help, -h        describe the command
+  -h, --help        describe the command
 
-Records: one point a line, fields separated by blanks or commas; a line ends with
-LF, CR LF or CR. Blank lines and lines beginning with '#' are copied unchanged. A
-record that cannot be converted gives the line "ERROR: " and the message the windows
-would show (a NUL byte in it written \0), and the run goes on. A line longer than
-1 MiB gives "ERROR: " and ends the input.
+Records: one point a line from standard input (or --input-file F), fields
+separated by blanks, tabs or commas; a line ends with LF, CR or CR LF. One line is
+written a record, in the same order. Blank lines and lines beginning with '#' are
+copied unchanged. The text after the fields a command reads (an ID, a remark) is
+written after the results as it stands. A field in [brackets] may be left out: it
+is read when it holds a number, else its text is the first of the text carried
+through. A record with too few fields, or that cannot be converted, gives the line
+"ERROR: " and the message (as the windows word it; a NUL byte in it written \0),
+and the run goes on. A line longer than 1 MiB gives "ERROR: " and ends the input.
+
+With -w a place is written longitude first, "lon lat", in the records read and in
+the results; option values keep the order their option names.
+
+With --csv the fields of records and results are separated by commas; a field may
+be quoted ("Gate 3, north"; "" inside stands for "), and blanks around a field are
+dropped. The results begin with a header line naming their columns; a first record
+line in which no field is a number is the input's header: it is not converted, and
+the names of the columns carried through are added to the header written.
 
 Angles are read in degrees: decimal (-35.5), D:M:S or D:M (-35:30:00), or with the
 marks d ' " or the signs ° ′ ″ (35d40'37.5", 35°40′37″; '' also marks seconds; an
@@ -46,11 +62,14 @@ unmarked last number takes the next unit: 35d40). A hemisphere letter N, S, E or
 at the start or the end takes the place of a sign (35:30S, W75d30); a trailing E is
 a hemisphere, never an empty exponent. A sign applies to every part. Minutes and
 seconds after a larger unit must be below 60 and only the last number may have a
-fraction. Latitude and longitude are not limited to a range, as in the windows; far
+fraction. A latitude beyond -90..90 or a longitude beyond -180..180 is refused
+("latitude 91 is outside -90..90 degrees"), in records and option values alike; far
 from the central meridian the series give values without meaning.
 
-Numbers are written with 15 significant digits, as the windows show them; the
-decimal separator is always ".".
+Numbers are written with 15 significant digits, as the windows show them. After -p N,
+lengths (metres) and angles in degrees are written with N decimals, and with --dms
+the seconds (seconds that round to 60 carry into the minutes); zones, scale factors
+and gamma (radians) keep their 15 digits. The decimal separator is always ".".
 
 Exit status: 0 when every record was converted, 1 when any record failed, 2 for a
 mistake in the command line or an input file that cannot be read, 3 when the results
@@ -172,13 +191,28 @@ double Arguments::NumberValue(const std::string& option) {
   }
 }
 
-double AngleValue(Arguments& args, const std::string& option, AngleKind kind) {
-  const std::string text = args.Value(option);
+int Arguments::IntegerValue(const std::string& option) {
+  const std::string text = Value(option);
+  int value = 0;
+  const char* first = text.data() + (text.starts_with('+') ? 1 : 0);
+  const auto [ptr, ec] = std::from_chars(first, text.data() + text.size(), value);
+  if (first == text.data() + text.size() || ec != std::errc() || ptr != text.data() + text.size())
+    throw UsageError("option " + option + ": '" + text + "' is not a whole number");
+  return value;
+}
+
+double OptionAngle(const std::string& option, const std::string& text, AngleKind kind) {
   try {
+    if (kind == AngleKind::Latitude) return ReadLatitude(text);
+    if (kind == AngleKind::Longitude) return ReadLongitude(text);
     return ParseAngle(text, kind);
   } catch (const std::exception& e) {
     throw UsageError("option " + option + ": " + e.what());
   }
+}
+
+double AngleValue(Arguments& args, const std::string& option, AngleKind kind) {
+  return OptionAngle(option, args.Value(option), kind);
 }
 
 bool ParseCommonOption(Arguments& args, CommonOptions& options) {
@@ -195,6 +229,16 @@ bool ParseCommonOption(Arguments& args, CommonOptions& options) {
   } else if (arg == "--dms") {
     options.dms = true;
     args.Skip();
+  } else if (arg == "-w" || arg == "--lon-first") {
+    options.lonFirst = true;
+    args.Skip();
+  } else if (arg == "--csv") {
+    options.csv = true;
+    args.Skip();
+  } else if (arg == "-p") {
+    const int decimals = args.IntegerValue(arg);
+    if (decimals < 0 || decimals > 17) throw UsageError("option -p: the number of decimals must be 0 to 17");
+    options.precision = decimals;
   } else if (arg == "--input-file") {
     options.inputFile = args.Value(arg);
   } else {
@@ -282,177 +326,6 @@ double ParseAngle(const std::string& text, AngleKind kind) {
   return DmsToDegrees(TDmsAngle{sign * parts.Value[0], sign * parts.Value[1], sign * parts.Value[2]});
 }
 
-std::string AngleFields(double degrees, bool dms, bool secondsRule) {
-  if (!dms) return FormatNumber(degrees);
-  const TDmsTexts texts = FormatDms(degrees, secondsRule);
-  return texts.Deg + " " + texts.Min + " " + texts.Sec;
-}
-
-void SplitFieldsInto(std::string_view line, Fields& fields) {
-  std::size_t count = 0;
-  std::size_t i = 0;
-  const std::size_t n = line.size();
-  while (i < n) {
-    while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
-    const std::size_t start = i;
-    while (i < n && !(line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
-    if (i > start) {
-      // The strings of earlier records are reused: no allocation once they are long enough.
-      if (count < fields.size())
-        fields[count].assign(line.data() + start, i - start);
-      else
-        fields.emplace_back(line.data() + start, i - start);
-      ++count;
-    }
-  }
-  fields.resize(count);
-}
-
-Fields SplitFields(const std::string& line) {
-  Fields fields;
-  SplitFieldsInto(line, fields);
-  return fields;
-}
-
-void ExpectFieldCount(const Fields& fields, std::size_t count, const char* columns) {
-  if (fields.size() != count)
-    throw RecordError("expected " + std::to_string(count) + " fields (" + columns + "), found " +
-                      std::to_string(fields.size()));
-}
-
-namespace {
-
-// The record as an error message shows it: a NUL byte, which would end the message,
-// is written \0.
-std::string EscapeNul(const std::string& line) {
-  std::string escaped;
-  for (char c : line) {
-    if (c == '\0')
-      escaped += "\\0";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
-
-[[noreturn]] void RefuseInputFile(const std::string& path, const char* what, int errnum) {
-  throw UsageError(std::string("cannot ") + what + " the input file '" + path + "': " + std::strerror(errnum));
-}
-
-}  // namespace
-
-bool InputLines::Refill() {
-  std::streambuf& buffer = *in_.rdbuf();
-  blockAt_ = blockEnd_ = 0;
-  // What the stream has read already is taken at once; otherwise one byte, for which
-  // the stream reads as much as the source has ready and no more: a program feeding
-  // the input line by line gets each line's result before it writes the next.
-  const std::streamsize ready = buffer.in_avail();
-  if (ready > 0) {
-    blockEnd_ = static_cast<std::size_t>(
-        buffer.sgetn(block_, std::min<std::streamsize>(ready, static_cast<std::streamsize>(sizeof block_))));
-    return blockEnd_ > 0;
-  }
-  const int c = buffer.sbumpc();
-  if (c == std::char_traits<char>::eof()) return false;
-  block_[0] = static_cast<char>(c);
-  blockEnd_ = 1;
-  return true;
-}
-
-bool InputLines::Next(std::string& line) {
-  line.clear();
-  if (ended_) return false;
-  try {
-    for (;;) {
-      if (blockAt_ == blockEnd_ && !Refill()) {
-        ended_ = true;
-        return !line.empty();
-      }
-      if (afterCr_) {
-        afterCr_ = false;
-        if (block_[blockAt_] == '\n') {  // the LF of a CR LF
-          ++blockAt_;
-          continue;
-        }
-      }
-      const char* begin = block_ + blockAt_;
-      const char* end = block_ + blockEnd_;
-      const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
-      const auto length = static_cast<std::size_t>(stop - begin);
-      if (line.size() + length > kLongestLine) {
-        line.clear();
-        tooLong_ = true;
-        ended_ = true;
-        return true;
-      }
-      line.append(begin, length);
-      blockAt_ += length;
-      if (stop != end) {
-        afterCr_ = *stop == '\r';
-        ++blockAt_;
-        return true;
-      }
-    }
-  } catch (const std::ios_base::failure& e) {
-    failed_ = e.code().value() ? e.code().value() : EIO;
-  }
-  ended_ = true;
-  line.clear();
-  return false;
-}
-
-int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
-                   const std::function<std::string(const Fields&)>& convert) {
-  std::ifstream file;
-  std::istream* source = &in;
-  if (!options.inputFile.empty()) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(options.inputFile, ec)) RefuseInputFile(options.inputFile, "read", EISDIR);
-    errno = 0;
-    file.open(options.inputFile, std::ios::binary);
-    if (!file) RefuseInputFile(options.inputFile, "open", errno ? errno : ENOENT);
-    source = &file;
-  }
-  int status = 0;
-  std::string line;
-  Fields fields;
-  auto process = [&](const std::string& record) {
-    const std::size_t first = record.find_first_not_of(" \t");
-    if (first == std::string::npos || record[first] == '#') {
-      out << record << '\n';
-      return;
-    }
-    try {
-      // No field may hold a NUL, and a message would end at it: the fields are read
-      // with the byte escaped, so that the message names the field as it is.
-      if (record.find('\0') != std::string::npos)
-        SplitFieldsInto(EscapeNul(record), fields);
-      else
-        SplitFieldsInto(record, fields);
-      out << convert(fields) << '\n';
-    } catch (const std::exception& e) {
-      out << "ERROR: " << e.what() << '\n';
-      status = 1;
-    }
-  };
-  InputLines lines(*source);
-  while (out && lines.Next(line)) {
-    if (lines.TooLong()) {
-      out << "ERROR: " << kLineTooLong << '\n';
-      status = 1;
-      break;
-    }
-    process(line);
-  }
-  if (lines.Failed()) {
-    if (source == &file) RefuseInputFile(options.inputFile, "read", lines.Failed());
-    throw UsageError(std::string("cannot read the standard input: ") + std::strerror(lines.Failed()));
-  }
-  out.flush();
-  return status;
-}
-
 namespace {
 
 void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& out) {
@@ -532,6 +405,67 @@ int RunCli(std::span<const Command* const> commands, const std::vector<std::stri
     return 3;
   }
   return status;
+}
+
+bool InputLines::Refill() {
+  std::streambuf& buffer = *in_.rdbuf();
+  blockAt_ = blockEnd_ = 0;
+  // What the stream has read already is taken at once; otherwise one byte, for which
+  // the stream reads as much as the source has ready and no more: a program feeding
+  // the input line by line gets each line's result before it writes the next.
+  const std::streamsize ready = buffer.in_avail();
+  if (ready > 0) {
+    blockEnd_ = static_cast<std::size_t>(
+        buffer.sgetn(block_, std::min<std::streamsize>(ready, static_cast<std::streamsize>(sizeof block_))));
+    return blockEnd_ > 0;
+  }
+  const int c = buffer.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  block_[0] = static_cast<char>(c);
+  blockEnd_ = 1;
+  return true;
+}
+
+bool InputLines::Next(std::string& line) {
+  line.clear();
+  if (ended_) return false;
+  try {
+    for (;;) {
+      if (blockAt_ == blockEnd_ && !Refill()) {
+        ended_ = true;
+        return !line.empty();
+      }
+      if (afterCr_) {
+        afterCr_ = false;
+        if (block_[blockAt_] == '\n') {  // the LF of a CR LF
+          ++blockAt_;
+          continue;
+        }
+      }
+      const char* begin = block_ + blockAt_;
+      const char* end = block_ + blockEnd_;
+      const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+      const auto length = static_cast<std::size_t>(stop - begin);
+      if (line.size() + length > kLongestLine) {
+        line.clear();
+        tooLong_ = true;
+        ended_ = true;
+        return true;
+      }
+      line.append(begin, length);
+      blockAt_ += length;
+      if (stop != end) {
+        afterCr_ = *stop == '\r';
+        ++blockAt_;
+        return true;
+      }
+    }
+  } catch (const std::ios_base::failure& e) {
+    failed_ = e.code().value() ? e.code().value() : EIO;
+  }
+  ended_ = true;
+  line.clear();
+  return false;
 }
 
 }  // namespace gridwright::cli

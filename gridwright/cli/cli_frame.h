@@ -1,12 +1,12 @@
 // The frame shared by the commands of gridwright-cli: the command table and its
 // dispatcher, an argument cursor, the options every command takes (ellipsoid, --dms,
-// --input-file), angle fields in and out, and the record loop that reads one point a
-// line and writes one line a point.
+// -w, --csv, -p, --input-file), angle texts and the line reader. The records themselves
+// are read and written by records.h.
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -39,6 +39,8 @@ class Arguments {
   std::string Value(const std::string& option);
   // The value after OPTION read with ParseNumber.
   double NumberValue(const std::string& option);
+  // The value after OPTION read as a whole number (digits with an optional sign).
+  int IntegerValue(const std::string& option);
 
  private:
   std::vector<std::string> args_;
@@ -49,7 +51,11 @@ class Arguments {
 // E and W a longitude.
 enum class AngleKind { Any, Latitude, Longitude };
 
-// The value after OPTION read with ParseAngle.
+// TEXT, the value of OPTION, read with ParseAngle: for a Latitude within -90..90 and
+// for a Longitude within -180..180. A usage error naming OPTION otherwise.
+double OptionAngle(const std::string& option, const std::string& text, AngleKind kind);
+
+// The value after OPTION read with OptionAngle.
 double AngleValue(Arguments& args, const std::string& option, AngleKind kind);
 
 // Options that every command takes.
@@ -60,6 +66,9 @@ struct CommonOptions {
   bool ellipsoidNamed = false;           // --ellipsoid was given
   bool otherGiven = false;               // -e was given
   bool dms = false;                      // --dms: angles written as degrees minutes seconds
+  bool lonFirst = false;                 // -w, --lon-first: places longitude first
+  bool csv = false;                      // --csv: comma-separated, with a header line
+  std::optional<int> precision;          // -p N: N decimals instead of 15 digits
   std::string inputFile;                 // --input-file F: records from F instead of stdin
 };
 
@@ -81,23 +90,6 @@ TEllipsoid ChosenEllipsoid(const CommonOptions& options);
 // Raises the ParseNumber error for a plain number that is not one and RecordError
 // for other malformed angles.
 double ParseAngle(const std::string& text, AngleKind kind = AngleKind::Any);
-
-// An output angle: FormatNumber of the degrees, or with DMS three blank-separated
-// fields (degrees minutes seconds) written as the windows fill their three edits,
-// with the seconds rule of the UTM and TM windows when SECONDSRULE is set.
-std::string AngleFields(double degrees, bool dms, bool secondsRule);
-
-using Fields = std::vector<std::string>;
-
-// Splits a record into fields separated by blanks, tabs or commas.
-Fields SplitFields(const std::string& line);
-
-// SplitFields into FIELDS, reusing its strings (the record loop calls it for every line).
-void SplitFieldsInto(std::string_view line, Fields& fields);
-
-// A RecordError unless the record has exactly COUNT fields; COLUMNS names them in
-// the message ("lat lon").
-void ExpectFieldCount(const Fields& fields, std::size_t count, const char* columns);
 
 // The longest line read, in bytes. A longer line is not read whole into memory: it
 // gives one "ERROR: " line (kLineTooLong) and ends the input, since a line that long is
@@ -131,19 +123,6 @@ class InputLines {
   bool tooLong_ = false;
   int failed_ = 0;
 };
-
-// Reads records (one a line) from the input file of OPTIONS or from IN and writes one
-// line a record to OUT, in order: CONVERT's result, or "ERROR: " and the message of
-// the error it raised. LF, CR LF and CR each end a line. Blank lines and lines whose
-// first non-blank character is '#' are copied unchanged. A record holding a NUL byte is
-// read with the byte written "\0", so that its message shows it. A line longer than
-// kLongestLine gives "ERROR: " and kLineTooLong and ends the records. Stops when OUT
-// fails.
-// Returns 0 when every record succeeded and 1 otherwise; an input file that cannot be
-// opened or read (a folder, no permission, a read error), or standard input that
-// cannot be read, is a UsageError naming the reason.
-int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
-                   const std::function<std::string(const Fields&)>& convert);
 
 // One command of gridwright-cli.
 struct Command {

@@ -2,6 +2,7 @@
 #include "Lambert.h"
 #include "Numbers.h"
 #include "commands.h"
+#include "records.h"
 
 namespace gridwright::cli {
 
@@ -19,11 +20,7 @@ double SecondAngle(Arguments& args, const std::string& option, const char* value
   if (args.Done()) throw UsageError("option " + option + " needs two values, " + values);
   const std::string text = args.Peek();
   args.Skip();
-  try {
-    return ParseAngle(text, kind);
-  } catch (const std::exception& e) {
-    throw UsageError("option " + option + ": " + e.what());
-  }
+  return OptionAngle(option, text, kind);
 }
 
 TLccOptions ParseLccOptions(Arguments& args) {
@@ -47,27 +44,28 @@ TLccOptions ParseLccOptions(Arguments& args) {
   return options;
 }
 
+constexpr Column kPlace[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
+constexpr Column kGrid[] = {{"easting"}, {"northing"}};
+
 int RunLcc(Arguments& args, std::istream& in, std::ostream& out) {
   const TLccOptions options = ParseLccOptions(args);
   const TLambertParams cone =
       MakeLambertParams(ChosenEllipsoid(options.Common), options.Lat0, options.Lon0, options.Lat1, options.Lat2);
 
   if (options.Inverse) {
-    return ProcessRecords(options.Common, in, out, [&](const Fields& fields) {
-      ExpectFieldCount(fields, 2, "x y");
+    return ProcessRecords(options.Common, {kGrid, kPlace}, in, out, [&](const Fields& fields, RecordWriter& result) {
       const double x = ParseNumber(fields[0]);
       const double y = ParseNumber(fields[1]);
       const TGeodetic p = LambertInverse(cone, x, y);
-      const bool dms = options.Common.dms;
-      return AngleFields(p.Lat, dms, false) + " " + AngleFields(p.Lon, dms, false);
+      result.Place(p.Lat, p.Lon);
     });
   }
-  return ProcessRecords(options.Common, in, out, [&](const Fields& fields) {
-    ExpectFieldCount(fields, 2, "lat lon");
-    const double lat = ParseAngle(fields[0], AngleKind::Latitude);
-    const double lon = ParseAngle(fields[1], AngleKind::Longitude);
+  return ProcessRecords(options.Common, {kPlace, kGrid}, in, out, [&](const Fields& fields, RecordWriter& result) {
+    const double lat = ReadLatitude(fields[0]);
+    const double lon = ReadLongitude(fields[1]);
     const TLambertGrid g = LambertForward(cone, lat, lon);
-    return FormatNumber(g.X) + " " + FormatNumber(g.Y);
+    result.Number(g.X);
+    result.Number(g.Y);
   });
 }
 

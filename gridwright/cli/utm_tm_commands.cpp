@@ -1,4 +1,7 @@
 // gridwright-cli utm and tm: the conversions of the UTM and TM windows.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "Angles.h"
@@ -6,6 +9,7 @@
 #include "TransverseMercator.h"
 #include "Zones.h"
 #include "commands.h"
+#include "records.h"
 
 namespace gridwright::cli {
 
@@ -39,6 +43,38 @@ TTmOptions ParseTmOptions(Arguments& args, bool scaleOption) {
   return options;
 }
 
+// A place, latitude first (longitude first with -w), read or written.
+constexpr Column kPlace[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
+
+// The zone of a UTM inverse record: a whole number from 1 to 61 (61 is the zone that
+// the meridian of 180 degrees opens, as the forward conversion writes it).
+double ReadZone(const std::string& text) {
+  const double zone = ParseNumber(text);
+  if (zone != std::trunc(zone) || zone < 1 || zone > 61)
+    throw RecordError("zone " + text + " is not a whole number from 1 to 61");
+  return zone;
+}
+
+// Digits alone, with an optional sign: how a zone is written.
+bool IsWholeText(const std::string& text) {
+  const std::size_t digits = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+  return text.size() > digits &&
+         std::all_of(text.begin() + digits, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The forward results, "X Y K zone", read back by the inverse: a third field that is a
+// number written with a point or an exponent (the scale factor always is, a zone never),
+// with a whole number after it, is the scale factor K.
+bool IsScaleBeforeZone(const std::string& field, const std::string* next) {
+  return next && IsWholeText(*next) && !IsWholeText(field) && ReadsAsNumber(field, nullptr);
+}
+
+constexpr Column kUtmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}, {"zone"}};
+constexpr Column kUtmInverseColumns[] = {
+    {"easting"}, {"northing"}, {"scale", ColumnKind::Number, IsScaleBeforeZone}, {"zone"}};
+constexpr Column kTmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}};
+constexpr Column kTmInverseColumns[] = {{"easting"}, {"northing"}};
+
 int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
   const TTmOptions options = ParseTmOptions(args, false);
   if (options.Inverse && options.Lon0)
@@ -46,27 +82,33 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
   const TEllipsoid ellipsoid = ChosenEllipsoid(options.Common);
 
   if (options.Inverse) {
-    return ProcessRecords(options.Common, in, out, [&](const Fields& fields) {
-      ExpectFieldCount(fields, 3, "x y zone");
-      // The window reads the zone first, then X and Y.
-      const double zone = ParseNumber(fields[2]);
-      const double lon0 = ZoneCentralMeridian(zone);
-      const double x = ParseNumber(fields[0]);
-      const double y = ParseNumber(fields[1]);
-      const TGeodetic p = TmInverse(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), x, y);
-      const bool dms = options.Common.dms;
-      return AngleFields(p.Lat, dms, true) + " " + AngleFields(p.Lon, dms, true);
-    });
+    // The central meridian of each zone (1 to 61), found once.
+    std::array<std::optional<double>, 62> meridians;
+    return ProcessRecords(options.Common, {kUtmInverseColumns, kPlace}, in, out,
+                          [&](const Fields& fields, RecordWriter& result) {
+                            // The window reads the zone first, then X and Y.
+                            const double zone = ReadZone(fields[3]);
+                            std::optional<double>& meridian = meridians[static_cast<std::size_t>(zone)];
+                            if (!meridian) meridian = ZoneCentralMeridian(zone);
+                            const double lon0 = *meridian;
+                            const double x = ParseNumber(fields[0]);
+                            const double y = ParseNumber(fields[1]);
+                            const TGeodetic p = TmInverse(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), x, y);
+                            result.Place(p.Lat, p.Lon, true);
+                          });
   }
-  return ProcessRecords(options.Common, in, out, [&](const Fields& fields) {
-    ExpectFieldCount(fields, 2, "lat lon");
-    const double lat = ParseAngle(fields[0], AngleKind::Latitude);
-    const double lon = ParseAngle(fields[1], AngleKind::Longitude);
-    const double lon0 = options.Lon0 ? *options.Lon0 : UtmZoneOfLongitude(lon).CentralMeridian;
-    const double zone = ZoneOf(lon0);
-    const TTmGrid g = TmForward(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), lat, lon);
-    return FormatNumber(g.X) + " " + FormatNumber(g.Y) + " " + FormatNumber(g.K) + " " + FormatNumber(zone);
-  });
+  return ProcessRecords(options.Common, {kPlace, kUtmForwardResults}, in, out,
+                        [&](const Fields& fields, RecordWriter& result) {
+                          const double lat = ReadLatitude(fields[0]);
+                          const double lon = ReadLongitude(fields[1]);
+                          const double lon0 = options.Lon0 ? *options.Lon0 : UtmZoneOfLongitude(lon).CentralMeridian;
+                          const double zone = ZoneOf(lon0);
+                          const TTmGrid g = TmForward(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), lat, lon);
+                          result.Number(g.X);
+                          result.Number(g.Y);
+                          result.Plain(g.K);
+                          result.Plain(zone);
+                        });
 }
 
 int RunTm(Arguments& args, std::istream& in, std::ostream& out) {
@@ -77,22 +119,23 @@ int RunTm(Arguments& args, std::istream& in, std::ostream& out) {
   const TEllipsoid ellipsoid = ChosenEllipsoid(options.Common);
 
   if (options.Inverse) {
-    return ProcessRecords(options.Common, in, out, [&](const Fields& fields) {
-      ExpectFieldCount(fields, 2, "x y");
-      const double x = ParseNumber(fields[0]);
-      const double y = ParseNumber(fields[1]);
-      const TGeodetic p = TmInverse(ellipsoid, k0, lon0, 0, x, y);
-      const bool dms = options.Common.dms;
-      return AngleFields(p.Lat, dms, true) + " " + AngleFields(p.Lon, dms, true);
-    });
+    return ProcessRecords(options.Common, {kTmInverseColumns, kPlace}, in, out,
+                          [&](const Fields& fields, RecordWriter& result) {
+                            const double x = ParseNumber(fields[0]);
+                            const double y = ParseNumber(fields[1]);
+                            const TGeodetic p = TmInverse(ellipsoid, k0, lon0, 0, x, y);
+                            result.Place(p.Lat, p.Lon, true);
+                          });
   }
-  return ProcessRecords(options.Common, in, out, [&](const Fields& fields) {
-    ExpectFieldCount(fields, 2, "lat lon");
-    const double lat = ParseAngle(fields[0], AngleKind::Latitude);
-    const double lon = ParseAngle(fields[1], AngleKind::Longitude);
-    const TTmGrid g = TmForward(ellipsoid, k0, lon0, 0, lat, lon);
-    return FormatNumber(g.X) + " " + FormatNumber(g.Y) + " " + FormatNumber(g.K);
-  });
+  return ProcessRecords(options.Common, {kPlace, kTmForwardResults}, in, out,
+                        [&](const Fields& fields, RecordWriter& result) {
+                          const double lat = ReadLatitude(fields[0]);
+                          const double lon = ReadLongitude(fields[1]);
+                          const TTmGrid g = TmForward(ellipsoid, k0, lon0, 0, lat, lon);
+                          result.Number(g.X);
+                          result.Number(g.Y);
+                          result.Plain(g.K);
+                        });
 }
 
 constexpr const char* kUtmHelp = R"(Usage: gridwright-cli utm [-l LON0] [COMMON OPTIONS]
@@ -112,8 +155,13 @@ Forward:       lat lon  ->  X Y K zone
   Iran (42 <= lon < 48, 48 <= lon < 54, 54 <= lon < 60, 60 <= lon <= 66), else the
   standard meridian of the 6-degree zone that holds the longitude.
 
-Inverse (-r):  X Y zone  ->  lat lon
-  The central meridian is the zone's standard meridian, (zone - 30)*6 - 3 degrees.
+Inverse (-r):  X Y [K] zone  ->  lat lon
+  zone         a whole number from 1 to 61; the central meridian is the zone's
+               standard meridian, (zone - 30)*6 - 3 degrees
+  K            may stand between Y and the zone, so that the forward results convert
+               back as they are: a third field written with a point or an exponent and
+               followed by a whole number is K (and is not used); a zone never has a
+               point
   Latitude and longitude are written in degrees, or with --dms as degrees minutes
   seconds where seconds below 0.00011 in size are written 0.00010 (-0.00010 when
   negative), as the window writes them.
@@ -122,10 +170,22 @@ Inverse (-r):  X Y zone  ->  lat lon
   forward conversion lands more than 1 km from X, Y: far from the central meridian
   near a pole) gives "Northing is out of range of the projection".
 
-Both directions: the false easting is 500000 m when the central meridian is at or
-east of Greenwich and 0 west of it (the easting is then the signed distance from
-the central meridian). There is no false northing: the northing is measured from
-the equator and is negative south of it.
+The window's UTM differs from standard UTM (a GPS receiver, a GIS) in three ways:
+  - west of Greenwich there is no false easting: the easting is the signed distance
+    from the central meridian (negative west of it), not that plus 500000 m;
+  - south of the equator there is no false northing: the northing is measured from
+    the equator and is negative, not that plus 10000000 m;
+  - its "WGS 84" has the inverse flattening 298.26, not 298.257223563: the northing
+    differs by up to about 0.25 m, the easting by millimetres.
+For example, London and Santiago de Chile:
+  $ printf '51.5072 -0.1276 London\n-33.4489 -70.6693 Santiago\n' | gridwright-cli utm
+  199330.98012889 5710142.30231555 1.00008784922905 30 London
+  -155153.278219998 -3702300.03955925 0.999896788830052 19 Santiago
+In standard UTM these are 699330.984 5710142.067 (zone 30, north) and 344846.720
+6297700.156 (zone 19, south), as 'norvane-cli utm' writes them on its default
+datum, WGS 84 (datum 23). Here -e 6378137 298.257223563 gives the standard
+ellipsoid; adding the false easting west of Greenwich and the false northing south
+of the equator then gives standard UTM to the millimetre.
 
 Options:
   -r           inverse conversion

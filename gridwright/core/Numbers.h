@@ -22,4 +22,11 @@ double ParseNumber(const std::string& text);
 // are written "NAN", "INF" and "-INF".
 std::string FormatNumber(double value);
 
+// The room FormatNumberTo needs: sign, 15 digits, point, 3 zeros and an exponent.
+inline constexpr int kFormattedNumberSize = 32;
+
+// FormatNumber into TEXT (room for kFormattedNumberSize characters, not terminated);
+// returns the end of the text. Allocates nothing.
+char* FormatNumberTo(char* text, double value);
+
 }  // namespace gridwright

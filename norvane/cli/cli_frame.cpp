@@ -21,6 +21,41 @@ namespace {
 
 constexpr const char* kProgram = "norvane-cli";
 
+// The options and rules of the commands that convert records (field, utm, shift);
+// printed after their own help and in the program's.
+constexpr const char* kRecordsHelp = R"(
+Common options:
+  -w, --lon-first   longitude before latitude, in records and in results
+  --csv             comma-separated records and results, with a header line
+  -p N              N decimals (0 to 17) in the results; see Numbers below
+  --input-file F    read the records from the file F instead of standard input
+  -h, --help        describe the command
+
+Records: one record a line from standard input (or --input-file F), fields
+separated by blanks, tabs or commas; a line ends with LF, CR or CR LF. One line is
+written a record, in the same order. Blank lines and lines beginning with '#' are
+copied unchanged. The text after the fields a command reads (an ID, a remark) is
+written after the results as it stands. A field in [brackets] may be left out: it
+is read when it holds a number, else its text is the first of the text carried
+through. A record with too few fields, or that cannot be converted, gives the line
+"ERROR: " and the message, and the run goes on. Latitudes are refused beyond
+-90..90 and longitudes beyond -180..180 ("latitude 91 is outside -90..90 degrees").
+A line longer than 1 MiB gives "ERROR: " and ends the input.
+
+With -w a place is written longitude first, "lon lat", in the records read and in
+the results; option values keep the order their option names.
+
+With --csv the fields of records and results are separated by commas; a field may
+be quoted ("Gate 3, north"; "" inside stands for "), and blanks around a field are
+dropped. The results begin with a header line naming their columns; a first record
+line in which no field is a number is the input's header: it is not converted, and
+the names of the columns carried through are added to the header written.
+
+Numbers: each command writes each kind of number with its own decimals (its help
+says which), or every number with N decimals after -p N; zones stay whole numbers.
+The decimal separator is always ".".
+)";
+
 // Printed after every command's own help.
 constexpr const char* kStatusHelp =
     "\n"
@@ -29,8 +64,10 @@ constexpr const char* kStatusHelp =
     "cannot be written (a full disk, a closed standard output) or the run fails\n"
     "otherwise. The message of a status 2 or 3 goes to standard error.\n";
 
+}  // namespace
+
 // Strict decimal number: the whole text must be consumed and the value finite.
-std::optional<double> ReadNumber(const std::string& text) {
+std::optional<double> NumberIn(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
   if (first != last && *first == '+') {
@@ -43,24 +80,7 @@ std::optional<double> ReadNumber(const std::string& text) {
   return value;
 }
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
-
-// Splits LINE into FIELDS, reusing the vector's room.
-void SplitFields(std::string_view line, Fields& fields) {
-  fields.clear();
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsSeparator(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !IsSeparator(line[i])) ++i;
-    if (i > start) fields.emplace_back(line.substr(start, i - start));
-  }
-}
-
-bool IsPassThrough(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(" \t");
-  return first == std::string_view::npos || line[first] == '#';
-}
+namespace {
 
 // The system's text for the error code of a failed stream operation.
 std::string Reason(const std::error_code& code) {
@@ -71,16 +91,9 @@ void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& ou
   out << "Usage: " << kProgram << " COMMAND [OPTIONS]\n"
       << "       " << kProgram << " --help | --version\n"
          "\n"
-         "Reads one record a line from standard input (or --input-file F) and writes one\n"
-         "line a record in the same order. Fields are separated by blanks or commas; a\n"
-         "line ends at LF, CR or CR LF; blank lines and lines beginning with '#' are\n"
-         "copied unchanged. A record that cannot be converted gives a line\n"
-         "'ERROR: message' and the run goes on.\n"
-         "\n"
-         "Common options:\n"
-         "  --input-file F   read the records from the file F\n"
-         "  -p N             write every number with N decimals\n"
-         "  --help           describe the command\n"
+         "Evaluates the magnetic field, projects places to UTM and shifts them between\n"
+         "datums in batch, with the cores of the norvane dialog; writes tables of magnetic\n"
+         "variation and runs the dialog without its window.\n"
          "\n"
          "Commands:\n";
   for (const Command* c : commands) {
@@ -88,7 +101,7 @@ void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& ou
     name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
     out << "  " << name << c->summary << '\n';
   }
-  out << "\n'" << kProgram << " COMMAND --help' describes one command.\n" << kStatusHelp;
+  out << "\n'" << kProgram << " COMMAND --help' describes one command.\n" << kRecordsHelp << kStatusHelp;
 }
 
 }  // namespace
@@ -152,7 +165,7 @@ std::string Arguments::Value(const std::string& option) {
 
 double Arguments::NumberValue(const std::string& option) {
   const std::string text = Value(option);
-  const auto value = ReadNumber(text);
+  const auto value = NumberIn(text);
   if (!value) throw UsageError("option " + option + ": '" + EscapeControls(text) + "' is not a number");
   return *value;
 }
@@ -174,6 +187,12 @@ bool ParseCommonOption(Arguments& args, CommonOptions& options) {
     options.precision = p;
   } else if (arg == "--input-file") {
     options.inputFile = args.Value(arg);
+  } else if (arg == "-w" || arg == "--lon-first") {
+    options.lonFirst = true;
+    args.Skip();
+  } else if (arg == "--csv") {
+    options.csv = true;
+    args.Skip();
   } else {
     return false;
   }
@@ -257,17 +276,9 @@ std::string NumberWriter::operator()(double value, int defaultDecimals) const {
 }
 
 double ParseField(const std::string& text) {
-  const auto value = ReadNumber(text);
+  const auto value = NumberIn(text);
   if (!value) throw RecordError("'" + text + "' is not a number");
   return *value;
-}
-
-void ExpectFieldCount(const Fields& fields, std::size_t min, std::size_t max) {
-  if (fields.size() < min || fields.size() > max) {
-    const std::string expected =
-        min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
-    throw RecordError("expected " + expected + " fields, found " + std::to_string(fields.size()));
-  }
 }
 
 InputLines::InputLines(const CommonOptions& options, std::istream& in)
@@ -373,32 +384,6 @@ bool InputLines::Next(std::string_view& line) {
   return true;
 }
 
-int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
-                   const std::function<std::string(const Fields&)>& convert) {
-  InputLines lines(options, in);
-  int status = kStatusSuccess;
-  Fields fields;
-  for (std::string_view line; out && lines.Next(line);) {
-    if (lines.TooLong()) {
-      out << "ERROR: " << kLineTooLong << '\n';
-      status = kStatusRecordFailed;
-      break;
-    }
-    if (IsPassThrough(line)) {
-      out << line << '\n';
-      continue;
-    }
-    try {
-      SplitFields(line, fields);
-      out << convert(fields) << '\n';
-    } catch (const std::exception& e) {
-      out << "ERROR: " << e.what() << '\n';
-      status = kStatusRecordFailed;
-    }
-  }
-  return status;
-}
-
 int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
            std::ostream& out, std::ostream& err) {
   int status = kStatusUsage;
@@ -421,7 +406,7 @@ int RunCli(std::span<const Command* const> commands, const std::vector<std::stri
     err << kProgram << ": unknown command '" << EscapeControls(name) << "'\nTry '" << kProgram << " --help'.\n";
     return kStatusUsage;
   } else if (help) {
-    out << (*found)->help << kStatusHelp;
+    out << (*found)->help << ((*found)->records ? kRecordsHelp : "") << kStatusHelp;
     status = kStatusSuccess;
   } else {
     Arguments arguments(std::move(rest));

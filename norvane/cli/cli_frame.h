@@ -1,19 +1,19 @@
 // The frame shared by the commands of norvane-cli: the command type and its
-// dispatcher, an argument cursor, the options every command takes (-p, --input-file),
-// the record loop that reads one record a line and writes one line a record, and
-// fixed-decimal output.
+// dispatcher, an argument cursor, the options every command takes (-w, --csv, -p,
+// --input-file), the line reader and fixed-decimal output. The records themselves are
+// read and written by records.h.
 //
 // A command is a Command (below) defined in a file of its own; commands.h declares it
 // and commands.cpp lists it. Its run function parses the arguments after the command
-// name (raising UsageError), then usually hands ProcessRecords a function that turns
-// the fields of one record into one output line (raising RecordError or any other
-// std::exception for a record it cannot convert). It writes only to the streams it is
-// given; the frame turns every exception into an "ERROR: " line or an exit status.
+// name (raising UsageError), then usually hands ProcessRecords (records.h) its columns
+// and a function that turns the fields of one record into its results (raising
+// RecordError or any other std::exception for a record it cannot convert). It writes
+// only to the streams it is given; the frame turns every exception into an "ERROR: "
+// line or an exit status.
 #pragma once
 
 #include <cstddef>
 #include <fstream>
-#include <functional>
 #include <istream>
 #include <optional>
 #include <span>
@@ -78,6 +78,8 @@ class Arguments {
 struct CommonOptions {
   std::optional<int> precision;  // -p N: N decimals for every number written
   std::string inputFile;         // --input-file F: read records from F instead of stdin
+  bool lonFirst = false;         // -w, --lon-first: places longitude first
+  bool csv = false;              // --csv: comma-separated, with a header line
 };
 
 // Consumes a common option at the cursor and returns true, or returns false and
@@ -99,14 +101,13 @@ class NumberWriter {
   std::optional<int> precision_;
 };
 
-using Fields = std::vector<std::string>;
+// The decimal number TEXT holds (an optional sign, digits, an optional exponent;
+// finite), or nothing.
+std::optional<double> NumberIn(const std::string& text);
 
-// Reads a decimal number from one field (an optional sign, digits, an optional
-// exponent; finite); a RecordError naming the text otherwise.
+// Reads a decimal number from one field as NumberIn does; a RecordError naming the
+// text otherwise.
 double ParseField(const std::string& text);
-
-// A RecordError unless the record has between MIN and MAX fields.
-void ExpectFieldCount(const Fields& fields, std::size_t min, std::size_t max);
 
 // The longest line a command reads, in bytes. A longer line is not read whole into
 // memory: it gives one "ERROR: " line (kLineTooLong) and ends the input, since a line
@@ -154,18 +155,6 @@ class InputLines {
   bool tooLong_ = false;
 };
 
-// Reads records, one a line, from the input file of OPTIONS or from IN, and writes
-// one line a record to OUT, in order: CONVERT's result, or "ERROR: " and the message
-// of the std::exception it raised. A line ends at LF, CR or CR LF; fields are
-// separated by blanks, tabs or commas. Blank lines and lines whose first non-blank
-// character is '#' are copied unchanged. A line longer than kLongestLine gives
-// "ERROR: " and kLineTooLong and ends the records. Stops early when OUT fails (the
-// caller reports it). Returns 0 when every record succeeded and 1 otherwise. An input file
-// that cannot be opened, or input that cannot be read, raises InputError with the
-// reason.
-int ProcessRecords(const CommonOptions& options, std::istream& in, std::ostream& out,
-                   const std::function<std::string(const Fields&)>& convert);
-
 // One command of norvane-cli.
 struct Command {
   const char* name;
@@ -175,6 +164,8 @@ struct Command {
   // converts the records of IN into OUT, writes notes (such as field -v) to ERR and
   // returns the exit status.
   int (*run)(Arguments& args, std::istream& in, std::ostream& out, std::ostream& err);
+  // Whether the command converts records: its help ends with the common options.
+  bool records = false;
 };
 
 // The program: ARGS are the arguments after the program name. No arguments give the

@@ -281,6 +281,8 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
       throw UsageError("unknown option '" + option + "'");
     }
   }
+  if (common.lonFirst) throw UsageError("option -w: dialog reads events, not records of places");
+  if (common.csv) throw UsageError("option --csv: dialog reads events, not records");
   if (settingsPath && (longitude || datum))
     throw UsageError("--settings gives the place and the datum; leave out --place and --datum");
 

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "catalogue_option.h"
 #include "commands.h"
+#include "records.h"
 #include "magnet1.h"
 #include "magnet2.h"
 #include "model_choice.h"
@@ -26,7 +28,7 @@ constexpr int kAngleDecimals = 6;
 constexpr int kIntensityDecimals = 1;
 
 const char kHelp[] =
-    "Usage: norvane-cli field [-t DATE] [--models builtin|current] [-v] [-p N] [--input-file F]\n"
+    "Usage: norvane-cli field [-t DATE] [--models builtin|current] [-v] [COMMON OPTIONS]\n"
     "\n"
     "Evaluates a model of the Earth's main magnetic field at a place and a date,\n"
     "choosing the model by date as norvane does: the historical models 1600-1850 and\n"
@@ -39,13 +41,17 @@ const char kHelp[] =
     "Input, one record a line:\n"
     "  DATE LAT LON [HEIGHT]    without -t\n"
     "  LAT LON [HEIGHT]         with -t DATE\n"
+    "  (with -w: DATE LON LAT [HEIGHT] and LON LAT [HEIGHT])\n"
     "  DATE    decimal year, 1600 <= DATE < 2015, with --models current\n"
     "          1600 <= DATE < 2030 (held in single precision)\n"
     "  LAT     geodetic latitude, decimal degrees, north positive, -90 to 90\n"
-    "  LON     longitude, decimal degrees, east positive\n"
-    "  HEIGHT  height above the ellipsoid in km, -1 to 600 (default 0)\n"
+    "  LON     longitude, decimal degrees, east positive, -180 to 180\n"
+    "  HEIGHT  height above the ellipsoid in km, -1 to 600 (default 0); a number\n"
+    "          after the place is the height, so an ID that is a number needs the\n"
+    "          height before it\n"
     "\n"
-    "Output, one line a record:\n"
+    "Output, one line a record (with --csv the header\n"
+    "declination,inclination,horizontal,x,y,z,total,model):\n"
     "  D I H X Y Z F MODEL\n"
     "  D       declination, degrees east of north (6 decimals)\n"
     "  I       inclination, degrees, positive downward (6 decimals)\n"
@@ -63,9 +69,6 @@ const char kHelp[] =
     "                   current (the built-in ones and the later ones, to 2030)\n"
     "  -v               write the label, epoch and validity of each model used to\n"
     "                   standard error\n"
-    "  -p N             write every number with N decimals\n"
-    "  --input-file F   read the records from the file F instead of standard input\n"
-    "  --help           show this description\n"
     "\n"
     "Example:\n"
     "  $ echo '2010.0 80 0' | norvane-cli field\n"
@@ -84,33 +87,55 @@ std::string Year(float year) {
   return buffer;
 }
 
-// Converts records and remembers the last model reported by -v.
+// The columns: the date unless -t gives it, the place, the height that may be left out;
+// the seven elements and the model's label.
+RecordLayout FieldLayout(const FieldOptions& options) {
+  RecordLayout layout;
+  if (!options.date) layout.in.push_back({"date"});
+  layout.in.push_back({"lat", ColumnKind::Latitude});
+  layout.in.push_back({"lon", ColumnKind::Longitude});
+  layout.in.push_back({"height", ColumnKind::Number, ReadsAsNumber});
+  for (const char* name : {"declination", "inclination", "horizontal", "x", "y", "z", "total", "model"})
+    layout.out.push_back({name});
+  return layout;
+}
+
+// Converts records and remembers the last model reported by -v. One model serves every
+// record of the same date (the date of -t, or the same date on successive records): it
+// is moved to each place and evaluated, which gives what a model made for the place
+// gives.
 class FieldConverter {
  public:
-  FieldConverter(const FieldOptions& options, std::ostream& notes)
-      : options_(options), write_(options.common.precision), notes_(notes) {}
+  FieldConverter(const FieldOptions& options, std::ostream& notes) : options_(options), notes_(notes) {}
 
-  std::string operator()(const Fields& fields) {
+  void operator()(const Fields& fields, RecordWriter& result) {
     const std::size_t first = options_.date ? 0 : 1;  // index of the latitude
-    ExpectFieldCount(fields, first + 2, first + 3);
     const double year = options_.date ? *options_.date : ParseField(fields[0]);
-    const double lat = ParseField(fields[first]);
-    const double lon = ParseField(fields[first + 1]);
-    const double height = fields.size() > first + 2 ? ParseField(fields[first + 2]) : 0.0;
-
-    if (!(std::fabs(lat) <= 90.0)) throw RecordError("latitude must be between -90 and 90 degrees");
+    const double lat = ReadLatitude(fields[first]);
+    const double lon = ReadLongitude(fields[first + 1]);
+    const double height = fields[first + 2].empty() ? 0.0 : ParseField(fields[first + 2]);
 
     // The models hold the date in single precision. Within the models' span the model
-    // is chosen by date; outside it a magnet2 refuses the date itself (after the
-    // height, which it checks first) and names the set it would have used.
+    // is chosen by date; outside it a magnet2 refuses the date itself (after the height,
+    // which it checks first) and names the set it would have used.
     const float date = static_cast<float>(std::clamp(year, -1e6, 1e6));
     const double lonRad = lon * kRadiansPerDegree;
     const double latRad = lat * kRadiansPerDegree;
-    std::wstring message;
+    message_.clear();
     const Catalogue catalogue = options_.catalogue;
-    if (year >= ModelDates(catalogue).first)
-      return Result(*MakeModelForDate(date, lonRad, latRad, height, &message, catalogue), message);
-    return Result(magnet2(date, lonRad, latRad, height, &message, catalogue), message);
+    if (year < ModelDates(catalogue).first) {
+      Write(magnet2(date, lonRad, latRad, height, &message_, catalogue), result);
+      return;
+    }
+    if (model_ && model_->date == date) {
+      model_->longitude = lonRad;
+      model_->latitude = latRad;
+      model_->elevation = height;
+      model_->evaluate(&message_);
+    } else {
+      model_ = MakeModelForDate(date, lonRad, latRad, height, &message_, catalogue);
+    }
+    Write(*model_, result);
   }
 
  private:
@@ -121,15 +146,14 @@ class FieldConverter {
     return text;
   }
 
-  void AppendAngle(std::string& line, double radians) const {
-    if (radians == kUndefinedAngle) {
-      line += "nan";
-    } else {
-      write_.Append(line, radians * kDegreesPerRadian, kAngleDecimals);
-    }
+  static void WriteAngle(RecordWriter& result, double radians) {
+    if (radians == kUndefinedAngle)
+      result.Text("nan");
+    else
+      result.Number(radians * kDegreesPerRadian, kAngleDecimals);
   }
 
-  std::string Result(const magnet1& model, const std::wstring& message) {
+  void Write(const magnet1& model, RecordWriter& result) {
     if (options_.verbose && model.modelName != lastReported_) {
       lastReported_ = model.modelName;
       // A single-epoch set serves [epoch, epoch + step); a World Magnetic Model set its range.
@@ -137,25 +161,19 @@ class FieldConverter {
       notes_ << "model " << Narrow(model.modelName) << ", epoch " << Year(model.epoch) << ", valid from "
                 << Year(model.validFrom) << " to before " << Year(end) << '\n';
     }
-    if (!message.empty()) throw RecordError(Message(message));
-    std::string line;
-    line.reserve(128);  // the whole line at the default precision
-    AppendAngle(line, model.declination);
-    line += ' ';
-    AppendAngle(line, model.inclination);
-    for (double nT : {model.horizontal, model.x, model.y, model.z, model.total}) {
-      line += ' ';
-      write_.Append(line, nT, kIntensityDecimals);
-    }
-    line += ' ';
-    line += Narrow(model.modelName);
-    return line;
+    if (!message_.empty()) throw RecordError(Message(message_));
+    WriteAngle(result, model.declination);
+    WriteAngle(result, model.inclination);
+    for (double nT : {model.horizontal, model.x, model.y, model.z, model.total})
+      result.Number(nT, kIntensityDecimals);
+    result.Text(Narrow(model.modelName));
   }
 
   const FieldOptions& options_;
-  NumberWriter write_;
   std::ostream& notes_;  // -v reports
   std::wstring lastReported_;
+  std::wstring message_;  // the models' range message; the models keep its address
+  std::unique_ptr<magnet1> model_;  // the model of the last record's date
 };
 
 int RunField(Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -175,11 +193,11 @@ int RunField(Arguments& args, std::istream& in, std::ostream& out, std::ostream&
     }
   }
   FieldConverter convert(options, err);
-  return ProcessRecords(options.common, in, out, std::ref(convert));
+  return ProcessRecords(options.common, FieldLayout(options), in, out, std::ref(convert));
 }
 
 }  // namespace
 
-const Command kFieldCommand{"field", "magnetic field elements at a place and date", kHelp, RunField};
+const Command kFieldCommand{"field", "magnetic field elements at a place and date", kHelp, RunField, true};
 
 }  // namespace norvane::cli

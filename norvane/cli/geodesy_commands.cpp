@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands.h"
+#include "records.h"
 #include "datum_tables.h"
 #include "grid_convergence.h"
 #include "utm.h"
@@ -17,13 +18,14 @@ namespace norvane::cli {
 namespace {
 
 const char kUtmHelp[] =
-    "Usage: norvane-cli utm [--datum D] [-r] [-p N] [--input-file F]\n"
+    "Usage: norvane-cli utm [--datum D] [-r] [COMMON OPTIONS]\n"
     "\n"
     "Converts places on a datum to UTM coordinates, or back with -r.\n"
     "\n"
     "  --datum D   the datum: its index 0 to 23 or its name exactly as listed by\n"
-    "              'norvane-cli datums' (quote names with blanks); default 13,\n"
-    "              North American 1927\n"
+    "              'norvane-cli datums' (quote names with blanks); default 23,\n"
+    "              WGS 84, which gives standard UTM as a GPS receiver or a GIS has it\n"
+    "              (the dialog itself starts on North American 1927)\n"
     "  -r          reverse: UTM coordinates to places\n"
     "\n"
     "Records:\n"
@@ -47,7 +49,7 @@ const char kUtmHelp[] =
     "Degrees are written with 6 decimals and metres with 3 unless -p N is given.\n";
 
 const char kShiftHelp[] =
-    "Usage: norvane-cli shift --from D1 --to D2 [-p N] [--input-file F]\n"
+    "Usage: norvane-cli shift [--from D1] [--to D2] [COMMON OPTIONS]\n"
     "\n"
     "Moves places from one datum to another by the standard Molodensky\n"
     "transformation through WGS 84. Its first-order formulas are good to a few\n"
@@ -55,23 +57,30 @@ const char kShiftHelp[] =
     "kilometres of a pole the shifted longitude has no meaning.\n"
     "\n"
     "  --from D1, --to D2   the datums: an index 0 to 23 or a name exactly as\n"
-    "                       listed by 'norvane-cli datums'\n"
+    "                       listed by 'norvane-cli datums'; each 23, WGS 84, by\n"
+    "                       default\n"
     "\n"
     "Records:\n"
     "  lat lon [height]  ->  lat lon height\n"
     "\n"
     "lat and lon are decimal degrees within -90..90 and -180..180; height is in\n"
-    "kilometres above the ellipsoid, 0 when left out, within -1000..100000. The\n"
-    "shifted longitude is written within -180..180. At a pole the longitude is kept\n"
-    "and a place moved across the pole is written on the opposite meridian.\n"
+    "kilometres above the ellipsoid, 0 when left out, within -1000..100000; a number\n"
+    "after the place is the height, so an ID that is a number needs the height before\n"
+    "it. The shifted longitude is written within -180..180. At a pole the longitude\n"
+    "is kept and a place moved across the pole is written on the opposite meridian.\n"
     "Degrees are written with 6 decimals and kilometres with 3 unless -p N is given.\n";
 
 const char kDatumsHelp[] =
-    "Usage: norvane-cli datums [-p N]\n"
+    "Usage: norvane-cli datums [-p N] [--csv]\n"
     "\n"
     "Lists the 24 datums: index, name, ellipsoid and the shift dx, dy, dz in metres\n"
     "that carries geocentric coordinates on the datum to WGS 84. The shifts are\n"
-    "written with 3 decimals unless -p N is given.\n";
+    "written with 3 decimals unless -p N is given; --csv writes the list as\n"
+    "comma-separated values with the header index,name,ellipsoid,dx,dy,dz.\n";
+
+// The datum of utm and shift when no option names one: WGS 84, the datum of GPS
+// receivers and of standard UTM.
+constexpr int kDefaultDatum = 23;
 
 // A datum given by its index or by its long name exactly.
 int ReadDatum(const std::string& option, const std::string& text) {
@@ -87,18 +96,6 @@ int ReadDatum(const std::string& option, const std::string& text) {
                    "'; give an index 0 to 23 or a name as listed by 'norvane-cli datums'");
 }
 
-double ReadLatitude(const std::string& text) {
-  double value = ParseField(text);
-  if (std::abs(value) > 90.0) throw RecordError("latitude " + text + " is outside -90..90 degrees");
-  return value;
-}
-
-double ReadLongitude(const std::string& text) {
-  double value = ParseField(text);
-  if (std::abs(value) > 180.0) throw RecordError("longitude " + text + " is outside -180..180 degrees");
-  return value;
-}
-
 // A signed UTM zone: a whole number from 1 to 61 in size (61 is the zone the
 // meridian of 180 degrees opens).
 int ReadZone(const std::string& text) {
@@ -108,20 +105,33 @@ int ReadZone(const std::string& text) {
   return static_cast<int>(value);
 }
 
-std::string PlaceToGrid(int datum, const NumberWriter& write, const Fields& fields) {
-  ExpectFieldCount(fields, 2, 2);
+// The columns of the records.
+RecordLayout PlaceToGridLayout() {
+  return {{{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}},
+          {{"zone"}, {"easting"}, {"northing"}, {"convergence"}}};
+}
+RecordLayout GridToPlaceLayout() {
+  return {{{"easting"}, {"northing"}, {"zone"}}, {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}}};
+}
+RecordLayout ShiftLayout() {
+  return {{{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"height", ColumnKind::Number, ReadsAsNumber}},
+          {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"height"}}};
+}
+
+void PlaceToGrid(int datum, const Fields& fields, RecordWriter& result) {
   const double lat = ReadLatitude(fields[0]) * radiansPerDegree;
   const double lon = ReadLongitude(fields[1]) * radiansPerDegree;
   // The projection of the place's own zone and hemisphere, as the dialog builds it.
   const utm projection(datum, lon, lat);
   double easting = 0, northing = 0;
   if (!projection.forward(lon, lat, easting, northing)) throw RecordError(Narrow(projection.errorText()));
-  return std::to_string(projection.zone()) + ' ' + write(easting, 3) + ' ' + write(northing, 3) + ' ' +
-         write(GridConvergence(projection, lon, lat), 6);
+  result.Whole(projection.zone());
+  result.Number(easting, 3);
+  result.Number(northing, 3);
+  result.Number(GridConvergence(projection, lon, lat), 6);
 }
 
-std::string GridToPlace(int datum, const NumberWriter& write, const Fields& fields) {
-  ExpectFieldCount(fields, 3, 3);
+void GridToPlace(int datum, const Fields& fields, RecordWriter& result) {
   const double easting = ParseField(fields[0]);
   const double northing = ParseField(fields[1]);
   const int zone = ReadZone(fields[2]);
@@ -135,15 +145,14 @@ std::string GridToPlace(int datum, const NumberWriter& write, const Fields& fiel
   if (!projection->inverse(easting, northing, lon, lat)) throw RecordError(Narrow(projection->errorText()));
   // A pole comes back on the central meridian as it is, 183 degrees in zone 61.
   lon = utm::adjustLongitude(lon);
-  return write(lat * degreesPerRadian, 6) + ' ' + write(lon * degreesPerRadian, 6);
+  result.Place(lat * degreesPerRadian, lon * degreesPerRadian);
 }
 
-std::string ShiftPlace(int from, int to, const NumberWriter& write, const Fields& fields) {
-  ExpectFieldCount(fields, 2, 3);
+void ShiftPlace(int from, int to, const Fields& fields, RecordWriter& result) {
   double lat = ReadLatitude(fields[0]) * radiansPerDegree;
   double lon = ReadLongitude(fields[1]) * radiansPerDegree;
   double height = 0.0;
-  if (fields.size() == 3) {
+  if (!fields[2].empty()) {
     height = ParseField(fields[2]);
     if (height < -1000.0 || height > 100000.0)
       throw RecordError("height " + fields[2] + " is outside -1000..100000 km");
@@ -157,7 +166,8 @@ std::string ShiftPlace(int from, int to, const NumberWriter& write, const Fields
     lon += pi;
   }
   lon = utm::adjustLongitude(lon);
-  return write(lat * degreesPerRadian, 6) + ' ' + write(lon * degreesPerRadian, 6) + ' ' + write(height, 3);
+  result.Place(lat * degreesPerRadian, lon * degreesPerRadian);
+  result.Number(height, 3);
 }
 
 void RejectInputFile(const CommonOptions& options, const char* command) {
@@ -167,7 +177,7 @@ void RejectInputFile(const CommonOptions& options, const char* command) {
 
 int RunUtm(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   CommonOptions options;
-  int datum = 13;
+  int datum = kDefaultDatum;
   bool reverse = false;
   while (!args.Done()) {
     if (ParseCommonOption(args, options)) continue;
@@ -181,15 +191,16 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) 
       throw UsageError("unknown option '" + arg + "'");
     }
   }
-  const NumberWriter write(options.precision);
-  return ProcessRecords(options, in, out, [&](const Fields& fields) {
-    return reverse ? GridToPlace(datum, write, fields) : PlaceToGrid(datum, write, fields);
-  });
+  if (reverse)
+    return ProcessRecords(options, GridToPlaceLayout(), in, out,
+                          [&](const Fields& fields, RecordWriter& result) { GridToPlace(datum, fields, result); });
+  return ProcessRecords(options, PlaceToGridLayout(), in, out,
+                        [&](const Fields& fields, RecordWriter& result) { PlaceToGrid(datum, fields, result); });
 }
 
 int RunShift(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   CommonOptions options;
-  int from = -1, to = -1;
+  int from = kDefaultDatum, to = kDefaultDatum;
   while (!args.Done()) {
     if (ParseCommonOption(args, options)) continue;
     const std::string arg = args.Peek();
@@ -201,11 +212,8 @@ int RunShift(Arguments& args, std::istream& in, std::ostream& out, std::ostream&
       throw UsageError("unknown option '" + arg + "'");
     }
   }
-  if (from < 0) throw UsageError("option --from is required");
-  if (to < 0) throw UsageError("option --to is required");
-  const NumberWriter write(options.precision);
-  return ProcessRecords(options, in, out,
-                        [&](const Fields& fields) { return ShiftPlace(from, to, write, fields); });
+  return ProcessRecords(options, ShiftLayout(), in, out,
+                        [&](const Fields& fields, RecordWriter& result) { ShiftPlace(from, to, fields, result); });
 }
 
 int RunDatums(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
@@ -215,6 +223,21 @@ int RunDatums(Arguments& args, std::istream&, std::ostream& out, std::ostream&) 
     throw UsageError("unknown option '" + args.Peek() + "'");
   }
   RejectInputFile(options, "datums");
+  if (options.lonFirst) throw UsageError("option -w: datums writes no places");
+  if (options.csv) {
+    RecordWriter row(options);
+    out << "index,name,ellipsoid,dx,dy,dz\n";
+    for (int i = 0; i < datumCount; ++i) {
+      const DatumEntry& d = datumTable[i];
+      row.Clear();
+      row.Whole(i);
+      row.Text(d.name);
+      row.Text(ellipsoidTable[d.ellipsoid].name);
+      for (double shift : {d.dx, d.dy, d.dz}) row.Number(shift, 3);
+      out << row.Line() << '\n';
+    }
+    return 0;
+  }
   const NumberWriter write(options.precision);
   auto left = [](std::string text, std::size_t width) {
     return text.append(width > text.size() ? width - text.size() : 0, ' ');
@@ -235,8 +258,8 @@ int RunDatums(Arguments& args, std::istream&, std::ostream& out, std::ostream&) 
 
 }  // namespace
 
-const Command kUtmCommand{"utm", "place to UTM zone, easting, northing, convergence", kUtmHelp, RunUtm};
-const Command kShiftCommand{"shift", "place from one datum to another", kShiftHelp, RunShift};
+const Command kUtmCommand{"utm", "place to UTM zone, easting, northing, convergence", kUtmHelp, RunUtm, true};
+const Command kShiftCommand{"shift", "place from one datum to another", kShiftHelp, RunShift, true};
 const Command kDatumsCommand{"datums", "list the datums", kDatumsHelp, RunDatums};
 
 }  // namespace norvane::cli

@@ -1,4 +1,5 @@
 #include "cli_frame.h"
+#include "records.h"
 
 #include <gtest/gtest.h>
 
@@ -103,13 +104,55 @@ TEST(ParseAngle, RefusesMalformedAnglesNamingTheText) {
   EXPECT_THROW(ParseAngle("1e400"), EOverflow);
 }
 
-TEST(AngleFields, WritesDegreesOrThreeFieldsWithTheSecondsRule) {
-  EXPECT_EQ(AngleFields(35.5, false, true), "35.5");
-  EXPECT_EQ(AngleFields(35.5, true, true), "35 30 0.00010");
-  EXPECT_EQ(AngleFields(35.5, true, false), "35 30 0");
-  EXPECT_EQ(AngleFields(-35.5, true, true), "-35 -30 0.00010");
-  EXPECT_EQ(AngleFields(-10.51, true, true).substr(0, 8), "-10 -30 ");
-  EXPECT_EQ(AngleFields(-0.5 / 3600 / 10000, true, true), "0 0 -0.00010");
+// The fields one RecordWriter call writes under OPTIONS.
+std::string Written(const CommonOptions& options, const std::function<void(RecordWriter&)>& write) {
+  RecordWriter writer(options);
+  write(writer);
+  return writer.Line();
+}
+
+CommonOptions With(std::vector<std::string> args) {
+  Arguments cursor(std::move(args));
+  CommonOptions options;
+  while (!cursor.Done()) {
+    if (!ParseCommonOption(cursor, options)) throw std::logic_error("not a common option: " + cursor.Peek());
+  }
+  return options;
+}
+
+TEST(RecordWriter, WritesAnglesPlacesAndNumbersAsTheOptionsAsk) {
+  const struct {
+    std::vector<std::string> options;
+    std::function<void(RecordWriter&)> write;
+    const char* text;
+  } cases[] = {
+      {{}, [](RecordWriter& w) { w.Angle(35.5, true); }, "35.5"},
+      {{"--dms"}, [](RecordWriter& w) { w.Angle(35.5, true); }, "35 30 0.00010"},
+      {{"--dms"}, [](RecordWriter& w) { w.Angle(35.5); }, "35 30 0"},
+      {{"--dms"}, [](RecordWriter& w) { w.Angle(-35.5, true); }, "-35 -30 0.00010"},
+      {{"--dms"}, [](RecordWriter& w) { w.Angle(-0.5 / 3600 / 10000, true); }, "0 0 -0.00010"},
+      {{"--csv", "--dms"}, [](RecordWriter& w) { w.Angle(-35.5); }, "-35,-30,0"},
+      {{}, [](RecordWriter& w) { w.Place(35.5, -75.25); }, "35.5 -75.25"},
+      {{"-w"}, [](RecordWriter& w) { w.Place(35.5, -75.25); }, "-75.25 35.5"},
+      {{"--lon-first", "--csv"}, [](RecordWriter& w) { w.Place(35.5, -75.25); }, "-75.25,35.5"},
+      {{"-w", "--dms"}, [](RecordWriter& w) { w.Place(35.5, -75.25); }, "-75 -15 0 35 30 0"},
+      // -p: lengths and angles with N decimals; zones, ratios, radians as they are.
+      {{"-p", "0"}, [](RecordWriter& w) { w.Number(534412.8519821853); }, "534413"},
+      {{"-p", "3"}, [](RecordWriter& w) { w.Number(-0.0004); }, "0.000"},
+      {{"-p", "9"}, [](RecordWriter& w) { w.Number(534412.8519821853); }, "534412.851982185"},
+      {{"-p", "2"}, [](RecordWriter& w) { w.Plain(0.9996145926938026); }, "0.999614592693803"},
+      {{"-p", "2"}, [](RecordWriter& w) { w.Plain(39); }, "39"},
+      {{"-p", "4"}, [](RecordWriter& w) { w.Angle(35.5); }, "35.5000"},
+      // With --dms the seconds get the decimals; seconds that round to 60 carry.
+      {{"-p", "3", "--dms"}, [](RecordWriter& w) { w.Angle(35.5, true); }, "35 30 0.000"},
+      {{"-p", "2", "--dms"}, [](RecordWriter& w) { w.Angle(35 + 59.0 / 60 + 59.999 / 3600); }, "36 0 0.00"},
+      {{"-p", "2", "--dms"}, [](RecordWriter& w) { w.Angle(-(10 + 29.0 / 60 + 59.9999 / 3600)); }, "-10 -30 0.00"},
+      {{"-p", "1", "--dms"}, [](RecordWriter& w) { w.Angle(-35.51); }, "-35 -30 -36.0"},
+      {{"-p", "0"}, [](RecordWriter& w) { w.Dms(-3.705); }, "-3 -42 -18"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Written(With(c.options), c.write), c.text) << c.text;
+  }
 }
 
 TEST(SplitFields, SeparatesOnBlanksTabsAndCommas) {
@@ -118,22 +161,116 @@ TEST(SplitFields, SeparatesOnBlanksTabsAndCommas) {
   EXPECT_TRUE(SplitFields(" , ").empty());
 }
 
-std::string CountLetters(const Fields& fields) {
-  ExpectFieldCount(fields, 2, "a b");
-  return std::to_string(fields[0].size() + fields[1].size());
-}
+// Two columns a and b; the result is the sum of their lengths.
+constexpr Column kTwo[] = {{"a"}, {"b"}};
+constexpr Column kSum[] = {{"n"}};
+constexpr RecordLayout kTwoToSum{kTwo, kSum};
+constexpr Column kOne[] = {{"a"}};
+constexpr RecordLayout kOneToOne{kOne, kOne};
+
+void CountLetters(const Fields& fields, RecordWriter& out) { out.Plain(double(fields[0].size() + fields[1].size())); }
 
 TEST(ProcessRecords, CopiesCommentsAndBlankLinesAndReportsFailuresInPlace) {
   std::istringstream in("# header\nab c\n\n  # indented\r\n\t\nabc\r\nx,yz\n");
   std::ostringstream out;
-  const int status = ProcessRecords(CommonOptions{}, in, out, CountLetters);
+  const int status = ProcessRecords(CommonOptions{}, kTwoToSum, in, out, CountLetters);
   EXPECT_EQ(out.str(), "# header\n3\n\n  # indented\n\t\nERROR: expected 2 fields (a b), found 1\n3\n");
   EXPECT_EQ(status, 1);
 
   std::istringstream good("1 2\n# only\n");
   std::ostringstream goodOut;
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, good, goodOut, [](const Fields&) { return std::string("ok"); }), 0);
-  EXPECT_EQ(goodOut.str(), "ok\n# only\n");
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kTwoToSum, good, goodOut, CountLetters), 0);
+  EXPECT_EQ(goodOut.str(), "2\n# only\n");
+}
+
+// Runs the two-column layout (or LAYOUT) under ARGS (common options) on INPUT.
+std::string Records(std::vector<std::string> args, const std::string& input, const RecordLayout& layout = kTwoToSum,
+                    const Converter& convert = CountLetters) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  ProcessRecords(With(std::move(args)), layout, in, out, convert);
+  return out.str();
+}
+
+TEST(ProcessRecords, CarriesTheTextAfterTheFieldsThrough) {
+  const struct {
+    std::vector<std::string> options;
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {{}, "ab c well-17\n", "3 well-17\n"},
+      {{}, "ab c   two  blanks \n", "3   two  blanks \n"},
+      {{}, "ab\tc\tGate 3\tnorth\n", "3\tGate 3\tnorth\n"},
+      {{}, "ab,c,id 7\n", "3,id 7\n"},
+      {{}, "ab c \"Gate 3, north\" 'x'\n", "3 \"Gate 3, north\" 'x'\n"},
+      {{}, "ab c  \t \n", "3\n"},    // only blanks after the fields: nothing
+      {{}, "ab c ,\n", "3\n"},        // only separators
+      {{"--csv"}, "12,3,well 17\n", "n\n3,well 17\n"},
+      {{"--csv"}, " 12 , 3 ,\"Gate 3, north\",x\n", "n\n3,\"Gate 3, north\",x\n"},
+      {{"--csv"}, "\"12\",\"3\",\"a \"\"quoted\"\" id\"\n", "n\n3,\"a \"\"quoted\"\" id\"\n"},
+      {{"--csv"}, "12,3,,x\n", "n\n3,,x\n"},                             // an empty column kept
+      {{"--csv"}, "12 3,4\n", "n\n5\n"},                                 // blanks inside a field
+      {{"--csv"}, "12,3  \n", "n\n3\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Records(c.options, c.input), c.output) << c.input;
+}
+
+// A place, then a column that may be left out.
+constexpr Column kPlaceAndHeight[] = {
+    {"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"h", ColumnKind::Number, ReadsAsNumber}};
+constexpr Column kPlaceResult[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"h"}};
+
+void EchoPlace(const Fields& fields, RecordWriter& out) {
+  const double lat = ReadLatitude(fields[0]);
+  const double lon = ReadLongitude(fields[1]);
+  out.Place(lat, lon);
+  out.Number(fields[2].empty() ? -1 : ParseNumber(fields[2]));
+}
+
+TEST(ProcessRecords, PlacesLongitudeFirstWithW) {
+  const RecordLayout layout{kPlaceAndHeight, kPlaceResult};
+  const struct {
+    std::vector<std::string> options;
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {{}, "35 51 2 id\n", "35 51 2 id\n"},
+      {{}, "35 51 id\n", "35 51 -1 id\n"},       // no height: id is carried through
+      {{}, "35 51 7 9\n", "35 51 7 9\n"},         // a number after the place is the height
+      {{"-w"}, "51 35 2 id\n", "51 35 2 id\n"},   // read and written longitude first
+      {{"-w"}, "51 95 x\n", "ERROR: latitude 95 is outside -90..90 degrees\n"},
+      {{}, "51 181\n", "ERROR: longitude 181 is outside -180..180 degrees\n"},
+      {{}, "-90.5 0\n", "ERROR: latitude -90.5 is outside -90..90 degrees\n"},
+      {{}, "91:00:00N 0\n", "ERROR: latitude 91:00:00N is outside -90..90 degrees\n"},
+      {{}, "90 -180\n", "90 -180 -1\n"},
+      {{"-w"}, "51\n", "ERROR: expected 2 fields (lon lat [h]), found 1\n"},
+      {{}, "51\n", "ERROR: expected 2 fields (lat lon [h]), found 1\n"},
+      {{"-w", "--csv"}, "51,35,,id\n", "lon,lat,h\n51,35,-1,,id\n"},
+      {{"-w", "--csv", "--dms"}, "51.5,-35.25\n", "lon_deg,lon_min,lon_sec,lat_deg,lat_min,lat_sec,h\n51,30,0,-35,-15,0,-1\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Records(c.options, c.input, layout, EchoPlace), c.output) << c.input;
+}
+
+TEST(ProcessRecords, CsvWritesOneHeaderAndSkipsTheInputsOwn) {
+  const RecordLayout layout{kPlaceAndHeight, kPlaceResult};
+  const struct {
+    const char* input;
+    const char* output;
+  } cases[] = {
+      // The input's header: its names after the columns read are kept.
+      {"lat,lon,id,remark\n35,51,w1,ok\n36,52,w2,\n", "lat,lon,h,id,remark\n35,51,-1,w1,ok\n36,52,-1,w2,\n"},
+      {"# file\nLat,Lon,Height,Name\n35,51,7,w1\n", "# file\nlat,lon,h,Name\n35,51,7,w1\n"},
+      // No header: ours before the first record, after the comments before it.
+      {"# file\n\n35,51\n", "# file\n\nlat,lon,h\n35,51,-1\n"},
+      // Only the first record line may be a header: later lines without a number fail.
+      {"35,51\nx,y\n", "lat,lon,h\n35,51,-1\nERROR: 'x' is not a valid floating point value\n"},
+      // A first record that fails still has the header before it.
+      {"95,51\n", "lat,lon,h\nERROR: latitude 95 is outside -90..90 degrees\n"},
+      // Nothing to convert: the header alone.
+      {"", "lat,lon,h\n"},
+      {"lat,lon\n", "lat,lon,h\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Records({"--csv"}, c.input, layout, EchoPlace), c.output) << c.input;
 }
 
 TEST(ProcessRecords, ReadsTheInputFileAndRefusesOneThatCannotBeOpened) {
@@ -143,20 +280,11 @@ TEST(ProcessRecords, ReadsTheInputFileAndRefusesOneThatCannotBeOpened) {
   options.inputFile = path;
   std::istringstream unused("9 9\n");
   std::ostringstream out;
-  EXPECT_EQ(ProcessRecords(options, unused, out, [](const Fields& f) { return f[0] + f[1]; }), 0);
+  EXPECT_EQ(ProcessRecords(options, kTwoToSum, unused, out, [](const Fields& f, RecordWriter& w) { w.Text(f[0] + f[1]); }), 0);
   EXPECT_EQ(out.str(), "12\n34\n");
   std::remove(path.c_str());
   options.inputFile = "/nonexistent/points.txt";
-  EXPECT_THROW(ProcessRecords(options, unused, out, [](const Fields&) { return std::string(); }), UsageError);
-}
-
-CommonOptions ParseAll(std::vector<std::string> args) {
-  Arguments cursor(std::move(args));
-  CommonOptions options;
-  while (!cursor.Done()) {
-    if (!ParseCommonOption(cursor, options)) throw std::logic_error("not a common option: " + cursor.Peek());
-  }
-  return options;
+  EXPECT_THROW(ProcessRecords(options, kTwoToSum, unused, out, CountLetters), UsageError);
 }
 
 TEST(CommonOptions, ParseValuesAndStopAtOtherOptions) {
@@ -170,19 +298,19 @@ TEST(CommonOptions, ParseValuesAndStopAtOtherOptions) {
   EXPECT_TRUE(options.dms);
   EXPECT_EQ(options.inputFile, "pts.txt");
   EXPECT_EQ(ChosenEllipsoid(options).a, 6377563.4);
-  EXPECT_THROW(ParseAll({"--ellipsoid"}), UsageError);
-  EXPECT_THROW(ParseAll({"-e", "6378137"}), UsageError);
-  EXPECT_THROW(ParseAll({"--input-file"}), UsageError);
+  EXPECT_THROW(With({"--ellipsoid"}), UsageError);
+  EXPECT_THROW(With({"-e", "6378137"}), UsageError);
+  EXPECT_THROW(With({"--input-file"}), UsageError);
 }
 
 TEST(ChosenEllipsoid, LooksUpTheCatalogueOrOtherAndRefusesAsAUsageError) {
   EXPECT_EQ(ChosenEllipsoid(CommonOptions{}).Name, "WGS 84");
-  const TEllipsoid other = ChosenEllipsoid(ParseAll({"-e", "6378137", "298.26"}));
+  const TEllipsoid other = ChosenEllipsoid(With({"-e", "6378137", "298.26"}));
   EXPECT_EQ(other.Name, "Other Ellipsoid");
   EXPECT_EQ(other.a, 6378137);
   EXPECT_EQ(other.f, ChosenEllipsoid(CommonOptions{}).f);
-  EXPECT_EQ(ChosenEllipsoid(ParseAll({"--ellipsoid", "Other Ellipsoid"})).f, other.f);
-  EXPECT_EQ(ChosenEllipsoid(ParseAll({"--ellipsoid", "Other Ellipsoid", "-e", "6378388", "297"})).a, 6378388);
+  EXPECT_EQ(ChosenEllipsoid(With({"--ellipsoid", "Other Ellipsoid"})).f, other.f);
+  EXPECT_EQ(ChosenEllipsoid(With({"--ellipsoid", "Other Ellipsoid", "-e", "6378388", "297"})).a, 6378388);
 
   const struct {
     std::vector<std::string> args;
@@ -196,7 +324,7 @@ TEST(ChosenEllipsoid, LooksUpTheCatalogueOrOtherAndRefusesAsAUsageError) {
   };
   for (const auto& r : refused) {
     try {
-      ChosenEllipsoid(ParseAll(r.args));
+      ChosenEllipsoid(With(r.args));
       ADD_FAILURE() << r.message;
     } catch (const UsageError& e) {
       EXPECT_EQ(std::string(e.what()).substr(0, r.message.size()), r.message);
@@ -223,7 +351,7 @@ int RunEcho(Arguments& args, std::istream& in, std::ostream& out) {
   while (!args.Done()) {
     if (!ParseCommonOption(args, options)) throw UsageError("unknown option '" + args.Peek() + "'");
   }
-  return ProcessRecords(options, in, out, [](const Fields& f) { return f.at(0); });
+  return ProcessRecords(options, kOneToOne, in, out, [](const Fields& f, RecordWriter& w) { w.Text(f[0]); });
 }
 const Command kEcho{"echo", "first field of each record", "Usage: gridwright-cli echo\n", RunEcho};
 const Command* const kCommands[] = {&kEcho};
@@ -243,7 +371,7 @@ CliRun RunWith(std::vector<std::string> args, const std::string& input = "") {
 TEST(RunCli, DispatchesHelpAndUsageErrors) {
   CliRun r = RunWith({"echo"}, "a b\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "a\n");
+  EXPECT_EQ(r.out, "a b\n");
   r = RunWith({});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("echo"), std::string::npos);
@@ -340,23 +468,24 @@ class EndlessBytes : public std::streambuf {
 // input: the lines before it are converted, those after it not read. Endless input
 // without a line end ends as soon as it passes the bound.
 TEST(ProcessRecords, ALineLongerThanOneMebibyteEndsTheInput) {
-  const auto count = [](const Fields& f) { return std::to_string(f.size()); };
+  // Each record's first field, in brackets; the text after it is carried through.
+  const auto first = [](const Fields& f, RecordWriter& w) { w.Text("[" + f[0] + "]"); };
   const std::string largest = "a" + std::string(kLongestLine - 2, ' ') + "b";
-  std::istringstream fits("x y z\n" + largest + "\r\nc\n");
+  std::istringstream fits("x\n" + largest + "\r\nc\n");
   std::ostringstream out;
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, fits, out, count), 0);
-  EXPECT_EQ(out.str(), "3\n2\n1\n");
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, fits, out, first), 0);
+  EXPECT_EQ(out.str(), "[x]\n[a]" + largest.substr(1) + "\n[c]\n");
 
-  std::istringstream tooLong("x y z\n" + largest + ",\nc\n");
+  std::istringstream tooLong("x\n" + largest + ",\nc\n");
   out.str("");
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, tooLong, out, count), 1);
-  EXPECT_EQ(out.str(), std::string("3\nERROR: ") + kLineTooLong + "\n");
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, tooLong, out, first), 1);
+  EXPECT_EQ(out.str(), std::string("[x]\nERROR: ") + kLineTooLong + "\n");
 
   for (char byte : {'\0', '7', ' '}) {
     EndlessBytes endless(byte);
     std::istream in(&endless);
     out.str("");
-    EXPECT_EQ(ProcessRecords(CommonOptions{}, in, out, count), 1);
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, in, out, first), 1);
     EXPECT_EQ(out.str(), std::string("ERROR: ") + kLineTooLong + "\n");
   }
 }
@@ -365,9 +494,8 @@ TEST(ProcessRecords, ANulByteIsShownEscapedInTheMessage) {
   const std::string input("35\0.5 51.3\n", 11);
   std::istringstream in(input);
   std::ostringstream out;
-  const int status = ProcessRecords(CommonOptions{}, in, out, [](const Fields& f) -> std::string {
-    return std::to_string(ParseNumber(f.at(0)));
-  });
+  const int status = ProcessRecords(CommonOptions{}, kOneToOne, in, out,
+                                    [](const Fields& f, RecordWriter& w) { w.Plain(ParseNumber(f[0])); });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(out.str(), "ERROR: '35\\0.5' is not a valid floating point value\n");
 }
@@ -376,17 +504,17 @@ TEST(ProcessRecords, AnInputFileThatCannotBeReadIsAnErrorWithItsReason) {
   CommonOptions options;
   std::istringstream in;
   std::ostringstream out;
-  const auto convert = [](const Fields& f) { return f.at(0); };
+  const auto convert = [](const Fields& f, RecordWriter& w) { w.Text(f[0]); };
   options.inputFile = ".";
   try {
-    ProcessRecords(options, in, out, convert);
+    ProcessRecords(options, kOneToOne, in, out, convert);
     ADD_FAILURE() << "a folder was read";
   } catch (const UsageError& e) {
     EXPECT_STREQ(e.what(), "cannot read the input file '.': Is a directory");
   }
   options.inputFile = "/nonexistent/points.txt";
   try {
-    ProcessRecords(options, in, out, convert);
+    ProcessRecords(options, kOneToOne, in, out, convert);
     ADD_FAILURE() << "a missing file was read";
   } catch (const UsageError& e) {
     EXPECT_STREQ(e.what(), "cannot open the input file '/nonexistent/points.txt': No such file or directory");

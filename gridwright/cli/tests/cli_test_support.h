@@ -8,6 +8,7 @@
 
 #include "Numbers.h"
 #include "commands.h"
+#include "records.h"
 
 namespace gridwright::cli {
 

@@ -16,12 +16,13 @@ printf '35:40:37 51:22:49\n' | check "tm default point" 0 \
 printf '534412.851982185 3948184.64318727 39\n' | check "utm inverse" 0 \
   "35.6769444444443 51.3802777777778" utm -r
 
-printf '# points\n\nabc 51\r\n35 51 1\n0 0\n' | check "failed records" 1 \
+printf '# points\n\nabc 51\r\n35\n0 0\n91 0\n' | check "failed records" 1 \
 "# points
 
 ERROR: 'abc' is not a valid floating point value
-ERROR: expected 2 fields (lat lon), found 3
--6114889.65895934 0 1.5735996154016 39" utm -l 51
+ERROR: expected 2 fields (lat lon), found 1
+-6114889.65895934 0 1.5735996154016 39
+ERROR: latitude 91 is outside -90..90 degrees" utm -l 51
 
 printf '35:40:37,51:22:49\n' > "$tmp/points.txt"
 check "input file" 0 "534412.851982185 3948184.64318727 0.999614592693803 39" \

@@ -113,8 +113,8 @@ TEST(AzimuthCommand, SpecialDirectionsAndFailures) {
   const std::vector<double> a = Numbers(across);
   ASSERT_EQ(a.size(), 10u);
   EXPECT_EQ(a[0], 89);  // east, the short way
-  EXPECT_EQ(beyond, "ERROR: Invalid floating point operation");
-  EXPECT_EQ(few, "ERROR: expected 4 or 5 fields (lati loni latj lonj [eij]), found 3");
+  EXPECT_EQ(beyond, "ERROR: latitude 95 is outside -90..90 degrees");
+  EXPECT_EQ(few, "ERROR: expected 4 fields (lati loni latj lonj [eij]), found 3");
 
   const CliRun refused = RunWith({"azimuth", "-e", "0", "298.26"}, "35 51 36 52\n");
   EXPECT_EQ(refused.status, 2);  // no axis, no ellipsoid: a usage error

@@ -92,20 +92,22 @@ TEST(UtmCommand, FailedRecordsPrintTheWindowsMessagesAndTheRunGoesOn) {
   const CliRun r = RunWith({"utm"},
                            "abc 51\n"
                            "35 51:22:49\n"
-                           "35 51 7\n"
+                           "35\n"
                            "# comment\n"
                            "\n"
                            "35E 51\n"
-                           "1e308 51\n");
+                           "1e308 51\n"
+                           "35 1e308\n");
   EXPECT_EQ(r.status, 1);
   const std::string firstGood = RunWith({"utm"}, "35 51:22:49\n").out;
   EXPECT_EQ(r.out,
             "ERROR: 'abc' is not a valid floating point value\n" + firstGood +
-                "ERROR: expected 2 fields (lat lon), found 3\n"
+                "ERROR: expected 2 fields (lat lon), found 1\n"
                 "# comment\n"
                 "\n"
                 "ERROR: '35E' is a longitude where a latitude is expected\n"
-                "ERROR: Floating point overflow\n");
+                "ERROR: latitude 1e308 is outside -90..90 degrees\n"
+                "ERROR: longitude 1e308 is outside -180..180 degrees\n");
 }
 
 TEST(UtmCommand, InverseReadsTheZoneFirstAndRefusesARunawayNorthing) {
@@ -182,7 +184,7 @@ TEST(UtmCommand, UsageErrors) {
   const CliRun help = RunWith({"utm", "--help"}, "");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("lat lon  ->  X Y K zone"), std::string::npos);
-  EXPECT_NE(help.out.find("X Y zone  ->  lat lon"), std::string::npos);
+  EXPECT_NE(help.out.find("X Y [K] zone  ->  lat lon"), std::string::npos);
 }
 
 TEST(TmCommand, DefaultsOfTheTmWindow) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "Errors.h"
 
@@ -167,6 +172,66 @@ TEST(FormatNumber, RoundsTheExactBinaryValueWithHalvesAwayFromZero) {
   // A carry through all fifteen digits.
   EXPECT_EQ(FormatNumber(9.999999999999996), "10");
   EXPECT_EQ(FormatNumber(-99999.99999999999), "-100000");
+}
+
+// FormatNumber's rule applied to the exact decimal expansion of VALUE: 15 significant
+// digits, halves away from zero, in the general format.
+std::string ExactFormat(double value) {
+  if (value == 0) return "0";
+  char exact[800];
+  const auto end = std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::scientific, 770).ptr;
+  const std::string text(exact, end);
+  std::string digits = text.substr(0, 1) + text.substr(2, 14);
+  int exponent = std::stoi(text.substr(text.find('e') + 1));
+  if (text[16] >= '5') {
+    int k = 14;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k >= 0) {
+      ++digits[k];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = value < 0 ? "-" : "";
+  const int e = exponent + 1;
+  const int count = static_cast<int>(digits.size());
+  if (e >= -3 && e <= 15) {
+    if (e <= 0) return out + "0." + std::string(-e, '0') + digits;
+    if (count <= e) return out + digits + std::string(e - count, '0');
+    return out + digits.substr(0, e) + "." + digits.substr(e);
+  }
+  out += digits.substr(0, 1);
+  if (count > 1) out += "." + digits.substr(1);
+  return out + "E" + std::to_string(e - 1);
+}
+
+TEST(FormatNumber, AgreesWithTheExactExpansionOnRandomAndAwkwardValues) {
+  std::mt19937_64 random(20240521);
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) {
+    // Every bit pattern of a finite double, and numbers as results come out: metres,
+    // degrees, scale factors.
+    double bits = std::bit_cast<double>(random());
+    if (std::isfinite(bits)) values.push_back(bits);
+    values.push_back(std::uniform_real_distribution<double>(-2e7, 2e7)(random));
+    values.push_back(std::uniform_real_distribution<double>(0.9, 1.1)(random));
+  }
+  // Decimals with 15 to 17 digits and their neighbours, where the half is close.
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t mantissa = random() % 100000000000000000ULL;
+    const double v = static_cast<double>(mantissa) * std::pow(10.0, static_cast<int>(random() % 40) - 20);
+    for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) values.push_back(w);
+  }
+  // Powers of two, whose neighbours below lie closer than those above.
+  for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
+  int wrong = 0;
+  for (double v : values) {
+    if (FormatNumber(v) != ExactFormat(v) && ++wrong < 10) ADD_FAILURE() << std::hexfloat << v;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(FormatNumber, WritesNonFiniteValuesWithoutFailing) {

@@ -1,4 +1,5 @@
 #include "cli_frame.h"
+#include "records.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,19 @@ namespace {
 
 using namespace std::string_literals;
 
+// Two columns a and b; the result is their sum.
+const RecordLayout kPair{{{"a"}, {"b"}}, {{"sum"}}};
+
+void Sum(const Fields& f, RecordWriter& out) {
+  const double a = ParseField(f[0]);
+  const double b = ParseField(f[1]);
+  out.Whole(static_cast<long long>(a + b));
+}
+
 TEST(ProcessRecords, CopiesCommentsAndBlankLinesAndReportsFailuresInPlace) {
   std::istringstream in("# header\n1 2\n\n  # indented comment\n1,x\r\n3, 4\n");
   std::ostringstream out;
-  int status = ProcessRecords(CommonOptions{}, in, out, [](const Fields& f) {
-    ExpectFieldCount(f, 2, 2);
-    return std::to_string(static_cast<int>(ParseField(f[0]) + ParseField(f[1])));
-  });
+  int status = ProcessRecords(CommonOptions{}, kPair, in, out, Sum);
   EXPECT_EQ(out.str(), "# header\n3\n\n  # indented comment\nERROR: 'x' is not a number\n7\n");
   EXPECT_EQ(status, 1);
 }
@@ -37,14 +44,11 @@ TEST(ProcessRecords, CopiesCommentsAndBlankLinesAndReportsFailuresInPlace) {
 TEST(ProcessRecords, StatusZeroWhenAllSucceedAndFieldCountChecked) {
   std::istringstream in("1\n1 2 3\n");
   std::ostringstream out;
-  int status = ProcessRecords(CommonOptions{}, in, out, [](const Fields& f) {
-    ExpectFieldCount(f, 1, 2);
-    return std::string("ok");
-  });
-  EXPECT_EQ(out.str(), "ok\nERROR: expected 1 to 2 fields, found 3\n");
+  int status = ProcessRecords(CommonOptions{}, kPair, in, out, Sum);
+  EXPECT_EQ(out.str(), "ERROR: expected 2 fields (a b), found 1\n3 3\n");
   EXPECT_EQ(status, 1);
-  std::istringstream good("5\n");
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, good, out, [](const Fields&) { return std::string(); }), 0);
+  std::istringstream good("5 6\n");
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, good, out, Sum), 0);
 }
 
 TEST(ProcessRecords, MissingInputFileIsAUsageError) {
@@ -52,13 +56,101 @@ TEST(ProcessRecords, MissingInputFileIsAUsageError) {
   options.inputFile = "/nonexistent/points.txt";
   std::istringstream in;
   std::ostringstream out;
-  EXPECT_THROW(ProcessRecords(options, in, out, [](const Fields&) { return std::string(); }), UsageError);
+  EXPECT_THROW(ProcessRecords(options, kPair, in, out, Sum), UsageError);
 }
 
-// A record function that adds its two numbers.
-std::string Sum(const Fields& f) {
-  ExpectFieldCount(f, 2, 2);
-  return std::to_string(static_cast<int>(ParseField(f[0]) + ParseField(f[1])));
+// Runs LAYOUT with CONVERT under the common options ARGS on INPUT.
+std::string Records(std::vector<std::string> args, const std::string& input, const RecordLayout& layout = kPair,
+                    const Converter& convert = Sum) {
+  Arguments cursor(std::move(args));
+  CommonOptions options;
+  while (!cursor.Done()) {
+    if (!ParseCommonOption(cursor, options)) throw std::logic_error("not a common option: " + cursor.Peek());
+  }
+  std::istringstream in(input);
+  std::ostringstream out;
+  ProcessRecords(options, layout, in, out, convert);
+  return out.str();
+}
+
+TEST(ProcessRecords, CarriesTheTextAfterTheFieldsThrough) {
+  const struct {
+    std::vector<std::string> options;
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {{}, "1 2 well-17\n", "3 well-17\n"},
+      {{}, "1 2   two  blanks \n", "3   two  blanks \n"},
+      {{}, "1\t2\tGate 3\tnorth\n", "3\tGate 3\tnorth\n"},
+      {{}, "1,2,id 7\n", "3,id 7\n"},
+      {{}, "1 2 \"Gate 3, north\" 'x'\n", "3 \"Gate 3, north\" 'x'\n"},
+      {{}, "1 2  \t \n", "3\n"},  // only blanks after the fields: nothing
+      {{}, "1 2 ,\n", "3\n"},
+      {{"--csv"}, "1,2,well 17\n", "sum\n3,well 17\n"},
+      {{"--csv"}, " 1 , 2 ,\"Gate 3, north\",x\n", "sum\n3,\"Gate 3, north\",x\n"},
+      {{"--csv"}, "\"1\",\"2\",\"a \"\"quoted\"\" id\"\n", "sum\n3,\"a \"\"quoted\"\" id\"\n"},
+      {{"--csv"}, "1,2,,x\n", "sum\n3,,x\n"},
+      {{"--csv"}, "1,2  \n", "sum\n3\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Records(c.options, c.input), c.output) << c.input;
+}
+
+// A place, then a height that may be left out.
+const RecordLayout kPlace{
+    {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"height", ColumnKind::Number, ReadsAsNumber}},
+    {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"height"}}};
+
+void EchoPlace(const Fields& fields, RecordWriter& out) {
+  const double lat = ReadLatitude(fields[0]);
+  const double lon = ReadLongitude(fields[1]);
+  out.Place(lat, lon);
+  out.Number(fields[2].empty() ? -1 : ParseField(fields[2]), 1);
+}
+
+TEST(ProcessRecords, PlacesLongitudeFirstWithW) {
+  const struct {
+    std::vector<std::string> options;
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {{}, "35 51 2 id\n", "35.000000 51.000000 2.0 id\n"},
+      {{}, "35 51 id\n", "35.000000 51.000000 -1.0 id\n"},
+      {{}, "35 51 7 9\n", "35.000000 51.000000 7.0 9\n"},
+      {{"-w"}, "51 35 2 id\n", "51.000000 35.000000 2.0 id\n"},
+      {{"--lon-first", "-p", "1"}, "51 35\n", "51.0 35.0 -1.0\n"},
+      {{"-w"}, "51 95 x\n", "ERROR: latitude 95 is outside -90..90 degrees\n"},
+      {{}, "51 181\n", "ERROR: longitude 181 is outside -180..180 degrees\n"},
+      {{}, "-90.5 0\n", "ERROR: latitude -90.5 is outside -90..90 degrees\n"},
+      {{}, "90 -180\n", "90.000000 -180.000000 -1.0\n"},
+      {{"-w"}, "51\n", "ERROR: expected 2 fields (lon lat [height]), found 1\n"},
+      {{}, "51\n", "ERROR: expected 2 fields (lat lon [height]), found 1\n"},
+      {{"-w", "--csv", "-p", "0"}, "51,35,,id\n", "lon,lat,height\n51,35,-1,,id\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Records(c.options, c.input, kPlace, EchoPlace), c.output) << c.input;
+}
+
+TEST(ProcessRecords, CsvWritesOneHeaderAndSkipsTheInputsOwn) {
+  const struct {
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {"lat,lon,id,remark\n35,51,w1,ok\n36,52,w2,\n", "lat,lon,height,id,remark\n35,51,-1,w1,ok\n36,52,-1,w2,\n"},
+      {"# file\nLat,Lon,Height,Name\n35,51,7,w1\n", "# file\nlat,lon,height,Name\n35,51,7,w1\n"},
+      {"# file\n\n35,51\n", "# file\n\nlat,lon,height\n35,51,-1\n"},
+      {"35,51\nx,y\n", "lat,lon,height\n35,51,-1\nERROR: 'x' is not a number\n"},
+      {"95,51\n", "lat,lon,height\nERROR: latitude 95 is outside -90..90 degrees\n"},
+      {"", "lat,lon,height\n"},
+      {"lat,lon\n", "lat,lon,height\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Records({"--csv", "-p", "0"}, c.input, kPlace, EchoPlace), c.output) << c.input;
+}
+
+TEST(RecordWriter, QuotesTextsThatWouldSplitACsvColumn) {
+  CommonOptions csv;
+  csv.csv = true;
+  RecordWriter writer(csv);
+  for (const char* text : {"plain", "a, b", "say \"hi\"", " padded", ""}) writer.Text(text);
+  EXPECT_EQ(writer.Line(), "plain,\"a, b\",\"say \"\"hi\"\"\",\" padded\",");
 }
 
 TEST(ProcessRecords, LinesEndAtLfCrOrCrLf) {
@@ -78,7 +170,7 @@ TEST(ProcessRecords, LinesEndAtLfCrOrCrLf) {
   for (const Case& c : cases) {
     std::istringstream in(c.input);
     std::ostringstream out;
-    EXPECT_EQ(ProcessRecords(CommonOptions{}, in, out, Sum), 0) << c.input;
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, in, out, Sum), 0) << c.input;
     EXPECT_EQ(out.str(), c.output) << c.input;
   }
 }
@@ -105,19 +197,19 @@ TEST(ProcessRecords, ALineLongerThanOneMebibyteEndsTheInput) {
   const std::string largest = "1" + std::string(kLongestLine - 2, ' ') + "2";
   std::istringstream fits("1 2\n" + largest + "\r\n3 4\n");
   std::ostringstream out;
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, fits, out, Sum), 0);
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, fits, out, Sum), 0);
   EXPECT_EQ(out.str(), "3\n3\n7\n");
 
   std::istringstream tooLong("1 2\n" + largest + " \n3 4\n");
   out.str("");
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, tooLong, out, Sum), 1);
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, tooLong, out, Sum), 1);
   EXPECT_EQ(out.str(), std::string("3\nERROR: ") + kLineTooLong + "\n");
 
   for (char byte : {'\0', '7', ' '}) {
     EndlessBytes endless(byte);
     std::istream in(&endless);
     out.str("");
-    EXPECT_EQ(ProcessRecords(CommonOptions{}, in, out, Sum), 1);
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, in, out, Sum), 1);
     EXPECT_EQ(out.str(), std::string("ERROR: ") + kLineTooLong + "\n");
   }
 }
@@ -137,7 +229,7 @@ TEST(ProcessRecords, ControlCharactersOfARecordAreEscapedInItsMessage) {
   for (const Case& c : cases) {
     std::istringstream in(c.input);
     std::ostringstream out;
-    EXPECT_EQ(ProcessRecords(CommonOptions{}, in, out, Sum), 1);
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, in, out, Sum), 1);
     EXPECT_EQ(out.str(), c.output);
   }
   EXPECT_EQ(EscapeControls("a\0b\x1f\x7f"s), "a\\0b\\x1f\\x7f");
@@ -159,7 +251,7 @@ TEST(ProcessRecords, UnreadableInputFileIsAnInputErrorWithItsReason) {
     std::istringstream in("1 2\n");
     std::ostringstream out;
     try {
-      ProcessRecords(options, in, out, Sum);
+      ProcessRecords(options, kPair, in, out, Sum);
       ADD_FAILURE() << c.file << " was read";
     } catch (const InputError& e) {
       EXPECT_EQ(std::string(e.what()), c.reason);
@@ -173,9 +265,9 @@ TEST(ProcessRecords, StopsWhenTheOutputFails) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   int calls = 0;
-  ProcessRecords(CommonOptions{}, in, out, [&](const Fields& f) {
+  ProcessRecords(CommonOptions{}, kPair, in, out, [&](const Fields& f, RecordWriter& w) {
     ++calls;
-    return Sum(f);
+    Sum(f, w);
   });
   EXPECT_EQ(calls, 0);
 }
@@ -196,7 +288,8 @@ struct FullDisk : std::streambuf {
 };
 
 const Command kEcho{"echo", "copies", "Usage: echo\n", [](Arguments&, std::istream& in, std::ostream& out, std::ostream&) {
-                      return ProcessRecords(CommonOptions{}, in, out, [](const Fields& f) { return f[0]; });
+                      return ProcessRecords(CommonOptions{}, RecordLayout{{{"a"}}, {{"a"}}}, in, out,
+                                            [](const Fields& f, RecordWriter& w) { w.Text(f[0]); });
                     }};
 const Command kThrows{"throws", "fails", "Usage: throws\n", [](Arguments&, std::istream&, std::ostream&, std::ostream&) -> int {
                         throw std::runtime_error("out of memory");

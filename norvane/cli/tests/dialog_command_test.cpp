@@ -230,6 +230,12 @@ TEST(DialogCommand, Options) {
   EXPECT_EQ(RunCommand({"dialog", "--clock", "2011", "366"}).status, 2);
   EXPECT_EQ(RunCommand({"dialog", "--place", "181", "0"}).status, 2);
   EXPECT_EQ(RunCommand({"dialog", "--settings", "x.ini", "--datum", "3"}).status, 2);
+  // Events are no records of places: the options of records are refused.
+  for (const char* option : {"-w", "--lon-first", "--csv"}) {
+    const CliRun r = RunCommand({"dialog", option}, "today\n");
+    EXPECT_EQ(r.status, 2) << option;
+    EXPECT_EQ(r.out, "") << option;
+  }
   const CliRun late = RunCommand({"dialog", "--clock", "2026", "350", "--models", "builtin"}, "today\n");
   EXPECT_EQ(Columns(Lines(late.out).at(1))[0], "2014.99");
   const CliRun help = RunCommand({"dialog", "--help"});

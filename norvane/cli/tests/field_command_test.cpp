@@ -28,7 +28,8 @@ int Decimals(const std::string& number) {
 // World Magnetic Model for 2010-2015", table of test values: date 2010.0, height 0 km),
 // printed to 0.01 degree.
 TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
-  const CliRun r = RunCommand({"field", "-t", "2010"}, "80 0\n0 120\n-80 240 0\n");
+  // 240 E, as the table gives it, is written -120: longitudes are taken within -180..180.
+  const CliRun r = RunCommand({"field", "-t", "2010"}, "80 0\n0 120\n-80 -120 0\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -49,7 +50,7 @@ TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
   }
   // The date as the first field of each record gives the same lines; the height
   // defaults to 0.
-  const CliRun leading = RunCommand({"field"}, "2010.0 80 0\n2010 0 120 0\n2010 -80 240\n");
+  const CliRun leading = RunCommand({"field"}, "2010.0 80 0\n2010 0 120 0\n2010 -80 -120\n");
   EXPECT_EQ(leading.out, r.out);
   EXPECT_TRUE(r.err.empty());
 }
@@ -93,19 +94,44 @@ TEST(FieldCommand, HeightLimitsAndTheirMessage) {
 }
 
 TEST(FieldCommand, BadRecordsAreReportedInPlace) {
-  const CliRun r = RunCommand({"field"}, "# places\n2010 45\n\n2010 45 10 0 7\n2010 x 10\n2010 90.5 10\n2010 90 10\n");
+  const CliRun r = RunCommand(
+      {"field"}, "# places\n2010 45\n\n2010 45 10 0 7\n2010 x 10\n2010 90.5 10\n2010 90 10\n2010 45 180.5\n");
   const std::vector<std::string> lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "# places");
-  EXPECT_EQ(lines[1], "ERROR: expected 3 to 4 fields, found 2");
+  EXPECT_EQ(lines[1], "ERROR: expected 3 fields (date lat lon [height]), found 2");
   EXPECT_EQ(lines[2], "");
-  EXPECT_EQ(lines[3], "ERROR: expected 3 to 4 fields, found 5");
+  EXPECT_EQ(lines[3], RunCommand({"field"}, "2010 45 10 0\n").out.substr(0, lines[3].size() - 2) + " 7");
   EXPECT_EQ(lines[4], "ERROR: 'x' is not a number");
-  EXPECT_EQ(lines[5], "ERROR: latitude must be between -90 and 90 degrees");
+  EXPECT_EQ(lines[5], "ERROR: latitude 90.5 is outside -90..90 degrees");
   EXPECT_EQ(Words(lines[6]).size(), 8u);  // the pole itself is a place
+  EXPECT_EQ(lines[7], "ERROR: longitude 180.5 is outside -180..180 degrees");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(Lines(RunCommand({"field", "-t", "2010"}, "45\n45 10 0 0\n").out),
-            (std::vector<std::string>{"ERROR: expected 2 to 3 fields, found 1", "ERROR: expected 2 to 3 fields, found 4"}));
+  EXPECT_EQ(Lines(RunCommand({"field", "-t", "2010"}, "45\n45 10 0 0\n").out)[0],
+            "ERROR: expected 2 fields (lat lon [height]), found 1");
+}
+
+// One model serves the records of one date: the results are those of a model made
+// for each record alone, whatever the order of the dates and heights.
+TEST(FieldCommand, AModelKeptForItsDateGivesWhatAFreshModelGives) {
+  std::string records;
+  std::vector<std::string> alone;
+  for (int k = 0; k < 60; ++k) {
+    const char* date = k % 7 < 4 ? "2012.5" : (k % 7 < 6 ? "1987.25" : "1700");
+    const std::string record = std::string(date) + " " + std::to_string(-85 + (k * 37) % 171) + " " +
+                               std::to_string(-179 + (k * 53) % 359) + " " + std::to_string(k % 3 * 100) + "\n";
+    records += record;
+    alone.push_back(RunCommand({"field", "-p", "9"}, record).out);
+  }
+  const std::vector<std::string> together = Lines(RunCommand({"field", "-p", "9"}, records).out);
+  ASSERT_EQ(together.size(), alone.size());
+  for (std::size_t k = 0; k < alone.size(); ++k) EXPECT_EQ(together[k] + "\n", alone[k]) << k;
+  // With -t every record shares the one model.
+  const CliRun t = RunCommand({"field", "-t", "2012.5", "-p", "9"}, "10 20 0\n-30 40 600\n10 20 0\n");
+  const std::vector<std::string> lines = Lines(t.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], lines[2]);
+  EXPECT_EQ(lines[1] + "\n", RunCommand({"field", "-p", "9"}, "2012.5 -30 40 600\n").out);
 }
 
 TEST(FieldCommand, PrecisionOptionAppliesToEveryNumber) {
@@ -161,7 +187,9 @@ TEST(FieldCommand, WorldMagneticModel2025TestValues) {
     const std::vector<std::string> w = Words(line);
     ASSERT_GE(w.size(), 11u) << line;
     // Date, height, latitude, longitude, X, Y, Z, H, F, I, D, ...
-    input += w[0] + ' ' + w[2] + ' ' + w[3] + ' ' + w[1] + '\n';
+    // Longitudes east of 180 (the table's 240) are given within -180..180.
+    const double lon = std::stod(w[3]);
+    input += w[0] + ' ' + w[2] + ' ' + (lon > 180 ? std::to_string(lon - 360) : w[3]) + ' ' + w[1] + '\n';
     published.push_back({std::stod(w[4]), std::stod(w[5]), std::stod(w[6]), std::stod(w[7]), std::stod(w[8]),
                          std::stod(w[9]), std::stod(w[10])});
   }

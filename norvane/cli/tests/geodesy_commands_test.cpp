@@ -79,7 +79,7 @@ TEST(UtmCommand, ConvergenceIsTheAngleOfTheParallelAndAgreesWithTheProjection) {
 }
 
 TEST(UtmCommand, ReverseReadsTheGivenSignedZone) {
-  const CliRun r = RunCommand({"utm", "-r"},
+  const CliRun r = RunCommand({"utm", "-r", "--datum", "13"},
                        "166017.798 0 31\n"
                        "166017.798 0 32\n"          // the same grid point read in the next zone
                        "166017.798 9999988.932 -31\n"
@@ -119,7 +119,8 @@ TEST(UtmCommand, ForwardThenReverseReturnsThePlace) {
 }
 
 TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
-  const CliRun forward = RunCommand({"utm"}, "91 0\n-90.5 0\n0 180.1\n0 -181\nx 0\n1\n1 2 3\n90 0\n-90 0\n");
+  const CliRun forward =
+      RunCommand({"utm", "--datum", "13"}, "91 0\n-90.5 0\n0 180.1\n0 -181\nx 0\n1\n1 2 3\n90 0\n-90 0\n");
   EXPECT_EQ(forward.status, 1);
   EXPECT_EQ(forward.out,
             "ERROR: latitude 91 is outside -90..90 degrees\n"
@@ -127,12 +128,12 @@ TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
             "ERROR: longitude 180.1 is outside -180..180 degrees\n"
             "ERROR: longitude -181 is outside -180..180 degrees\n"
             "ERROR: 'x' is not a number\n"
-            "ERROR: expected 2 fields, found 1\n"
-            "ERROR: expected 2 fields, found 3\n"
+            "ERROR: expected 2 fields (lat lon), found 1\n"
+            "31 388734.975 110540.044 -0.017454 3\n"  // a third field is carried through
             "31 500000.000 9997887.288 0.000000\n"   // Clarke 1866 quadrant, scaled
             "-31 500000.000 2112.712 0.000000\n");
 
-  const CliRun reverse = RunCommand({"utm", "-r"},
+  const CliRun reverse = RunCommand({"utm", "-r", "--datum", "13"},
                                     "1 2 0\n1 2 99\n1 2 62\n1 2 -62\n1 2 31.5\n1 2 z\n"
                                     "-1 0 31\n1000001 0 31\n0 20000001 31\n0 -20000001 -31\n"
                                     "500000 0 61\n500000 2112.712 -61\n500000 9997887.288 31\n"
@@ -181,7 +182,8 @@ TEST(DatumOption, IndexOrExactLongName) {
   EXPECT_EQ(RunCommand({"utm", "--datum", "Ordnance Survey 1936"}, place).out, byIndex);
   EXPECT_NE(RunCommand({"utm", "--datum", "23"}, place).out, byIndex);
   // Without --datum the command works on North American 1927, as the application starts.
-  EXPECT_EQ(RunCommand({"utm"}, place).out, RunCommand({"utm", "--datum", "13"}, place).out);
+  // Standard UTM on WGS 84 unless the datum is named.
+  EXPECT_EQ(RunCommand({"utm"}, place).out, RunCommand({"utm", "--datum", "23"}, place).out);
   for (const char* bad : {"24", "-1", "ordnance survey 1936", "NAD27 CONUS", "", "1x", "WGS 84"})
     EXPECT_EQ(RunCommand({"utm", "--datum", bad}, place).status, 2) << bad;
   EXPECT_EQ(RunCommand({"utm", "--datum"}, place).status, 2);
@@ -244,12 +246,15 @@ TEST(ShiftCommand, RefusesBadRecordsAndMissingDatums) {
   EXPECT_EQ(lines[1], "ERROR: longitude 200 is outside -180..180 degrees");
   EXPECT_EQ(lines[2], "ERROR: height -1001 is outside -1000..100000 km");
   EXPECT_EQ(lines[3], "ERROR: height 100001 is outside -1000..100000 km");
-  EXPECT_EQ(lines[4], "ERROR: 'km' is not a number");
-  EXPECT_EQ(lines[5], "ERROR: expected 2 to 3 fields, found 1");
-  EXPECT_EQ(lines[6], "ERROR: expected 2 to 3 fields, found 4");
+  // A text after the place is carried through, not read as the height.
+  EXPECT_EQ(lines[4], RunCommand({"shift", "--from", "0", "--to", "1"}, "0 0\n").out.substr(0, lines[4].size() - 3) + " km");
+  EXPECT_EQ(lines[5], "ERROR: expected 2 fields (lat lon [height]), found 1");
+  EXPECT_EQ(lines[6], RunCommand({"shift", "--from", "0", "--to", "1"}, "0 0 0\n").out.substr(0, lines[6].size() - 2) + " 0");
   EXPECT_EQ(lines[7].rfind("ERROR", 0), std::string::npos);
-  EXPECT_EQ(RunCommand({"shift", "--from", "0"}, "").status, 2);
-  EXPECT_EQ(RunCommand({"shift", "--to", "0"}, "").status, 2);
+  // A datum left out is WGS 84.
+  EXPECT_EQ(RunCommand({"shift", "--from", "0"}, "10 20\n").out, RunCommand({"shift", "--from", "0", "--to", "23"}, "10 20\n").out);
+  EXPECT_EQ(RunCommand({"shift", "--to", "0"}, "10 20\n").out, RunCommand({"shift", "--from", "23", "--to", "0"}, "10 20\n").out);
+  EXPECT_EQ(RunCommand({"shift"}, "10 20 1\n").out, "10.000000 20.000000 1.000\n");
   EXPECT_EQ(RunCommand({"shift", "--from", "0", "--to", "99"}, "").status, 2);
 }
 
@@ -267,6 +272,15 @@ TEST(DatumsCommand, ListsTheTwentyFourDatums) {
             "   22 WGS 1972              WGS 72                      0.0       0.0      -4.5");
   EXPECT_EQ(RunCommand({"datums", "--input-file", "points.txt"}).status, 2);
   EXPECT_EQ(RunCommand({"datums", "13"}).status, 2);
+  EXPECT_EQ(RunCommand({"datums", "-w"}).status, 2);  // it writes no places
+
+  // --csv: the same rows as comma-separated values under a header.
+  const std::vector<std::string> csv = Lines(RunCommand({"datums", "--csv"}).out);
+  ASSERT_EQ(csv.size(), 25u);
+  EXPECT_EQ(csv[0], "index,name,ellipsoid,dx,dy,dz");
+  EXPECT_EQ(csv[14], "13,North American 1927,Clarke 1866,-8.000,160.000,176.000");
+  EXPECT_EQ(csv[24], "23,WGS 1984,WGS 84,0.000,0.000,0.000");
+  EXPECT_EQ(Lines(RunCommand({"datums", "--csv", "-p", "1"}).out)[23], "22,WGS 1972,WGS 72,0.0,0.0,-4.5");
 }
 
 TEST(GeodesyCommands, HelpDescribesEachCommand) {
@@ -288,7 +302,8 @@ TEST(GeodesyCommands, ProgramExitStatus) {
   EXPECT_EQ(ProgramStatus("utm --datum 23", "0 0\\n"), 0);
   EXPECT_EQ(ProgramStatus("utm -r", "500000 0 0\\n"), 1);
   EXPECT_EQ(ProgramStatus("shift --from 13 --to 23", "0 0 0\\n"), 0);
-  EXPECT_EQ(ProgramStatus("shift --from 13", "0 0\\n"), 2);
+  EXPECT_EQ(ProgramStatus("shift --from 13", "0 0\\n"), 0);
+  EXPECT_EQ(ProgramStatus("shift --from 25", "0 0\\n"), 2);
   EXPECT_EQ(ProgramStatus("utm --datum 24", "0 0\\n"), 2);
   EXPECT_EQ(ProgramStatus("datums", ""), 0);
 }

@@ -73,8 +73,9 @@ examples=$(awk '/^\.SH / { on = ($0 ~ /^\.SH +"?EXAMPLES/) ; next } on' "$page" 
 # --- The program's help texts ------------------------------------------------------
 "$program" --help >"$tmp/help" || fail "norvane-cli --help exits with status $?"
 sed -n '/^Commands:/,/^$/p' "$tmp/help" | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p' >"$tmp/commands"
-sed -n '/^Common options:/,/^$/p' "$tmp/help" | sed -n 's/^  \(--*[A-Za-z][A-Za-z0-9-]*\).*/\1/p' |
-  sort -u >"$tmp/common"
+# Every option of a common option's line ("  -w, --lon-first   ..." gives -w and --lon-first).
+sed -n '/^Common options:/,/^$/p' "$tmp/help" | sed -n 's/^  \(-[^ ,]*\(, -[^ ,]*\)*\).*/\1/p' | tr ',' '\n' |
+  tr -d ' ' | sort -u >"$tmp/common"
 [ -s "$tmp/commands" ] || fail "no commands found in norvane-cli --help"
 [ -s "$tmp/common" ] || fail "no common options found in norvane-cli --help"
 
