@@ -1,7 +1,8 @@
 // Times one evaluation of the magnetic field at a fixed date and a changing place:
-// norvane's magnet2::evaluate (WMM2010 at 2012.5) against GeographicLib's
-// spherical-harmonic summation (SphericalHarmonic, Schmidt normalisation) on the same
-// coefficients at the same points, in the same run, and prints the ratio.
+// norvane's magnet2::evaluate against GeographicLib's spherical-harmonic summation
+// (SphericalHarmonic, Schmidt normalisation) on the same coefficients at the same points,
+// in the same run, and prints the ratios. Two cases: WMM2010 at 2012.5 (degree 12), and
+// the high-resolution WMMHR2025 at 2027.5 (degree 133).
 //
 // Both sides do the same work per point: geodetic to geocentric conversion, the sum of
 // the field and its rotation to north, east and down, and H, F, D and I. GeographicLib
@@ -16,21 +17,26 @@
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/SphericalHarmonic.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <numbers>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "field_sampler.h"
 #include "magnet2.h"
+#include "row_coefficients.h"
 
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr float kDate = 2012.5f;
+constexpr float kHighResolutionDate = 2027.5f;
 constexpr double kRadius = 6371200.0;  // reference radius of the model, m
 
 struct Place {
@@ -50,22 +56,46 @@ const std::vector<Place>& Places() {
   return places;
 }
 
-// GeographicLib's summation of the same coefficients, at WMM2010 moved to kDate, on the
-// ellipsoid of norvane's conversion.
+// The model of a case: WMM2010 at 2012.5 from the built-in catalogue, or WMMHR2025 at
+// 2027.5.
+norvane::magnet2 Model(bool highResolution) {
+  std::wstring message;
+  return highResolution ? norvane::magnet2(kHighResolutionDate, 0, 0, 0, &message, norvane::Catalogue::hr)
+                        : norvane::magnet2(kDate, 0, 0, 0, &message);
+}
+
+// GeographicLib's summation of the same coefficients, the model of the case moved to its
+// date, on the model's ellipsoid.
 class GeographicLibField {
  public:
-  GeographicLibField() : earth_(A(), (A() - B()) / A()), M_(9) {
-    std::wstring message;
-    norvane::magnet2 model(kDate, 0, 0, 0, &message);
-    const int N = model.degree;
+  explicit GeographicLibField(const norvane::magnet2& model)
+      : earth_(std::sqrt(model.ellipsoidA2) * 1000,
+               1 - std::sqrt(model.ellipsoidB2) / std::sqrt(model.ellipsoidA2)),
+        M_(9) {
+    // The model's coefficients for its date, of whatever degree (those above degree 12
+    // from the model's catalogue row, by the model's own rule).
+    std::vector<double> coefficients;
+    int N = 0;
+    {
+      double first[norvane::kCoefficientCount];
+      std::int32_t degree = 0;
+      model.computeCoefficients(first, degree);
+      N = degree;
+      coefficients.assign(N * (N + 2), 0.0);
+      if (N <= 12) {
+        std::copy(first, first + N * (N + 2), coefficients.begin());
+      } else {
+        norvane::RowCoefficients(*model.catalogueRow, model.date, coefficients.data(), N * (N + 2));
+      }
+    }
     C_.assign((N + 1) * (N + 2) / 2, 0.0);
     S_.assign(N * (N + 1) / 2, 0.0);
     int l = 0;
     for (int n = 1; n <= N; ++n)
       for (int m = 0; m <= n; ++m) {
         const int k = m * N - m * (m - 1) / 2 + n;
-        C_[k] = model.coefficients[l++];
-        if (m > 0) S_[k - (N + 1)] = model.coefficients[l++];
+        C_[k] = coefficients[l++];
+        if (m > 0) S_[k - (N + 1)] = coefficients[l++];
       }
     harmonic_ = GeographicLib::SphericalHarmonic(C_, S_, N, kRadius, GeographicLib::SphericalHarmonic::SCHMIDT);
   }
@@ -87,18 +117,17 @@ class GeographicLibField {
   }
 
  private:
-  static double A() { return std::sqrt(40680925.0) * 1000; }
-  static double B() { return std::sqrt(40408588.0) * 1000; }
   GeographicLib::Geocentric earth_;
   std::vector<double> M_;
   std::vector<double> C_, S_;
   GeographicLib::SphericalHarmonic harmonic_;
 };
 
-void NorvaneEvaluate(benchmark::State& state) {
+// norvane's evaluate of the case's model at the places.
+void Evaluate(benchmark::State& state, bool highResolution) {
   const std::vector<Place>& places = Places();
   std::wstring message;
-  norvane::magnet2 model(kDate, 0, 0, 0, &message);
+  norvane::magnet2 model = Model(highResolution);
   std::size_t i = 0;
   for (auto _ : state) {
     const Place& p = places[i++ & 4095];
@@ -110,15 +139,22 @@ void NorvaneEvaluate(benchmark::State& state) {
   }
   if (!message.empty()) state.SkipWithError("evaluate refused a place");
 }
-BENCHMARK(NorvaneEvaluate);
 
-void GeographicLibSphericalHarmonic(benchmark::State& state) {
+void GeographicLib(benchmark::State& state, bool highResolution) {
   const std::vector<Place>& places = Places();
-  GeographicLibField field;
+  GeographicLibField field(Model(highResolution));
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(field(places[i++ & 4095]));
 }
+
+void NorvaneEvaluate(benchmark::State& state) { Evaluate(state, false); }
+BENCHMARK(NorvaneEvaluate);
+void GeographicLibSphericalHarmonic(benchmark::State& state) { GeographicLib(state, false); }
 BENCHMARK(GeographicLibSphericalHarmonic);
+void NorvaneEvaluateDegree133(benchmark::State& state) { Evaluate(state, true); }
+BENCHMARK(NorvaneEvaluateDegree133);
+void GeographicLibSphericalHarmonicDegree133(benchmark::State& state) { GeographicLib(state, true); }
+BENCHMARK(GeographicLibSphericalHarmonicDegree133);
 
 // For information: the declination and total intensity of the same model at the same
 // places through a FieldSampler, as the globe's field pictures take them.
@@ -178,11 +214,15 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const auto ours = reporter.times.find("NorvaneEvaluate");
-  const auto theirs = reporter.times.find("GeographicLibSphericalHarmonic");
-  if (ours != reporter.times.end() && theirs != reporter.times.end() && ours->second > 0) {
-    std::printf("\nGeographicLib time / norvane evaluate time = %.2f (above 1: norvane is faster)\n",
-                theirs->second / ours->second);
+  std::printf("\n");
+  for (const auto& [ours, theirs, what] :
+       {std::tuple{"NorvaneEvaluate", "GeographicLibSphericalHarmonic", "WMM2010, degree 12"},
+        std::tuple{"NorvaneEvaluateDegree133", "GeographicLibSphericalHarmonicDegree133", "WMMHR2025, degree 133"}}) {
+    const auto a = reporter.times.find(ours);
+    const auto b = reporter.times.find(theirs);
+    if (a != reporter.times.end() && b != reporter.times.end() && a->second > 0)
+      std::printf("GeographicLib time / norvane evaluate time = %.2f for %s (above 1: norvane is faster)\n",
+                  b->second / a->second, what);
   }
   return 0;
 }

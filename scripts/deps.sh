@@ -11,6 +11,7 @@ packages=(
   libgeographiclib-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
+  fonts-noto-core fonts-noto-mono fonts-dejavu-core
   locales
   man-db
   desktop-file-utils appstream

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "AboutText.h"
+#include "FormNames.h"
 #include "GridwrightIcon.h"
 
 namespace gridwright {
@@ -45,25 +47,40 @@ TAboutBox::TAboutBox() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt:
   setWindowIcon(GridwrightIcon());
   setModal(false);
   setAttribute(Qt::WA_QuitOnClose, false);
-  setFixedSize(kClientWidth, kClientHeight);
+  const TFormUnits units = UnitsOf(this);
+  setFixedSize(units.Size(kClientWidth, kClientHeight));
 
   Panel1 = new TPanel(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(6, 0, 483, 417);
+  Panel1->setGeometry(units.Rect(6, 0, 483, 417));
 
+  // The description at its natural size in design pixels, so that it grows with the
+  // window's units.
   Image2 = new QLabel(Panel1);
   Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setGeometry(24, 8, 441, 297);
+  Image2->setGeometry(units.Rect(24, 8, 441, 297));
   Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image2->setPixmap(Picture(QStringLiteral("about-description")));
+  const QPixmap description = Picture(QStringLiteral("about-description"));
+  Image2->setPixmap(units.Scale() == 1.0
+                        ? description
+                        : description.scaled(units.Size(description.width(), description.height()),
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+  // What the picture says, for screen readers.
+  QStringList described = {QString::fromUtf8(kAboutSubtitle)};
+  for (const char* line : kAboutLines) described << QString::fromUtf8(line);
+  SetAccessibleName(Image2, QString::fromUtf8(kAboutTitle) + QStringLiteral(" (") +
+                                QString::fromLatin1(kAboutLatinTitle) + QStringLiteral(")"),
+                    described.join(QLatin1Char('\n')));
 
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(333, 304, 145, 110);
+  Image1->setGeometry(units.Rect(333, 304, 145, 110));
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setPixmap(Picture(QStringLiteral("about-photograph"))
                         .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   Image1->hide();
+  SetAccessibleName(Image1, QStringLiteral("Photograph"));
 
   Label1 = AddLabel(Panel1, "Label1", 104, 366,
                     QStringLiteral("Product Name : Gridwright  ( Utm .. Azimuth  )"));
@@ -77,6 +94,7 @@ TAboutBox::TAboutBox() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt:
   OKButton = AddButton(this, "OKButton", 231, 420, 75, kButtonHeight, QStringLiteral("OK"));
   OKButton->setAutoDefault(true);
   OKButton->setDefault(true);
+  SetAccessibleName(OKButton, QStringLiteral("OK"), QStringLiteral("Closes the About box"));
 
   auto* events = new TFormEvents(this);
   events->SetDefaultButton(OKButton);
@@ -87,7 +105,7 @@ TAboutBox::TAboutBox() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt:
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    move(area.center() - QPoint(width() / 2, height() / 2));
   }
 }
 

@@ -2,47 +2,55 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QPalette>
+#include <QFontInfo>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <algorithm>
 
 namespace gridwright {
 
 namespace {
 
-// The pixel size of the windows' text; the control sizes are laid out for it.
-constexpr int kFontPixelSize = 11;
+// Persian captions (the Azimuth window) in a family that shapes them, for a desktop
+// family without Arabic letters.
+constexpr char kPersianFamily[] = "Noto Sans Arabic";
 
 }  // namespace
 
+QFont WindowFont(const QFont& desktop) {
+  // The family fontconfig resolves the desktop's to ("Sans Serif" is only an alias):
+  // an alias ahead of the fallback would let the fallback become the main family.
+  const QString family = QFontInfo(desktop).family();
+  QFont font = desktop;
+  QStringList families = {family};
+  if (family != QLatin1String(kPersianFamily)) families << QString::fromLatin1(kPersianFamily);
+  font.setFamilies(families);
+  return font;
+}
+
 void InitAppearance() {
-  for (const char* file : {"NotoSans-Regular", "NotoSans-Bold", "NotoSansMono-Bold",
-                           "NotoSansArabic-Regular", "NotoSansArabic-Bold"}) {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/gridwright/fonts/%1.ttf").arg(QLatin1String(file)));
-  }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-  QFont font;
-  font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic")});
-  font.setPixelSize(kFontPixelSize);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  QApplication::setFont(font);
-
-  // Display-only edits are disabled; their text must stay easy to read.
-  QPalette palette = QApplication::style()->standardPalette();
-  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x50, 0x50));
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-  QApplication::setPalette(palette);
+  QApplication::setFont(WindowFont(QApplication::font()));
 }
 
 QFont FixedPitchBoldFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("Noto Sans Mono")});
+  const QFont base = QApplication::font();
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (base.pixelSize() > 0)
+    font.setPixelSize(base.pixelSize());
+  else
+    font.setPointSizeF(base.pointSizeF());
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
   font.setBold(true);
-  font.setPixelSize(kFontPixelSize);
   return font;
+}
+
+QColor CaptionColor(const QColor& color, const QColor& background) {
+  if (background.lightnessF() >= 0.5) return color;
+  const float lightness = std::max(color.lightnessF(), 0.7f);
+  return QColor::fromHslF(color.hslHueF(), color.hslSaturationF(), lightness);
 }
 
 }  // namespace gridwright

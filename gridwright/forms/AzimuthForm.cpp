@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "Angles.h"
+#include "Appearance.h"
+#include "FormNames.h"
 #include "Azimuth.h"
 #include "Numbers.h"
 #include "VariationFile.h"
@@ -18,12 +22,6 @@ double ReadDms(const QLineEdit* deg, const QLineEdit* min, const QLineEdit* sec)
   return DmsToDegrees(EditText(deg), EditText(min), EditText(sec));
 }
 
-QLineEdit* AddDisplay(QWidget* parent, const char* name, int x, int y, int w, const QString& text) {
-  QLineEdit* edit = AddEdit(parent, name, x, y, w, text);
-  edit->setEnabled(false);
-  return edit;
-}
-
 // A " Magnetic" button: maroon bold caption with the OK glyph.
 QPushButton* AddMagneticButton(QWidget* parent, const char* name, int x, int y) {
   QPushButton* button = AddButton(parent, name, x, y, 97, 33, QStringLiteral(" Magnetic"),
@@ -32,16 +30,20 @@ QPushButton* AddMagneticButton(QWidget* parent, const char* name, int x, int y) 
   font.setBold(true);
   button->setFont(font);
   QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, QColor(0x80, 0x00, 0x00));
+  palette.setColor(QPalette::ButtonText,
+                   CaptionColor(QColor(0x80, 0x00, 0x00), palette.color(QPalette::Button)));
   button->setPalette(palette);
   return button;
 }
 
-// The subscript "ij" of e_ij.
+// The subscript "ij" of e_ij: 9 pixels where the window's text has 11.
 QLabel* AddSubscript(QWidget* parent, const char* name, int x, int y, const QString& text) {
   QLabel* label = AddLabel(parent, name, x, y, text);
   QFont font = label->font();
-  font.setPixelSize(9);
+  if (font.pixelSize() > 0)
+    font.setPixelSize(std::max(1, font.pixelSize() * 9 / 11));
+  else
+    font.setPointSizeF(font.pointSizeF() * 9 / 11);
   label->setFont(font);
   label->adjustSize();
   return label;
@@ -129,7 +131,7 @@ TForm6::TForm6()
   // ---- Lower group box ----
   auto* table = new TGroupBox(this, "GroupBox1", QStringLiteral("    Magnetic Variation    "), 0, 328,
                               481, 249);
-  table->SetCaptionColor(QColor(0xFF, 0x00, 0x00));
+  table->SetCaptionColor(CaptionColor(QColor(0xFF, 0x00, 0x00), table->palette().color(QPalette::Window)));
   table->SetCaptionBold(true);
   GroupBox1 = table;
   Label28 = AddLabel(GroupBox1, "Label28", 96, 16, QStringLiteral("Lat ( i ) "));
@@ -173,6 +175,7 @@ TForm6::TForm6()
   B1->raise();
 
   Ellipsoid().SetOtherVisible(false);
+  SetAccessibleNames();
 
   QWidget* const tabOrder[] = {
       ComboBox1, d1,      d2,      d3,     d4,      d5,      d6,      d7,      d8,      d9,
@@ -191,6 +194,53 @@ TForm6::TForm6()
   connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TForm6::BitBtn5Click);
   connect(B1, &QPushButton::clicked, this, &TForm6::B1Click);
+}
+
+void TForm6::SetAccessibleNames() {
+  SetDmsNames(d1, d2, d3, QStringLiteral("i Lat"), QStringLiteral("Latitude of point i"));
+  SetDmsNames(d4, d5, d6, QStringLiteral("i Lon"), QStringLiteral("Longitude of point i"));
+  SetDmsNames(d7, d8, d9, QStringLiteral("j Lat"), QStringLiteral("Latitude of point j (default: the Kaaba)"));
+  SetDmsNames(d10, d11, d12, QStringLiteral("j Lon"), QStringLiteral("Longitude of point j (default: the Kaaba)"));
+  Ellipsoid().SetAccessibleNames();
+  SetCaptions({{Label15, d1}, {Label17, d4}, {Label16, d7}, {Label24, d10}, {Label18, ComboBox1},
+               {Label14, d13}, {Label19, Edit1}, {Label36, Edit4}, {Label22, Edit7}, {Label1, Ed1}});
+  SetDmsNames(d13, d14, d15, QStringLiteral("Aij"),
+              QStringLiteral("Kiblah: azimuth from i to j relative to true north, result"));
+  SetAccessibleName(BitBtn5, QStringLiteral("Magnetic"),
+                    QStringLiteral("Looks up the declination at point i in the table out.dat"));
+  SetDmsNames(Edit1, Edit2, Edit3, QStringLiteral("e ij"), QStringLiteral("Magnetic declination at point i"));
+  SetDmsNames(Edit4, Edit10, Edit11, QStringLiteral("Aij G"),
+              QStringLiteral("Kiblah: azimuth from i to j relative to magnetic north, result"));
+  SetAccessibleName(BitBtn1, QStringLiteral("Azimuth"), QStringLiteral("Computes the azimuths"));
+  SetAccessibleName(BitBtn3, QStringLiteral("Magnetic Variation"),
+                    QStringLiteral("Shows the table of magnetic variation below"));
+  SetDmsNames(Edit7, Edit8, Edit9, QStringLiteral("Aji"),
+              QStringLiteral("Azimuth at j back toward i relative to true north, result"));
+  SetAccessibleName(BitBtn4, QStringLiteral("Close Magnetic Variation"),
+                    QStringLiteral("Hides the table of magnetic variation"));
+  const QString table = QStringLiteral("Magnetic variation table, ");
+  SetAccessibleName(pmin, QStringLiteral("Lat (i) Min"), table + QStringLiteral("lower latitude"));
+  SetAccessibleName(pmax, QStringLiteral("Lat (i) Max"), table + QStringLiteral("upper latitude"));
+  const struct {
+    QLineEdit* lon;
+    QLineEdit* declination;
+    QLineEdit* inclination;
+    const char* node;
+  } nodes[] = {{pmilmi, pmilmid, pmilmii, "Lat Min, Lon Min"},
+               {pmilma, pmilmad, pmilmai, "Lat Min, Lon Max"},
+               {pmalmi, pmalmid, pmalmii, "Lat Max, Lon Min"},
+               {pmalma, pmalmad, pmalmai, "Lat Max, Lon Max"}};
+  for (const auto& n : nodes) {
+    const QString node = QString::fromLatin1(n.node);
+    SetAccessibleName(n.lon, QStringLiteral("Lon (i) at ") + node, table + QStringLiteral("longitude"));
+    SetAccessibleName(n.declination, QStringLiteral("Declination (i) at ") + node, table + QStringLiteral("declination"));
+    SetAccessibleName(n.inclination, QStringLiteral("Inclination (i) at ") + node, table + QStringLiteral("inclination"));
+  }
+  SetDmsNames(Ed1, Ed2, Ed3, QStringLiteral("Table e ij"),
+              QStringLiteral("Declination picked from the table; OK takes it into e ij"));
+  SetAccessibleName(BitBtn2, QStringLiteral("OK"), QStringLiteral("Takes the table's declination into e ij"));
+  SetAccessibleName(B1, QStringLiteral("Magnetic, below the table"),
+                    QStringLiteral("Looks up the declination at point i in the table out.dat"));
 }
 
 TEllipsoidControls TForm6::Ellipsoid() const {
@@ -229,9 +279,9 @@ void TForm6::BitBtn2Click() {
   SetEditText(Edit3, Ed3->text());
 }
 
-void TForm6::BitBtn3Click() { setFixedSize(kClientWidth, kTallClientHeight); }
+void TForm6::BitBtn3Click() { setFixedSize(UnitsOf(this).Size(kClientWidth, kTallClientHeight)); }
 
-void TForm6::BitBtn4Click() { setFixedSize(kClientWidth, kShortClientHeight); }
+void TForm6::BitBtn4Click() { setFixedSize(UnitsOf(this).Size(kClientWidth, kShortClientHeight)); }
 
 void TForm6::BitBtn5Click() { LookUpDeclination(); }
 

@@ -21,7 +21,8 @@ class TForm6 : public TCalcForm {
   static constexpr int kClientHeight = 583;
   // The window is short (only the upper group box) or tall (the whole client area).
   // Their outer heights of 347 and 612 pixels are these client heights on a frame
-  // with a 29-pixel title bar and border.
+  // with a 29-pixel title bar and border. Like every size of the window, these are
+  // design pixels (FormUnits.h).
   static constexpr int kShortClientHeight = 318;
   static constexpr int kTallClientHeight = kClientHeight;
 
@@ -126,6 +127,7 @@ class TForm6 : public TCalcForm {
 
  private:
   TEllipsoidControls Ellipsoid() const;
+  void SetAccessibleNames();
   // The " Magnetic" action of BitBtn5 and B1.
   void LookUpDeclination();
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "FormControls.h"
+#include "FormNames.h"
 
 namespace gridwright {
 
@@ -13,6 +14,16 @@ void TEllipsoidControls::SetOtherVisible(bool visible) const {
   Label34->setVisible(visible);
   Edit5->setVisible(visible);
   Edit6->setVisible(visible);
+}
+
+void TEllipsoidControls::SetAccessibleNames() const {
+  Label33->setBuddy(Edit5);
+  Label34->setBuddy(Edit6);
+  SetAccessibleName(ComboBox1, QStringLiteral("Ellipsoid"),
+                    QStringLiteral("Reference ellipsoid of the conversion; Other Ellipsoid takes a and flat"));
+  SetAccessibleName(Edit5, QStringLiteral("a"), QStringLiteral("Semi-major axis of the Other Ellipsoid, metres"));
+  SetAccessibleName(Edit6, QStringLiteral("flat"),
+                    QStringLiteral("Inverse flattening 1/f of the Other Ellipsoid"));
 }
 
 TEllipsoid TEllipsoidControls::Read() const {

@@ -1,5 +1,5 @@
 // The ellipsoid combo of a calculator window and its four "Other Ellipsoid" controls:
-// reading the chosen ellipsoid, and the combo's change event.
+// reading the chosen ellipsoid, the combo's change event and the controls' names.
 #pragma once
 
 #include "Ellipsoid.h"
@@ -20,6 +20,10 @@ struct TEllipsoidControls {
   QLineEdit* Edit6 = nullptr;
 
   void SetOtherVisible(bool visible) const;
+
+  // The names screen readers give the combo and the two Other edits; the captions a
+  // and flat label the edits.
+  void SetAccessibleNames() const;
 
   // The ellipsoid the combo names, for a computation: "Other Ellipsoid" first shows the
   // Other controls and then reads a and 1/f from Edit5 and Edit6; a text that names no

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "DisplayEdit.h"
 #include "Ellipsoid.h"
 #include "FormDecorations.h"
+#include "FormUnits.h"
 
 namespace gridwright {
 
@@ -43,7 +45,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, int x, int y, const QString&
     label->setFont(font);
   }
   label->adjustSize();
-  label->move(x, y);
+  label->move(UnitsOf(parent).Point(x, y));
   return label;
 }
 
@@ -51,7 +53,15 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, int x, int y, int w, const
                    int h) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(x, y, w, h);
+  edit->setGeometry(UnitsOf(parent).Rect(x, y, w, h));
+  SetEditText(edit, text);
+  return edit;
+}
+
+QLineEdit* AddDisplay(QWidget* parent, const char* name, int x, int y, int w, const QString& text) {
+  auto* edit = new TDisplayEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(UnitsOf(parent).Rect(x, y, w, kEditHeight));
   SetEditText(edit, text);
   return edit;
 }
@@ -60,7 +70,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, int x, int y, int w, i
                        const QString& caption, const QIcon& glyph) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(x, y, w, h);
+  button->setGeometry(UnitsOf(parent).Rect(x, y, w, h));
   button->setAutoDefault(false);
   if (!glyph.isNull()) {
     button->setIcon(glyph);
@@ -74,7 +84,7 @@ QPushButton* AddGlyphRightButton(QWidget* parent, const char* name, int x, int y
                                  const QString& caption, const QIcon& glyph) {
   auto* button = new TGlyphRightButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(x, y, w, h);
+  button->setGeometry(UnitsOf(parent).Rect(x, y, w, h));
   button->setAutoDefault(false);
   button->setIcon(glyph);
   const QList<QSize> sizes = glyph.availableSizes();
@@ -100,14 +110,16 @@ QComboBox* AddEllipsoidCombo(QWidget* parent, int x, int y, int w) {
   combo->setCurrentIndex(combo->findText(QStringLiteral("WGS 84"), Qt::MatchExactly));
   // The catalogue is matched case-sensitively, so completion must not change the case.
   combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
-  combo->setGeometry(x, y, w, kEditHeight);
+  combo->setGeometry(UnitsOf(parent).Rect(x, y, w, kEditHeight));
   return combo;
 }
 
 QLabel* AddMark(QWidget* parent, const char* name, int columnX, int columnW, int bottom,
                 const QString& mark) {
   auto* label = AddLabel(parent, name, 0, 0, mark, true);
-  label->move(columnX + (columnW - label->width()) / 2, bottom - label->height());
+  const TFormUnits units = UnitsOf(parent);
+  const QRect column = units.Rect(columnX, 0, columnW, bottom);
+  label->move(column.x() + (column.width() - label->width()) / 2, column.bottom() + 1 - label->height());
   return label;
 }
 // ---- Pictures ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// The controls of the gridwright windows, placed at fixed pixel positions: labels,
-// edits, buttons, the ellipsoid combo and the marks over the angle edits; the texts
-// of edits as the core reads and writes them; the pictures of the resources.
+// The controls of the gridwright windows, placed in the window's units (FormUnits.h:
+// the positions and sizes below are pixels of the design font): labels, edits,
+// buttons, the ellipsoid combo and the marks over the angle edits; the texts of edits
+// as the core reads and writes them; the pictures of the resources.
 #pragma once
 
 #include <QIcon>
@@ -19,7 +20,7 @@ class QWidget;
 
 namespace gridwright {
 
-// Height of a one-line edit or combo box, and of a standard button.
+// Height of a one-line edit or combo box, and of a standard button, in design pixels.
 inline constexpr int kEditHeight = 21;
 inline constexpr int kButtonHeight = 25;
 
@@ -41,9 +42,13 @@ void SetDmsTexts(const TDmsTexts& texts, QLineEdit* deg, QLineEdit* min, QLineEd
 QLabel* AddLabel(QWidget* parent, const char* name, int x, int y, const QString& text,
                  bool bold = false);
 
-// A one-line edit at X, Y, W wide. A disabled edit is a display only.
+// A one-line edit at X, Y, W wide.
 QLineEdit* AddEdit(QWidget* parent, const char* name, int x, int y, int w, const QString& text,
                    int h = kEditHeight);
+
+// A display-only edit (DisplayEdit.h) at X, Y, W wide: read-only, its text can be
+// selected and copied.
+QLineEdit* AddDisplay(QWidget* parent, const char* name, int x, int y, int w, const QString& text);
 
 // A push button with an optional glyph.
 QPushButton* AddButton(QWidget* parent, const char* name, int x, int y, int w, int h,

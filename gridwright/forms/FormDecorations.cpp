@@ -5,6 +5,8 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
+#include "FormUnits.h"
+
 namespace gridwright {
 
 void TGlyphRightButton::paintEvent(QPaintEvent*) {
@@ -40,7 +42,7 @@ TBevel::TBevel(QWidget* parent, const char* name, Shape shape, Style style, int 
     : QWidget(parent), shape_(shape), style_(style) {
   setObjectName(QString::fromLatin1(name));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(x, y, w, h);
+  setGeometry(UnitsOf(parent).Rect(x, y, w, h));
 }
 
 void TBevel::paintEvent(QPaintEvent*) {
@@ -85,7 +87,7 @@ TGroupBox::TGroupBox(QWidget* parent, const char* name, const QString& caption, 
                      int h)
     : QGroupBox(caption, parent) {
   setObjectName(QString::fromLatin1(name));
-  setGeometry(x, y, w, h);
+  setGeometry(UnitsOf(parent).Rect(x, y, w, h));
 }
 
 void TGroupBox::SetCaptionColor(const QColor& color) {

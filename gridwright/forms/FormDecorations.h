@@ -22,7 +22,7 @@ class TGlyphRightButton : public QPushButton {
 };
 
 
-// A line or frame with a raised or lowered bevel.
+// A line or frame with a raised or lowered bevel, placed in the window's units.
 class TBevel : public QWidget {
   Q_OBJECT
 
@@ -40,7 +40,8 @@ class TBevel : public QWidget {
   Style style_;
 };
 
-// A group box whose caption can have a colour and weight of its own.
+// A group box whose caption can have a colour and weight of its own, placed in the
+// window's units.
 class TGroupBox : public QGroupBox {
   Q_OBJECT
 

@@ -1,5 +1,7 @@
 #include "FormKit.h"
 
+#include "FormUnits.h"
+
 namespace gridwright {
 
 TCalcForm::TCalcForm(const char* name, const QString& caption, int clientWidth, int clientHeight,
@@ -12,7 +14,7 @@ TCalcForm::TCalcForm(const char* name, const QString& caption, int clientWidth, 
   setWindowTitle(caption);
   setWindowIcon(icon);
   setAttribute(Qt::WA_QuitOnClose, false);
-  setFixedSize(clientWidth, clientHeight);
+  setFixedSize(UnitsOf(this).Size(clientWidth, clientHeight));
 }
 
 void ShowModeless(QWidget* window) {

@@ -12,11 +12,12 @@
 #include "FormControls.h"
 #include "FormDecorations.h"
 #include "FormEvents.h"
+#include "FormUnits.h"
 
 namespace gridwright {
 
-// A calculator window: fixed client size, caption, icon, system menu and minimise box
-// only. Closing it hides it; the same instance shows again with its texts.
+// A calculator window: fixed client size (in the units of its font, FormUnits.h),
+// caption, icon, system menu and minimise box only. Closing it hides it; the same instance shows again with its texts.
 class TCalcForm : public QWidget {
   Q_OBJECT
 

@@ -7,6 +7,7 @@
 
 #include "Angles.h"
 #include "Appearance.h"
+#include "FormNames.h"
 #include "Lambert.h"
 #include "Numbers.h"
 
@@ -84,6 +85,7 @@ TForm3::TForm3()
   Label34 = AddLabel(Gb2, "Label34", 53, 265, QStringLiteral("flat  :"));
   Edit6 = AddEdit(Gb2, "Edit6", 96, 262, 73, QStringLiteral("298.26"));
   Ellipsoid().SetOtherVisible(false);
+  SetAccessibleNames();
 
   QWidget* const tabOrder[] = {E1,  E2,  E3,  E4,  E5,  E6,  BitBtn1, XL1, YL1, BitBtn2, BitBtn3,
                                E7,  E8,  E9,  E10, E11, E12, E13,     E14, E15, E16,     E17,
@@ -96,6 +98,26 @@ TForm3::TForm3()
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
   connect(BitBtn3, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
+}
+
+void TForm3::SetAccessibleNames() {
+  SetDmsNames(E1, E2, E3, QStringLiteral("Latitude"));
+  SetDmsNames(E4, E5, E6, QStringLiteral("Longitude"));
+  SetAccessibleName(BitBtn1, QStringLiteral("Lat, Lon to X, Y"),
+                    QStringLiteral("Converts the latitude and longitude to Lambert X and Y"));
+  SetAccessibleName(XL1, QStringLiteral("X"), QStringLiteral("Lambert easting, metres"));
+  SetAccessibleName(YL1, QStringLiteral("Y"), QStringLiteral("Lambert northing, metres"));
+  SetAccessibleName(BitBtn2, QStringLiteral("X, Y to Lat, Lon"),
+                    QStringLiteral("Converts Lambert X and Y to latitude and longitude"));
+  SetAccessibleName(BitBtn3, QStringLiteral("Retry"),
+                    QStringLiteral("Resets the latitude and longitude to 0 and X and Y to 0"));
+  SetDmsNames(E7, E8, E9, QStringLiteral("Origin Lat 0"), QStringLiteral("Latitude of the origin"));
+  SetDmsNames(E10, E11, E12, QStringLiteral("Origin Lon 0"), QStringLiteral("Longitude of the origin"));
+  SetDmsNames(E13, E14, E15, QStringLiteral("Lat 1"), QStringLiteral("First standard parallel"));
+  SetDmsNames(E16, E17, E18, QStringLiteral("Lat 2"), QStringLiteral("Second standard parallel"));
+  Ellipsoid().SetAccessibleNames();
+  SetCaptions({{Label1, E1}, {Label2, E4}, {Label6, XL1}, {Label7, YL1}, {Label8, E7}, {Label9, E10},
+               {Label10, E13}, {Label11, E16}, {Label18, ComboBox1}});
 }
 
 TEllipsoidControls TForm3::Ellipsoid() const {

@@ -75,6 +75,7 @@ class TForm3 : public TCalcForm {
 
  private:
   TEllipsoidControls Ellipsoid() const;
+  void SetAccessibleNames();
 };
 
 }  // namespace gridwright

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FormNames.h"
 #include "GridwrightIcon.h"
 
 namespace gridwright {
@@ -23,6 +24,8 @@ QPushButton* AddStairButton(QWidget* parent, const char* name, int x, int y, int
   button->setFont(font);
   button->setLayoutDirection(Qt::RightToLeft);
   button->setToolTip(toolTip);
+  // The caption without the blanks that place it on the step.
+  SetAccessibleName(button, caption.trimmed(), toolTip.trimmed());
   return button;
 }
 
@@ -40,7 +43,8 @@ TForm1::TForm1()
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Client"));
-  client->setFixedSize(kClientWidth, kClientHeight);
+  const TFormUnits units = UnitsOf(this);
+  client->setFixedSize(units.Size(kClientWidth, kClientHeight));
   setCentralWidget(client);
 
   Bevel1 = new TBevel(client, "Bevel1", TBevel::Shape::TopLine, TBevel::Style::Raised, 8, 0, 161, 2);
@@ -96,7 +100,7 @@ TForm1::TForm1()
   About1 = secondRow->addAction(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
 
-  setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+  setFixedSize(client->width(), client->height() + MainMenu1->sizeHint().height());
 
   events_ = new TFormEvents(this);
   events_->SetDefaultButton(BitBtn1);

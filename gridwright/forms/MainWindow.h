@@ -18,7 +18,7 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Client area below the menu bar.
+  // Client area below the menu bar, design pixels (FormUnits.h).
   static constexpr int kClientWidth = 171;
   static constexpr int kClientHeight = 269;
 

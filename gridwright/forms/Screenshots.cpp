@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 
 #include "AboutBox.h"
+#include "Appearance.h"
 #include "AzimuthForm.h"
 #include "ErrorBox.h"
 #include "GridwrightApp.h"
@@ -54,6 +56,70 @@ class TShooter {
 
 void ChooseOtherEllipsoid(QComboBox* combo) {
   combo->setCurrentIndex(combo->findText(QStringLiteral("Other Ellipsoid"), Qt::MatchExactly));
+}
+
+// A dark desktop theme's palette (the colours of common dark themes).
+QPalette DarkPalette() {
+  QPalette dark;
+  const QColor window(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xE8, 0xE8, 0xE8);
+  const QColor disabledText(0x80, 0x80, 0x80);
+  dark.setColor(QPalette::Window, window);
+  dark.setColor(QPalette::WindowText, text);
+  dark.setColor(QPalette::Base, base);
+  dark.setColor(QPalette::AlternateBase, window);
+  dark.setColor(QPalette::ToolTipBase, base);
+  dark.setColor(QPalette::ToolTipText, text);
+  dark.setColor(QPalette::PlaceholderText, disabledText);
+  dark.setColor(QPalette::Text, text);
+  dark.setColor(QPalette::Button, window);
+  dark.setColor(QPalette::ButtonText, text);
+  dark.setColor(QPalette::BrightText, Qt::red);
+  dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+  dark.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+  dark.setColor(QPalette::Mid, QColor(0x2A, 0x2A, 0x2A));
+  dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Shadow, QColor(0x14, 0x14, 0x14));
+  dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  dark.setColor(QPalette::Link, QColor(0x56, 0xA0, 0xE8));
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(QPalette::Disabled, role, disabledText);
+  return dark;
+}
+
+// Each window once more as a desktop of another look shows it: the program's windows
+// made anew on that desktop's font and palette, saved as NAME-SUFFIX.png.
+void SaveLook(TShooter& shooter, const QString& suffix, const QFont& font, const QPalette& palette) {
+  const QFont desktopFont = QApplication::font();
+  const QPalette desktopPalette = QApplication::palette();
+  QApplication::setPalette(palette);
+  QApplication::setFont(font);
+  InitAppearance();
+  {
+    TGridwrightApp app;
+    app.Start();
+    const QString tail = QLatin1Char('-') + suffix;
+    shooter.Save(app.Form1(), QStringLiteral("gridwright-main") + tail);
+    ShowModeless(app.AboutBox());
+    app.AboutBox()->VersionClick();
+    shooter.Save(app.AboutBox(), QStringLiteral("gridwright-about") + tail);
+    app.AboutBox()->hide();
+    ShowModeless(app.Form2());
+    shooter.Save(app.Form2(), QStringLiteral("gridwright-utm") + tail);
+    ShowModeless(app.Form4());
+    shooter.Save(app.Form4(), QStringLiteral("gridwright-tm") + tail);
+    ShowModeless(app.Form3());
+    ChooseOtherEllipsoid(app.Form3()->ComboBox1);
+    shooter.Save(app.Form3(), QStringLiteral("gridwright-lambert") + tail);
+    ShowModeless(app.Form6());
+    app.Form6()->GB3DblClick();
+    app.Form6()->BitBtn3->click();
+    shooter.Save(app.Form6(), QStringLiteral("gridwright-azimuth-tall") + tail);
+    for (QWidget* window : app.Windows()) window->hide();
+  }
+  QApplication::setFont(desktopFont);
+  QApplication::setPalette(desktopPalette);
+  InitAppearance();
 }
 
 }  // namespace
@@ -110,6 +176,14 @@ QStringList SaveScreenshots(TGridwrightApp& app, const QString& directory) {
   app.Form6()->GB3DblClick();
   app.Form6()->BitBtn3->click();
   shooter.Save(app.Form6(), QStringLiteral("gridwright-azimuth-tall"));
+
+  // The windows on a desktop font of 10 and of 12 points, and on a dark palette.
+  for (const int points : {10, 12}) {
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    SaveLook(shooter, QStringLiteral("%1pt").arg(points), font, QApplication::palette());
+  }
+  SaveLook(shooter, QStringLiteral("dark"), QApplication::font(), DarkPalette());
 
   return shooter.Paths();
 }

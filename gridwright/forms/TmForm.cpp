@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Angles.h"
+#include "FormNames.h"
 #include "Numbers.h"
 #include "TransverseMercator.h"
 
@@ -48,8 +49,7 @@ TForm4::TForm4()
   Ed8 = AddEdit(box, "Ed8", 274, 59, 137, QStringLiteral("3948184.64318727"));
   Label27 = AddLabel(box, "Label27", 417, 62, QStringLiteral("( M )"));
   Label23 = AddLabel(box, "Label23", 252, 95, QStringLiteral("K (scale) : "));
-  Edit1 = AddEdit(box, "Edit1", 314, 92, 137, QStringLiteral("0.999614592693803"));
-  Edit1->setEnabled(false);
+  Edit1 = AddDisplay(box, "Edit1", 314, 92, 137, QStringLiteral("0.999614592693803"));
   BitBtn8 = AddRetryButton(box, "BitBtn8", 314, 121);
   BitBtn5 = AddButton(box, "BitBtn5", 250, 154, 225, 27,
                       QStringLiteral("TM :  ( X , Y )  TO  ( Lat , Lon )"));
@@ -63,15 +63,15 @@ TForm4::TForm4()
   Label9 = AddMark(box, "Label9", 344, 33, 232, QStringLiteral("'"));
   Label10 = AddMark(box, "Label10", 380, 57, 232, QStringLiteral("\""));
   Label6 = AddLabel(box, "Label6", 252, 239, QStringLiteral("Lat0  :"), true);
-  Edit7 = AddEdit(box, "Edit7", 300, 236, 41, QStringLiteral("00"));
-  Edit8 = AddEdit(box, "Edit8", 344, 236, 33, QStringLiteral("00"));
-  Edit9 = AddEdit(box, "Edit9", 380, 236, 57, QStringLiteral("00"));
-  for (QLineEdit* edit : {Edit7, Edit8, Edit9}) edit->setEnabled(false);
+  Edit7 = AddDisplay(box, "Edit7", 300, 236, 41, QStringLiteral("00"));
+  Edit8 = AddDisplay(box, "Edit8", 344, 236, 33, QStringLiteral("00"));
+  Edit9 = AddDisplay(box, "Edit9", 380, 236, 57, QStringLiteral("00"));
   Label7 = AddLabel(box, "Label7", 252, 267, QStringLiteral("Lon0 :"), true);
   Edit10 = AddEdit(box, "Edit10", 300, 264, 41, QStringLiteral("51"));
   Edit11 = AddEdit(box, "Edit11", 344, 264, 33, QStringLiteral("00"));
   Edit12 = AddEdit(box, "Edit12", 380, 264, 57, QStringLiteral("00"));
   Ellipsoid().SetOtherVisible(false);
+  SetAccessibleNames();
 
   QWidget* const tabOrder[] = {Ed1,    Ed2,    Ed3,    Ed4,    Ed5,    Ed6,    ComboBox1, Edit5,
                                Edit6,  Edit13, Edit7,  Edit8,  Edit9,  Edit10, Edit11,    Edit12,
@@ -85,6 +85,26 @@ TForm4::TForm4()
   connect(BitBtn4, &QPushButton::clicked, this, &TForm4::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TForm4::BitBtn5Click);
   connect(BitBtn8, &QPushButton::clicked, this, &TForm4::BitBtn8Click);
+}
+
+void TForm4::SetAccessibleNames() {
+  SetDmsNames(Ed1, Ed2, Ed3, QStringLiteral("Latitude"));
+  SetDmsNames(Ed4, Ed5, Ed6, QStringLiteral("Longitude"));
+  Ellipsoid().SetAccessibleNames();
+  SetCaptions({{Label19, Ed1}, {Label20, Ed4}, {Label18, ComboBox1}, {Label11, Edit13}, {Label6, Edit7},
+               {Label7, Edit10}, {Label21, Ed7}, {Label22, Ed8}, {Label23, Edit1}});
+  SetAccessibleName(Edit13, QStringLiteral("K.0 (scale)"), QStringLiteral("Scale factor on the central meridian"));
+  SetDmsNames(Edit7, Edit8, Edit9, QStringLiteral("Lat0"), QStringLiteral("Latitude of the origin, always 0"));
+  SetDmsNames(Edit10, Edit11, Edit12, QStringLiteral("Lon0"), QStringLiteral("Central meridian"));
+  SetAccessibleName(BitBtn4, QStringLiteral("TM: Lat, Lon to X, Y"),
+                    QStringLiteral("Converts the latitude and longitude to X, Y and K"));
+  SetAccessibleName(BitBtn8, QStringLiteral("Retry"),
+                    QStringLiteral("Resets the latitude and longitude to 0 and X and Y to 0"));
+  SetAccessibleName(Ed7, QStringLiteral("X"), QStringLiteral("Easting from the central meridian, metres"));
+  SetAccessibleName(Ed8, QStringLiteral("Y"), QStringLiteral("Northing, metres"));
+  SetAccessibleName(BitBtn5, QStringLiteral("TM: X, Y to Lat, Lon"),
+                    QStringLiteral("Converts X and Y to latitude and longitude"));
+  SetAccessibleName(Edit1, QStringLiteral("K (scale)"), QStringLiteral("Point scale factor, result"));
 }
 
 TEllipsoidControls TForm4::Ellipsoid() const {

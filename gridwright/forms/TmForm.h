@@ -74,6 +74,7 @@ class TForm4 : public TCalcForm {
 
  private:
   TEllipsoidControls Ellipsoid() const;
+  void SetAccessibleNames();
 };
 
 }  // namespace gridwright

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Angles.h"
+#include "FormNames.h"
 #include "Numbers.h"
 #include "TransverseMercator.h"
 #include "Zones.h"
@@ -51,8 +52,7 @@ TForm2::TForm2()
   Edit4 = AddEdit(box, "Edit4", 272, 82, 41, QStringLiteral("39"));
   BitBtn8 = AddRetryButton(box, "BitBtn8", 352, 80);
   Label23 = AddLabel(box, "Label23", 226, 111, QStringLiteral("K (scale) : "));
-  Edit1 = AddEdit(box, "Edit1", 288, 108, 137, QStringLiteral("0.999614592693803"));
-  Edit1->setEnabled(false);
+  Edit1 = AddDisplay(box, "Edit1", 288, 108, 137, QStringLiteral("0.999614592693803"));
   BitBtn5 = AddButton(box, "BitBtn5", 224, 138, 205, 27,
                       QStringLiteral(" ( X , Y )  TO  ( Lat , Lon )"));
 
@@ -60,14 +60,14 @@ TForm2::TForm2()
 
   // Bottom row: the zone, and the Other Ellipsoid fields.
   Label1 = AddLabel(box, "Label1", 10, 183, QStringLiteral("Zone  :"));
-  Edit3 = AddEdit(box, "Edit3", 52, 180, 41, QStringLiteral("39"));
-  Edit3->setEnabled(false);
+  Edit3 = AddDisplay(box, "Edit3", 52, 180, 41, QStringLiteral("39"));
   Label4 = AddLabel(box, "Label4", 98, 183, QStringLiteral("Iran : 38 , 39 , 40 , 41"));
   Label33 = AddLabel(box, "Label33", 226, 183, QStringLiteral("a  : "));
   Edit5 = AddEdit(box, "Edit5", 246, 180, 73, QStringLiteral("6378137"));
   Label34 = AddLabel(box, "Label34", 326, 183, QStringLiteral("flat  :"));
   Edit6 = AddEdit(box, "Edit6", 358, 180, 67, QStringLiteral("298.26"));
   Ellipsoid().SetOtherVisible(false);
+  SetAccessibleNames();
 
   QWidget* const tabOrder[] = {Ed1, Ed2,   Ed3, Ed4,   Ed5,     Ed6,   ComboBox1, Edit2, BitBtn4,
                                BitBtn8, Ed7, Ed8, Edit4, BitBtn5, Edit1, Edit3,     Edit5, Edit6};
@@ -85,6 +85,29 @@ TForm2::TForm2()
   connect(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TForm2::BitBtn5Click);
   connect(BitBtn8, &QPushButton::clicked, this, &TForm2::BitBtn8Click);
+}
+
+void TForm2::SetAccessibleNames() {
+  SetDmsNames(Ed1, Ed2, Ed3, QStringLiteral("Latitude"));
+  SetDmsNames(Ed4, Ed5, Ed6, QStringLiteral("Longitude"));
+  Ellipsoid().SetAccessibleNames();
+  SetCaptions({{Label19, Ed1}, {Label20, Ed4}, {Label18, ComboBox1}, {Label2, Edit2}, {Label21, Ed7},
+               {Label22, Ed8}, {Label5, Edit4}, {Label23, Edit1}, {Label1, Edit3}});
+  SetAccessibleName(Edit2, QStringLiteral("Lan 0"),
+                    QStringLiteral("Central meridian of the forward conversion, degrees; Iran: 45, 51, 57, 63"));
+  SetAccessibleName(BitBtn4, QStringLiteral("UTM: Lat, Lon to X, Y"),
+                    QStringLiteral("Converts the latitude and longitude to X, Y and K"));
+  SetAccessibleName(BitBtn8, QStringLiteral("Retry"),
+                    QStringLiteral("Resets the latitude and longitude to 0, X and Y to 0 and K to 0.9996"));
+  SetAccessibleName(Ed7, QStringLiteral("X"), QStringLiteral("Easting, metres"));
+  SetAccessibleName(Ed8, QStringLiteral("Y"), QStringLiteral("Northing, metres"));
+  SetAccessibleName(Edit4, QStringLiteral("Zone of X, Y"),
+                    QStringLiteral("UTM zone of the inverse conversion"));
+  SetAccessibleName(BitBtn5, QStringLiteral("X, Y to Lat, Lon"),
+                    QStringLiteral("Converts X and Y in the zone to latitude and longitude"));
+  SetAccessibleName(Edit1, QStringLiteral("K (scale)"), QStringLiteral("Point scale factor, result"));
+  SetAccessibleName(Edit3, QStringLiteral("Zone"),
+                    QStringLiteral("UTM zone of the longitude, result; Iran: 38, 39, 40, 41"));
 }
 
 TEllipsoidControls TForm2::Ellipsoid() const {

@@ -78,6 +78,7 @@ class TForm2 : public TCalcForm {
   void ZoneUpdate();
 
   TEllipsoidControls Ellipsoid() const;
+  void SetAccessibleNames();
 };
 
 }  // namespace gridwright

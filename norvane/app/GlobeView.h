@@ -1,7 +1,8 @@
 // The globe view (1034) of the norvane dialog: owns the off-screen picture and the
-// world pictures, has the renderer draw the dialog's state into the picture and paints
-// it in one step; passes the mouse to the state's globe events and shows the cursor
-// they ask for.
+// world pictures, has the renderer draw the dialog's state into the picture (in the
+// screen's device pixels, so that it is sharp on a high-density screen) and paints it in
+// one step; passes the mouse and, once Tab gives it the focus, the keys to the state's
+// globe events and shows the cursor they ask for.
 #pragma once
 
 #include <QImage>
@@ -36,28 +37,37 @@ class GlobeView : public QWidget {
   // The focused control and its text, for a release that applies it.
   void setFocusReader(std::function<FocusedControl()> reader) { m_focusReader = std::move(reader); }
 
+  // The off-screen picture: the view's size times the device pixel ratio, with that
+  // ratio.
   const QImage& offscreen() const { return m_offscreen; }
   int redrawCount() const { return m_redraws; }
   // Whether the picture file of the skin loaded (m_fileImageStatus 0).
   bool pictureFileLoaded() const { return !m_fileImage.isNull(); }
 
  signals:
-  // The mouse ran an update flow: the dialog copies the written texts.
+  // The mouse or a key ran an update flow: the dialog copies the written texts.
   void stateChanged();
+  // + or - moved the zoom to trackbar position POSITION: the dialog's trackbar shows it.
+  void zoomKeyed(int position);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void loadPictures();
+  void render();
   void show(ViewCursor cursor);
 
   DialogState& m_state;
   GlobeRenderer m_renderer;
-  QImage m_offscreen;  // the view's size, Format_RGB32, black when made
+  bool m_setUp = false;
+  QImage m_offscreen;  // the view's size in device pixels, Format_RGB32
   QImage m_mapImage;   // the skin's built-in picture
   QImage m_fileImage;  // the skin's picture file (current directory or installed), null when none read
   int m_loadedSkin = 0;

@@ -8,6 +8,7 @@ namespace norvane {
 
 HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
   setWindowTitle(QStringLiteral("Norvane Help"));
+  setAccessibleName(QStringLiteral("Norvane Help"));
   setWindowIcon(NorvaneIcon());
   setOpenExternalLinks(false);
   document()->setDocumentMargin(12);

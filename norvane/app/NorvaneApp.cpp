@@ -36,7 +36,8 @@ int CNorvaneApp::saveScreenshots(const QString& directory) {
   // The screenshots read the user's settings but never write them (nothing clicks Done).
   IniSettingsFile store(QFile::encodeName(SettingsFilePath()).toStdString(), kSettingsGroup);
   CNorvaneDlg dialog(store, ReadLocalClock());
-  const QStringList paths = SaveScreenshots(dialog, directory);
+  QStringList paths = SaveScreenshots(dialog, directory);
+  paths << SaveLookScreenshots([&] { return std::make_unique<CNorvaneDlg>(store, ReadLocalClock()); }, directory);
   for (const QString& path : paths) std::printf("%s\n", qPrintable(path));
   return paths.isEmpty() ? 1 : 0;
 }

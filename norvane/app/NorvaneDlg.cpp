@@ -1,6 +1,8 @@
 #include "NorvaneDlg.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -12,7 +14,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cctype>
 
@@ -65,6 +69,20 @@ constexpr StaticPlace kStaticPlaces[] = {
     {kLatitudeReadout, 93, 332, 51, 8},
 };
 
+// In a strip the dialog gains below its controls: beneath the declination its annual
+// change and uncertainty, read together ("+0° 7′/yr   ± 0.35°"), and to the right the
+// compass zone's warning.
+constexpr StaticPlace kTrustPlace{kDeclinationChangeText, 8, 344, 84, 8};
+constexpr StaticPlace kWarningPlace{kCompassZoneWarning, 93, 343, 186, 10};
+
+// The dialog's size in dialog units: the controls' 286 x 349 and the strip of the
+// declination's annual change, uncertainty and compass warning beneath them.
+constexpr int kDialogWidth = 286;
+constexpr int kDialogHeight = 357;
+
+// The catalogues of Options, Models, in the order of its items.
+constexpr Catalogue kModelMenuOrder[4] = {Catalogue::builtin, Catalogue::current, Catalogue::igrf, Catalogue::hr};
+
 struct LabelPlace {
   const char* text;
   int x, y;
@@ -76,11 +94,27 @@ constexpr LabelPlace kLabelPlaces[] = {
     {"Zoom", 181, 331},
 };
 
-// The dialog's font: the system's face at 8 points.
-QFont DialogFont() {
+// The dialog's height in dialog units, and what a window frame and the menu bar add to
+// it on the screen, pixels.
+constexpr int kDialogHeightUnits = 349;
+constexpr int kFrameAndMenuPixels = 64;
+
+// The dialog's font: the desktop's, made smaller in half points (down to 8 points) while
+// the dialog would be taller than the screen SCREEN has room for.
+QFont DialogFont(const QScreen* screen) {
   QFont font = QApplication::font();
-  font.setPointSize(8);
+  if (!screen || font.pointSizeF() <= 0) return font;
+  const int room = screen->availableGeometry().height() - kFrameAndMenuPixels;
+  while (font.pointSizeF() > 8.0 && DialogUnits(font).y(kDialogHeightUnits) > room)
+    font.setPointSizeF(std::max(8.0, font.pointSizeF() - 0.5));
   return font;
+}
+
+// Whether the label or edit WIDGET has selected text, which Ctrl+C copies itself.
+bool HasSelectedText(const QObject* widget) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->hasSelectedText();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->hasSelectedText();
+  return false;
 }
 
 }  // namespace
@@ -100,13 +134,15 @@ CNorvaneDlg::CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidge
   };
 
   buildMenu();
+  buildEditMenu();
   buildControls();
+  nameControls();
 
   LoadSettings(m_state, m_store);
   m_state.startUp(clock);
   setUpGlobeView();
   m_datumList->setCurrentIndex(m_state.m_datumIndex);
-  modelsTo2030Action->setChecked(m_state.m_catalogue == Catalogue::current);
+  syncModelActions();
   syncViewActions();
   showWrittenTexts();
   m_edits.value(kDateEdit)->setFocus();
@@ -139,17 +175,41 @@ void CNorvaneDlg::buildMenu() {
     });
   }
   optionsMenu->addSeparator();
-  modelsTo2030Action = optionsMenu->addAction(QStringLiteral("Models to 2030"));
-  modelsTo2030Action->setCheckable(true);
-  connect(modelsTo2030Action, &QAction::triggered, this, [this](bool on) {
-    m_state.setCatalogue(on ? Catalogue::current : Catalogue::builtin);
-    showWrittenTexts();
-  });
+  modelsMenu = optionsMenu->addMenu(QStringLiteral("&Models"));
+  auto* models = new QActionGroup(this);
+  models->setExclusive(true);
+  for (int i = 0; i < 4; ++i) {
+    const Catalogue catalogue = kModelMenuOrder[i];
+    modelActions[i] = modelsMenu->addAction(QString::fromLatin1(CatalogueTitle(catalogue)));
+    modelActions[i]->setCheckable(true);
+    models->addAction(modelActions[i]);
+    connect(modelActions[i], &QAction::triggered, this, [this, catalogue] {
+      if (catalogue == m_state.m_catalogue) return;
+      m_state.setCatalogue(catalogue);
+      showWrittenTexts();
+    });
+  }
+  modelActions[0]->setStatusTip(QStringLiteral("The models norvane first carried: 1600 to 2014.99"));
+  modelActions[1]->setStatusTip(QStringLiteral("The built-in models and the World Magnetic Model to 2029.99"));
+  modelActions[2]->setStatusTip(
+      QStringLiteral("The International Geomagnetic Reference Field, 14th generation, 1900 to 2029.99"));
+  modelActions[3]->setStatusTip(
+      QStringLiteral("The high-resolution World Magnetic Model, with the crustal field, 2025 to 2029.99"));
 
   helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
   contentsAction = helpMenu->addAction(QStringLiteral("&Contents"), this, &CNorvaneDlg::onContents);
   mapInfoAction = helpMenu->addAction(QStringLiteral("Map &Info"), this, &CNorvaneDlg::onMapInfo);
   aboutAction = helpMenu->addAction(QStringLiteral("&About"), this, &CNorvaneDlg::onAbout);
+}
+
+// Edit, Copy: after File, before Options.
+void CNorvaneDlg::buildEditMenu() {
+  editMenu = new QMenu(QStringLiteral("&Edit"), m_menuBar);
+  m_menuBar->insertMenu(optionsMenu->menuAction(), editMenu);
+  copyAction = editMenu->addAction(QStringLiteral("&Copy"), this, &CNorvaneDlg::onCopy);
+  copyAction->setShortcut(QKeySequence::Copy);
+  copyAction->setStatusTip(QStringLiteral("Copies the report's lines"));
+  addAction(copyAction);  // the shortcut works while the menu is closed
 }
 
 void CNorvaneDlg::buildControls() {
@@ -160,9 +220,9 @@ void CNorvaneDlg::buildControls() {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   m_client = new QWidget(this);
-  m_client->setFont(DialogFont());
+  m_client->setFont(DialogFont(screen()));
   const DialogUnits du(m_client->font());
-  m_client->setFixedSize(du.x(286), du.y(349));
+  m_client->setFixedSize(du.x(kDialogWidth), du.y(kDialogHeight));
   layout->addWidget(m_client);
 
   m_globe = new QWidget(m_client);
@@ -184,6 +244,39 @@ void CNorvaneDlg::buildControls() {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labels.insert(place.id, label);
   }
+  // The declination's annual change and uncertainty: one label for the two texts, which
+  // can be selected and copied.
+  m_declinationTrust = new QLabel(m_client);
+  m_declinationTrust->setObjectName(QStringLiteral("DeclinationTrust"));
+  m_declinationTrust->setAccessibleName(QStringLiteral("Annual change and uncertainty of the declination"));
+  m_declinationTrust->setGeometry(
+      du.rect(kTrustPlace.x, kTrustPlace.y, kTrustPlace.w, kTrustPlace.h).adjusted(0, 0, 0, du.y(2)));
+  m_declinationTrust->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_declinationTrust->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_declinationTrust->setToolTip(QStringLiteral(
+      "First the annual change of the declination: how far it moves in a year, from the "
+      "model's secular variation (---: the model has none). Then its uncertainty (one "
+      "standard deviation) by the World Magnetic Model's error model, which grows where the "
+      "horizontal field is weak (---: no error model was published for this model)."));
+
+  // The compass warning: white bold text on red, shown only in the caution and blackout
+  // zones.
+  auto* warning = new QLabel(m_client);
+  warning->setObjectName(QStringLiteral("CompassZoneWarning"));
+  warning->setAccessibleName(QStringLiteral("Compass zone warning"));
+  warning->setGeometry(du.rect(kWarningPlace.x, kWarningPlace.y, kWarningPlace.w, kWarningPlace.h));
+  warning->setAlignment(Qt::AlignCenter);
+  warning->setAutoFillBackground(true);
+  QPalette alarm = warning->palette();
+  alarm.setColor(QPalette::Window, QColor(0xC0, 0x10, 0x10));
+  alarm.setColor(QPalette::WindowText, Qt::white);
+  warning->setPalette(alarm);
+  QFont bold = warning->font();
+  bold.setBold(true);
+  warning->setFont(bold);
+  warning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  warning->hide();
+  m_labels.insert(kCompassZoneWarning, warning);
 
   for (const EditPlace& place : kEditPlaces) {
     const QRect whole = du.rect(place.x, place.y, place.w, place.h);
@@ -229,6 +322,14 @@ void CNorvaneDlg::buildControls() {
   m_zoom->setTickPosition(QSlider::NoTicks);
   m_zoom->setGeometry(du.rect(149, 320, 84, 12));
 
+  // The results can be selected and copied, with the mouse or, once Tab reaches them,
+  // with the keyboard.
+  for (QLabel* result : m_labels) {
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    result->setFocusPolicy(Qt::StrongFocus);
+    result->installEventFilter(this);
+  }
+
   m_done = new QPushButton(QStringLiteral("Done"), m_client);
   m_done->setGeometry(du.rect(237, 320, 42, 22));
   m_done->setAutoDefault(false);
@@ -245,9 +346,65 @@ void CNorvaneDlg::buildControls() {
   for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
+// The names screen readers give the controls, from their captions, and the captions
+// as the labels of the controls under them.
+void CNorvaneDlg::nameControls() {
+  QMap<QString, QLabel*> captions;
+  for (QLabel* label : m_client->findChildren<QLabel*>()) captions.insert(label->text(), label);
+  static const struct {
+    int edit;
+    const char* name;
+    const char* caption;  // the caption over the edit, when it labels this one
+  } kEditNames[] = {
+      {kEastingKm, "UTM Easting, km", "UTM Easting (km|m)"},
+      {kEastingMetres, "UTM Easting, m", nullptr},
+      {kNorthingKm, "UTM Northing, km", "UTM Northing (km|m)"},
+      {kNorthingMetres, "UTM Northing, m", nullptr},
+      {kZoneEdit, "UTM Zone", "UTM Zone"},
+      {kDateEdit, "Date (Decimal)", "Date (Decimal)"},
+      {kLongitudeDegrees, "Longitude degrees", "Longitude (Deg|Min)"},
+      {kLongitudeMinutes, "Longitude minutes", nullptr},
+      {kLatitudeDegrees, "Latitude degrees", "Latitude (Deg|Min)"},
+      {kLatitudeMinutes, "Latitude minutes", nullptr},
+  };
+  for (const auto& entry : kEditNames) {
+    const QString name = QString::fromLatin1(entry.name);
+    QLineEdit* edit = m_edits.value(entry.edit);
+    edit->setAccessibleName(name);
+    if (entry.caption) captions.value(QString::fromLatin1(entry.caption))->setBuddy(edit);
+    for (const EditSpinPair& pair : kEditSpinPairs) {
+      if (pair.edit != entry.edit) continue;
+      SpinArrows* spin = m_spinners.value(pair.spin);
+      spin->setAccessibleName(name + QStringLiteral(" arrows"));
+      spin->upButton()->setAccessibleName(name + QStringLiteral(", up"));
+      spin->downButton()->setAccessibleName(name + QStringLiteral(", down"));
+    }
+  }
+  m_datumList->setAccessibleName(QStringLiteral("Datum"));
+  captions.value(QStringLiteral("Datum"))->setBuddy(m_datumList);
+  m_zoom->setAccessibleName(QStringLiteral("Zoom"));
+  m_zoom->setAccessibleDescription(QStringLiteral("Zoom of the globe, 1 to 6"));
+  captions.value(QStringLiteral("Zoom"))->setBuddy(m_zoom);
+  m_done->setAccessibleDescription(QStringLiteral("Saves the place and the view's settings and closes"));
+  m_resultNames = {{kDeclinationText, QStringLiteral("Declination")},
+                   {kConvergenceText, QStringLiteral("UTM Grid convergence")},
+                   {kLongitudeReadout, QStringLiteral("Longitude")},
+                   {kLatitudeReadout, QStringLiteral("Latitude")}};
+  m_labels.value(kDeclinationText)->setAccessibleDescription(QStringLiteral("Magnetic declination, degrees, east positive"));
+  m_labels.value(kConvergenceText)->setAccessibleDescription(QStringLiteral("UTM grid convergence, degrees"));
+  captions.value(QStringLiteral("Declination"))->setBuddy(m_labels.value(kDeclinationText));
+  captions.value(QStringLiteral("UTM Grid"))->setBuddy(m_labels.value(kConvergenceText));
+}
+
 void CNorvaneDlg::setUpGlobeView() {
   m_globeView = new GlobeView(m_state);
   replaceGlobeView(m_globeView);
+  // Tab goes on from the trackbar to the globe view and the four results.
+  setTabOrder(m_zoom, m_globeView);
+  setTabOrder(m_globeView, m_labels.value(kDeclinationText));
+  setTabOrder(m_labels.value(kDeclinationText), m_labels.value(kConvergenceText));
+  setTabOrder(m_labels.value(kConvergenceText), m_labels.value(kLongitudeReadout));
+  setTabOrder(m_labels.value(kLongitudeReadout), m_labels.value(kLatitudeReadout));
   {
     // The trackbar shows the stored zoom; the view has its radius from the set-up.
     const QSignalBlocker quiet(m_zoom);
@@ -255,6 +412,10 @@ void CNorvaneDlg::setUpGlobeView() {
   }
   connect(m_zoom, &QSlider::valueChanged, this, [this](int position) { ZoomGlobe(m_state, position); });
   connect(m_globeView, &GlobeView::stateChanged, this, &CNorvaneDlg::showWrittenTexts);
+  connect(m_globeView, &GlobeView::zoomKeyed, this, [this](int position) {
+    const QSignalBlocker quiet(m_zoom);  // the zoom is made: the trackbar only shows it
+    m_zoom->setValue(position);
+  });
   m_globeView->setFocusReader([this] { return focusedControl(); });
   m_globeView->drawGlobe();
 }
@@ -296,10 +457,29 @@ void CNorvaneDlg::showWrittenTexts() {
     if (QLineEdit* edit = m_edits.value(id)) {
       edit->setText(text);
       edit->setCursorPosition(0);
+    } else if (id == kCompassZoneWarning) {
+      showCompassZoneWarning();
+    } else if (id == kDeclinationChangeText || id == kDeclinationUncertaintyText) {
+      m_declinationTrust->setText(QString::fromStdString(m_state.text(kDeclinationChangeText) + "   " +
+                                                         m_state.text(kDeclinationUncertaintyText)));
     } else if (QLabel* label = m_labels.value(id)) {
       label->setText(text);
+      label->setAccessibleName(m_resultNames.value(id) + QStringLiteral(": ") + text.trimmed());
     }
   }
+  syncModelActions();
+}
+
+void CNorvaneDlg::showCompassZoneWarning() {
+  QLabel* warning = m_labels.value(kCompassZoneWarning);
+  const QString text = QString::fromStdString(m_state.text(kCompassZoneWarning));
+  warning->setText(text);
+  warning->setToolTip(QString::fromStdString(m_state.compassZoneExplanation()));
+  warning->setVisible(!text.isEmpty());
+}
+
+void CNorvaneDlg::syncModelActions() {
+  for (int i = 0; i < 4; ++i) modelActions[i]->setChecked(m_state.m_catalogue == kModelMenuOrder[i]);
 }
 
 void CNorvaneDlg::syncViewActions() {
@@ -317,6 +497,12 @@ int CNorvaneDlg::controlIdOf(const QWidget* widget) const {
 }
 
 bool CNorvaneDlg::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+C copies the selected text of an edit or a result; with nothing selected it is
+  // Edit, Copy, which the edit would otherwise take and drop.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    event->setAccepted(HasSelectedText(watched));
+    return true;
+  }
   if (event->type() == QEvent::FocusOut) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
       const int id = controlIdOf(edit);
@@ -347,6 +533,12 @@ void CNorvaneDlg::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);  // Escape closes without saving
 }
 
+void CNorvaneDlg::applyEditText(int id, const QString& text) {
+  if (QLineEdit* edit = m_edits.value(id)) edit->setText(text);
+  m_state.applyEdit(id, text.toStdString());
+  showWrittenTexts();
+}
+
 void CNorvaneDlg::onDone() {
   SaveSettings(m_state, m_store);
   std::string message;
@@ -375,6 +567,12 @@ void CNorvaneDlg::onExport() {
   // leaves no part of a report and the earlier file as it was.
   std::string message;
   if (!ExportReport(m_state, QFile::encodeName(path).toStdString(), message)) showWriteFailure(message);
+}
+
+void CNorvaneDlg::onCopy() {
+  QStringList lines;
+  for (const std::string& line : ReportLines(m_state)) lines << QString::fromStdString(line);
+  QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void CNorvaneDlg::onMapInfo() {

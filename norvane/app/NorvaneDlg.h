@@ -11,6 +11,7 @@
 #include "globe_events.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -39,7 +40,12 @@ class CNorvaneDlg : public QDialog {
   // The controls, by id.
   QLineEdit* edit(int id) const { return m_edits.value(id); }
   SpinArrows* spinner(int spinId) const { return m_spinners.value(spinId); }
-  QLabel* label(int id) const { return m_labels.value(id); }
+  // The label showing the text of ID: a result, the compass zone's warning (1042), or
+  // for the declination's annual change and uncertainty (1040, 1041) the one label that
+  // shows both.
+  QLabel* label(int id) const {
+    return id == kDeclinationChangeText || id == kDeclinationUncertaintyText ? m_declinationTrust : m_labels.value(id);
+  }
   QComboBox* datumList() const { return m_datumList; }
   QSlider* zoomTrackbar() const { return m_zoom; }
   QPushButton* doneButton() const { return m_done; }
@@ -52,6 +58,9 @@ class CNorvaneDlg : public QDialog {
   // The globe's own widget (after the start-up).
   GlobeView* globe() const { return m_globeView; }
 
+  // TEXT typed into the edit ID, which then loses the focus (as a user's typing ends).
+  void applyEditText(int id, const QString& text);
+
   // Chooses the path of File, Export; an empty path cancels. By default the save-file
   // dialog asks the user; tests put their own chooser here.
   using PathChooser = std::function<QString(QWidget* parent)>;
@@ -59,14 +68,17 @@ class CNorvaneDlg : public QDialog {
 
   // Menu 133.
   QMenu* fileMenu = nullptr;
+  QMenu* editMenu = nullptr;
   QMenu* optionsMenu = nullptr;
   QMenu* helpMenu = nullptr;
   QAction* todayAction = nullptr;       // 32779
   QAction* exportAction = nullptr;      // 32780
   QAction* exitAction = nullptr;        // 32771
+  QAction* copyAction = nullptr;        // Edit, Copy: the report's lines onto the clipboard
   QAction* graticuleAction = nullptr;   // 32772
   QAction* skinActions[5] = {};         // 32773, 32774, 32775, 32781, 32782
-  QAction* modelsTo2030Action = nullptr;
+  QMenu* modelsMenu = nullptr;          // Options, Models
+  QAction* modelActions[4] = {};        // its radio items: builtin, current, igrf, hr
   QAction* contentsAction = nullptr;    // 32778
   QAction* mapInfoAction = nullptr;     // 32776
   QAction* aboutAction = nullptr;       // 32777
@@ -75,6 +87,7 @@ class CNorvaneDlg : public QDialog {
   // that cannot be written is named in a message box with the reason.
   void onToday();
   void onExport();
+  void onCopy();
   void onMapInfo();
   void onAbout();
   void onContents();
@@ -90,12 +103,16 @@ class CNorvaneDlg : public QDialog {
 
  private:
   void buildMenu();
+  void buildEditMenu();
   void buildControls();
+  void nameControls();
   void setUpGlobeView();
   void showWrittenTexts();
   FocusedControl focusedControl() const;
   void showWriteFailure(const std::string& message);
   void syncViewActions();
+  void syncModelActions();
+  void showCompassZoneWarning();
   int controlIdOf(const QWidget* widget) const;
 
   DialogState m_state;
@@ -107,6 +124,8 @@ class CNorvaneDlg : public QDialog {
   QMap<int, QLineEdit*> m_edits;
   QMap<int, SpinArrows*> m_spinners;
   QMap<int, QLabel*> m_labels;
+  QLabel* m_declinationTrust = nullptr;
+  QMap<int, QString> m_resultNames;  // the accessible names of the result labels, without their values
   QComboBox* m_datumList = nullptr;
   QSlider* m_zoom = nullptr;
   QPushButton* m_done = nullptr;

@@ -1,17 +1,22 @@
 #include "Screenshots.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 #include "AboutDlg.h"
 #include "HelpWindow.h"
 #include "NorvaneDlg.h"
+#include "control_ids.h"
 #include "report.h"
 
 namespace norvane {
@@ -46,14 +51,88 @@ class Shooter {
   QStringList m_paths;
 };
 
+// A dark desktop theme's palette (the colours of common dark themes).
+QPalette DarkPalette() {
+  QPalette dark;
+  const QColor window(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xE8, 0xE8, 0xE8);
+  const QColor disabledText(0x80, 0x80, 0x80);
+  dark.setColor(QPalette::Window, window);
+  dark.setColor(QPalette::WindowText, text);
+  dark.setColor(QPalette::Base, base);
+  dark.setColor(QPalette::AlternateBase, window);
+  dark.setColor(QPalette::ToolTipBase, base);
+  dark.setColor(QPalette::ToolTipText, text);
+  dark.setColor(QPalette::PlaceholderText, disabledText);
+  dark.setColor(QPalette::Text, text);
+  dark.setColor(QPalette::Button, window);
+  dark.setColor(QPalette::ButtonText, text);
+  dark.setColor(QPalette::BrightText, Qt::red);
+  dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+  dark.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+  dark.setColor(QPalette::Mid, QColor(0x2A, 0x2A, 0x2A));
+  dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Shadow, QColor(0x14, 0x14, 0x14));
+  dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  dark.setColor(QPalette::Link, QColor(0x56, 0xA0, 0xE8));
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(QPalette::Disabled, role, disabledText);
+  return dark;
+}
+
+// The dialog and its boxes of one look, saved with SUFFIX.
+void SaveLook(Shooter& shooter, const std::function<std::unique_ptr<CNorvaneDlg>()>& makeDialog,
+              const QString& suffix) {
+  const QString tail = QLatin1Char('-') + suffix;
+  const std::unique_ptr<CNorvaneDlg> dialog = makeDialog();
+  dialog->show();
+  shooter.save(dialog.get(), QStringLiteral("norvane-dialog") + tail);
+  {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMapInfoCaption),
+                    QString::fromStdString(MapInfoText(dialog->state())), QMessageBox::Ok, dialog.get());
+    box.show();
+    shooter.save(&box, QStringLiteral("norvane-map-info") + tail);
+  }
+  {
+    CAboutDlg about(dialog.get());
+    about.show();
+    shooter.save(&about, QStringLiteral("norvane-about") + tail);
+  }
+  {
+    HelpWindow help;
+    help.show();
+    shooter.save(&help, QStringLiteral("norvane-help") + tail);
+  }
+  dialog->hide();
+}
+
 }  // namespace
+
+QStringList SaveLookScreenshots(const std::function<std::unique_ptr<CNorvaneDlg>()>& makeDialog,
+                                const QString& directory) {
+  Shooter shooter(directory);
+  const QFont desktopFont = QApplication::font();
+  const QPalette desktopPalette = QApplication::palette();
+  for (const int points : {10, 12}) {
+    QFont font = desktopFont;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    SaveLook(shooter, makeDialog, QStringLiteral("%1pt").arg(points));
+  }
+  QApplication::setFont(desktopFont);
+  QApplication::setPalette(DarkPalette());
+  SaveLook(shooter, makeDialog, QStringLiteral("dark"));
+  QApplication::setPalette(desktopPalette);
+  return shooter.paths();
+}
 
 QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
   Shooter shooter(directory);
   dialog.show();
   shooter.save(&dialog, QStringLiteral("norvane-dialog"));
 
-  // Each menu open below its title, drawn over the dialog as the user sees it.
+  // Each menu open below its title, drawn over the dialog as the user sees it, and the
+  // Models submenu of Options open beside it.
   const struct {
     QMenu* menu;
     const char* name;
@@ -76,6 +155,22 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
     }
     QPainter(&picture).drawPixmap(at, menu);
     shooter.save(picture, QString::fromLatin1(entry.name));
+    if (entry.menu == dialog.optionsMenu) {
+      const QRect item = entry.menu->actionGeometry(dialog.modelsMenu->menuAction());
+      dialog.modelsMenu->popup(entry.menu->mapToGlobal(item.topRight()));
+      Settle();
+      const QPixmap submenu = dialog.modelsMenu->grab();
+      const QPoint subAt = at + item.topRight();
+      QPixmap wider(std::max(picture.width(), subAt.x() + submenu.width()),
+                    std::max(picture.height(), subAt.y() + submenu.height()));
+      wider.fill(Qt::white);
+      QPainter painter(&wider);
+      painter.drawPixmap(0, 0, picture);
+      painter.drawPixmap(subAt, submenu);
+      painter.end();
+      shooter.save(wider, QStringLiteral("norvane-menu-options-models"));
+      dialog.modelsMenu->hide();
+    }
     entry.menu->hide();
   }
 
@@ -97,6 +192,21 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
     dialog.zoomTrackbar()->setValue(zoom);
     if (skin >= 1 && skin <= 5) dialog.skinActions[skin - 1]->trigger();
   }
+  // Near the north magnetic pole (86 N 150 E): the compass zone's warning, and Map Info
+  // with it; the place is put back afterwards.
+  const QString longitude = dialog.edit(kLongitudeDegrees)->text();
+  const QString latitude = dialog.edit(kLatitudeDegrees)->text();
+  dialog.applyEditText(kLongitudeDegrees, QStringLiteral("150.0"));
+  dialog.applyEditText(kLatitudeDegrees, QStringLiteral("86.0"));
+  shooter.save(&dialog, QStringLiteral("norvane-compass-warning"));
+  {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMapInfoCaption),
+                    QString::fromStdString(MapInfoText(dialog.state())), QMessageBox::Ok, &dialog);
+    box.show();
+    shooter.save(&box, QStringLiteral("norvane-map-info-compass-warning"));
+  }
+  dialog.applyEditText(kLongitudeDegrees, longitude);
+  dialog.applyEditText(kLatitudeDegrees, latitude);
   {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMapInfoCaption),
                     QString::fromStdString(MapInfoText(dialog.state())), QMessageBox::Ok, &dialog);

@@ -7,7 +7,7 @@
 namespace norvane::cli {
 
 // The catalogue named by the value after the option at the cursor ("--models"):
-// "builtin" or "current"; a usage error for any other value or none.
+// "builtin", "current", "igrf" or "hr"; a usage error for any other value or none.
 Catalogue CatalogueValue(Arguments& args);
 
 }  // namespace norvane::cli

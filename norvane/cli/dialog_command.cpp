@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar_date.h"
+#include "catalogue_option.h"
 #include "commands.h"
 #include "control_ids.h"
 #include "datum_tables.h"
@@ -29,8 +31,9 @@ namespace norvane::cli {
 namespace {
 
 const char kDialogHelp[] =
-    "Usage: norvane-cli dialog [--place LON LAT] [--datum N] [--clock YEAR DAY]\n"
-    "                          [--settings FILE] [--models builtin|current]\n"
+    "Usage: norvane-cli dialog [--place LON LAT] [--datum N]\n"
+    "                          [--clock YEAR DAY | --clock YYYY-MM-DD]\n"
+    "                          [--settings FILE] [--models builtin|current|igrf|hr]\n"
     "                          [--input-file F]\n"
     "\n"
     "Runs the norvane dialog without its window: its start-up, then one event a line\n"
@@ -46,15 +49,18 @@ const char kDialogHelp[] =
     "                      (default 90 W, 45 N, as for a new user)\n"
     "  --datum N           the datum at start, 0 to 23 (default 13, North American 1927)\n"
     "  --clock YEAR DAY    the local calendar year and the day of the year counted from\n"
-    "                      0 that the start-up and Today read (default: the clock)\n"
+    "                      0 that the start-up and Today read (default: the clock);\n"
+    "                      --clock YYYY-MM-DD names the same by the calendar date\n"
     "  --settings FILE     an INI file used as the dialog's settings instead of --place\n"
     "                      and --datum (group [3.0.0.0]); 'done' writes into it. A\n"
     "                      FILE that is no regular file or is larger than 64 KiB is\n"
     "                      not read (a warning goes to standard error) and 'done'\n"
     "                      does not replace it\n"
-    "  --models builtin|current\n"
-    "                      the models to 2015 (default) or to 2030 (Options, Models to\n"
-    "                      2030)\n"
+    "  --models builtin|current|igrf|hr\n"
+    "                      the models (Options, Models): current (the World Magnetic\n"
+    "                      Model to 2030), builtin (1600-2015), igrf (IGRF-14) or hr\n"
+    "                      (WMM High Resolution); default: the stored choice, for a new\n"
+    "                      user current\n"
     "  --input-file F      read the events from the file F instead of standard input\n"
     "\n"
     "Events, one a line (a line ends at LF, CR or CR LF):\n"
@@ -77,6 +83,7 @@ const char kDialogHelp[] =
     "  report          writes the ten lines of File, Export instead of the state line\n"
     "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
     "  zoom P          the zoom trackbar moves to position P (0 to 100)\n"
+    "  models C        Options, Models: builtin, current, igrf or hr\n"
     "  skin N          Options, skin N: 1 Topo, 2 Space, 3 Nations, 4 Declination,\n"
     "                  5 Intensity\n"
     "  graticule       Options, Graditude: the graticule on or off\n"
@@ -89,6 +96,12 @@ const char kDialogHelp[] =
     "                  (the edit that has the focus)\n"
     "                  The view is 410 x 411 pixels, centre (205, 205), the globe's\n"
     "                  radius 153 at zoom 1 (trackbar position 0).\n"
+    "  key K           key K on the globe view (which Tab gives the focus): Left,\n"
+    "                  Right, Up or Down turns the globe 5 degrees at zoom 1, less\n"
+    "                  when zoomed in (the fields follow at the commit); + or - moves\n"
+    "                  the zoom trackbar 10 positions; Enter commits the turn, as the\n"
+    "                  release of a drag does. A turn is committed too when the focus\n"
+    "                  leaves the view: before edit, datum, zoom and done\n"
     "Blank lines and lines beginning with '#' write nothing. An event that cannot be\n"
     "made writes 'ERROR: ' and the reason, changes nothing, and makes the exit\n"
     "status 1. A line longer than 1 MiB gives 'ERROR: ' and ends the events.\n";
@@ -157,6 +170,19 @@ void SplitWord(const std::string& line, std::string& word, std::string& rest, bo
   rest = hadBlank ? line.substr(blank + 1) : std::string();
 }
 
+// The key named NAME on the globe view.
+std::optional<GlobeKey> GlobeKeyNamed(const std::string& name) {
+  static const struct {
+    const char* name;
+    GlobeKey key;
+  } kKeys[] = {{"Left", GlobeKey::left},   {"Right", GlobeKey::right}, {"Up", GlobeKey::up},
+               {"Down", GlobeKey::down},   {"+", GlobeKey::zoomIn},    {"-", GlobeKey::zoomOut},
+               {"Enter", GlobeKey::enter}};
+  for (const auto& entry : kKeys)
+    if (name == entry.name) return entry.key;
+  return std::nullopt;
+}
+
 // Runs one event line on STATE and returns what to write for it.
 std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFile* settings) {
   std::string event, rest;
@@ -179,29 +205,44 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     if (id.empty()) throw RecordError("edit needs an edit id");
     const long control = WholeNumber(id, "the edit id");
     if (!IsEditControl(static_cast<int>(control))) throw RecordError("unknown edit id " + id);
+    // The focus moves from the globe view to the edit, to the datum list, the trackbar or
+    // Done: a turn the keys made is committed first, as in the window.
+    LeaveGlobe(state);
     state.applyEdit(static_cast<int>(control), text);
   } else if (event == "leave") {
     if (rest.empty()) throw RecordError("leave needs an edit id");
     const long control = WholeNumber(rest, "the edit id");
     if (!IsEditControl(static_cast<int>(control))) throw RecordError("unknown edit id " + rest);
+    LeaveGlobe(state);  // the focus came to the edit from wherever it was
     const std::string shown = state.text(static_cast<int>(control));
     state.applyEdit(static_cast<int>(control), shown);
   } else if (event == "datum") {
     if (rest.empty()) throw RecordError("datum needs a position 0 to 23");
     const long position = WholeNumber(rest, "the datum position");
     if (position < 0 || position >= datumCount) throw RecordError("no datum at position " + rest);
+    LeaveGlobe(state);
     state.changeDatum(static_cast<int>(position));
   } else if (event == "zoom") {
     if (rest.empty()) throw RecordError("zoom needs a trackbar position 0 to 100");
     const long position = WholeNumber(rest, "the trackbar position");
     if (position < kZoomPositionMin || position > kZoomPositionMax)
       throw RecordError("no trackbar position " + rest + " (0 to 100)");
+    LeaveGlobe(state);
     ZoomGlobe(state, static_cast<int>(position));
+  } else if (event == "models") {
+    const std::optional<Catalogue> catalogue = ParseCatalogue(rest);
+    if (!catalogue) throw RecordError("models needs builtin, current, igrf or hr, not '" + rest + "'");
+    if (*catalogue != state.m_catalogue) state.setCatalogue(*catalogue);
   } else if (event == "skin") {
     if (rest.empty()) throw RecordError("skin needs a skin 1 to 5");
     const long skin = WholeNumber(rest, "the skin");
     if (skin < kTopoSkin || skin > kIntensitySkin) throw RecordError("no skin " + rest + " (1 to 5)");
     SelectGlobeSkin(state, static_cast<int>(skin));
+  } else if (event == "key") {
+    if (rest.empty()) throw RecordError("key needs a key: Left, Right, Up, Down, +, - or Enter");
+    const std::optional<GlobeKey> key = GlobeKeyNamed(rest);
+    if (!key) throw RecordError("no key '" + EscapeControls(rest) + "' (Left, Right, Up, Down, +, - or Enter)");
+    PressGlobeKey(state, *key);
   } else if (event == "press" || event == "move" || event == "release") {
     std::string xText, yText;
     bool more = false;
@@ -223,6 +264,7 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
   } else if (event == "graticule") {
     ToggleGlobeGraticule(state);
   } else if (event == "done") {
+    LeaveGlobe(state);
     if (settings) {
       SaveSettings(state, *settings);
       std::string message;
@@ -266,17 +308,25 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
       if (*datum < 0 || *datum >= datumCount) throw UsageError("--datum needs a position 0 to 23");
     } else if (option == "--clock") {
       ClockReading reading;
-      reading.year = args.IntegerValue(option);
-      reading.dayOfYear = SecondInteger(args, option);
-      if (reading.dayOfYear < 0 || reading.dayOfYear > 365)
-        throw UsageError("--clock needs a day of the year from 0 to 365");
+      Arguments probe = args;  // the first value, looked at before it is taken
+      const std::string first = probe.Value(option);
+      if (LooksLikeCalendarDate(first)) {
+        const std::optional<CalendarDate> day = ParseCalendarDate(first);
+        if (!day) throw UsageError("--clock: '" + EscapeControls(first) + "' is not a day of the calendar");
+        args = probe;
+        reading.year = day->year;
+        reading.dayOfYear = day->dayOfYear;
+      } else {
+        reading.year = args.IntegerValue(option);
+        reading.dayOfYear = SecondInteger(args, option);
+        if (reading.dayOfYear < 0 || reading.dayOfYear > 365)
+          throw UsageError("--clock needs a day of the year from 0 to 365");
+      }
       clock = reading;
     } else if (option == "--settings") {
       settingsPath = args.Value(option);
     } else if (option == "--models") {
-      const std::string name = args.Value(option);
-      catalogue = ParseCatalogue(name);
-      if (!catalogue) throw UsageError("--models needs 'builtin' or 'current', not '" + name + "'");
+      catalogue = CatalogueValue(args);
     } else {
       throw UsageError("unknown option '" + option + "'");
     }

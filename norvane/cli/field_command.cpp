@@ -1,6 +1,8 @@
 // norvane-cli field: the magnetic field elements at a place and date, from the same
-// built-in models and the same choice of model by date as the norvane dialog.
+// built-in models and the same choice of model by date as the norvane dialog, with their
+// annual change, uncertainty and compass zone when asked.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -9,8 +11,11 @@
 #include <ostream>
 #include <string>
 
+#include "annual_change.h"
+#include "calendar_date.h"
 #include "catalogue_option.h"
 #include "commands.h"
+#include "field_uncertainty.h"
 #include "records.h"
 #include "magnet1.h"
 #include "magnet2.h"
@@ -28,57 +33,92 @@ constexpr int kAngleDecimals = 6;
 constexpr int kIntensityDecimals = 1;
 
 const char kHelp[] =
-    "Usage: norvane-cli field [-t DATE] [--models builtin|current] [-v] [COMMON OPTIONS]\n"
+    "Usage: norvane-cli field [-t DATE] [--models builtin|current|igrf|hr]\n"
+    "                         [-r] [-u] [-v] [COMMON OPTIONS]\n"
     "\n"
     "Evaluates a model of the Earth's main magnetic field at a place and a date,\n"
-    "choosing the model by date as norvane does: the historical models 1600-1850 and\n"
-    "IGRF/DGRF 1900-1995 (interpolated between epochs) for dates before 2000, the World\n"
-    "Magnetic Model 2000, 2005 or 2010 (moved with its secular variation) from 2000\n"
-    "until 2015.0. With --models current the World Magnetic Models WMM2015v2 (from\n"
-    "2015.0), WMM2020 (from 2020.0) and WMM2025 (from 2025.0 until 2030.0) follow,\n"
-    "moved with their secular variation as published, on WGS 84 positions.\n"
+    "choosing the model by date as norvane does from one of four catalogues:\n"
+    "  current  (the default) the historical models 1600-1850 and IGRF/DGRF\n"
+    "           1900-1995 (interpolated between epochs) before 2000, the World\n"
+    "           Magnetic Model 2000, 2005 or 2010 until 2015.0, then WMM2015v2,\n"
+    "           WMM2020 and WMM2025 (from 2025.0 until 2030.0), moved with their\n"
+    "           secular variation\n"
+    "  builtin  the same models until 2015.0 only, as norvane first carried them\n"
+    "  igrf     IGRF-14: its sets of 1900 to 2020 interpolated between epochs\n"
+    "           (degree 10 to 1995, 13 from 2000), its 2025 set moved with its\n"
+    "           secular variation until 2030.0; the historical models before 1900\n"
+    "  hr       WMMHR2025, the high-resolution World Magnetic Model (degree 133,\n"
+    "           with the crustal field) from 2025.0 until 2030.0; before 2025 as\n"
+    "           current\n"
+    "For every date before 2015 current gives exactly the values of builtin.\n"
+    "WMM2015v2 and later, IGRF-14 and WMMHR2025 take their positions on WGS 84.\n"
     "\n"
     "Input, one record a line:\n"
     "  DATE LAT LON [HEIGHT]    without -t\n"
     "  LAT LON [HEIGHT]         with -t DATE\n"
     "  (with -w: DATE LON LAT [HEIGHT] and LON LAT [HEIGHT])\n"
-    "  DATE    decimal year, 1600 <= DATE < 2015, with --models current\n"
-    "          1600 <= DATE < 2030 (held in single precision)\n"
+    "  DATE    decimal year, or calendar date YYYY-MM-DD (the start of that day:\n"
+    "          2024-07-02 is 2024 + 183/366 = 2024.5); 1600 <= DATE < 2030, with\n"
+    "          --models builtin 1600 <= DATE < 2015 (held in single precision)\n"
     "  LAT     geodetic latitude, decimal degrees, north positive, -90 to 90\n"
     "  LON     longitude, decimal degrees, east positive, -180 to 180\n"
     "  HEIGHT  height above the ellipsoid in km, -1 to 600 (default 0); a number\n"
     "          after the place is the height, so an ID that is a number needs the\n"
     "          height before it\n"
     "\n"
-    "Output, one line a record (with --csv the header\n"
-    "declination,inclination,horizontal,x,y,z,total,model):\n"
-    "  D I H X Y Z F MODEL\n"
+    "Output, one line a record (with --csv a header naming the columns:\n"
+    "declination,inclination,horizontal,x,y,z,total, with -r their names with the\n"
+    "suffix _rate, with -u with the suffix _sigma and zone, then model):\n"
+    "  D I H X Y Z F [D' I' H' X' Y' Z' F'] [sD sI sH sX sY sZ sF ZONE] MODEL\n"
     "  D       declination, degrees east of north (6 decimals)\n"
     "  I       inclination, degrees, positive downward (6 decimals)\n"
     "  H       horizontal intensity, nT (1 decimal)\n"
     "  X Y Z   northward, eastward and downward components, nT (1 decimal)\n"
     "  F       total intensity, nT (1 decimal)\n"
-    "  MODEL   label of the model used, such as WMM2025, WMM2010, DGRF45, BGS1700\n"
+    "  D' ...  with -r: the annual change of each element, from the model's own\n"
+    "          secular variation: degrees a year for D and I (6 decimals), nT a\n"
+    "          year for the others (1 decimal); nan for the historical models\n"
+    "  sD ...  with -u: the uncertainty of each element (1-sigma, by the World\n"
+    "          Magnetic Model's error model): degrees for D and I (6 decimals), nT\n"
+    "          for the others (1 decimal); nan for the models without a published\n"
+    "          error model (all but WMM2015v2, WMM2020, WMM2025 and WMMHR2025)\n"
+    "  ZONE    with -u, for every model: ok; caution where H < 6000 nT (compass\n"
+    "          readings may be unreliable); blackout where H < 2000 nT (compass\n"
+    "          readings are unreliable)\n"
+    "  MODEL   label of the model used, such as WMM2025, WMMHR2025, DGRF2020, BGS1700\n"
     "An angle the field does not determine (no field, or no horizontal field) is\n"
-    "written as nan. A date or height the model refuses gives 'ERROR: ' and the\n"
-    "model's message, such as 'ERROR: Date out of range, try again.'\n"
+    "written as nan, and so are its annual change and uncertainty. A date or height\n"
+    "the model refuses gives 'ERROR: ' and the model's message, such as\n"
+    "'ERROR: Date out of range, try again.'\n"
     "\n"
     "Options:\n"
-    "  -t DATE          use the decimal year DATE for every record\n"
-    "  --models C       the models to choose from: builtin (the default, to 2015) or\n"
-    "                   current (the built-in ones and the later ones, to 2030)\n"
+    "  -t DATE          use DATE (decimal year or YYYY-MM-DD) for every record\n"
+    "  --models C       the models to choose from: current (the default), builtin,\n"
+    "                   igrf or hr (above)\n"
+    "  -r               add the seven annual changes after the seven elements\n"
+    "  -u               add the seven uncertainties and the zone\n"
     "  -v               write the label, epoch and validity of each model used to\n"
     "                   standard error\n"
     "\n"
-    "Example:\n"
+    "Examples:\n"
     "  $ echo '2010.0 80 0' | norvane-cli field\n"
-    "  -6.133613 82.984491 6687.7 6649.5 -714.6 54345.7 54755.7 WMM2010\n";
+    "  -6.133613 82.984491 6687.7 6649.5 -714.6 54345.7 54755.7 WMM2010\n"
+    "The declination at Tehran and its annual change (degrees a year):\n"
+    "  $ echo '2026-12-15 35.69 51.39' | norvane-cli field -r |\n"
+    "      awk '{ print $1, $8, $15 }'\n"
+    "  4.969702 0.007988 WMM2025\n"
+    "Near the north magnetic pole: the declination, its uncertainty and the zone:\n"
+    "  $ echo '2026-12-15 86 150' | norvane-cli field -u |\n"
+    "      awk '{ print $1, $8, $15, $16 }'\n"
+    "  -87.802372 17.355042 blackout WMM2025\n";
 
 struct FieldOptions {
   CommonOptions common;
   std::optional<double> date;  // -t
   bool verbose = false;        // -v
-  Catalogue catalogue = Catalogue::builtin;  // --models
+  bool rates = false;          // -r
+  bool uncertainty = false;    // -u
+  Catalogue catalogue = kDefaultCatalogue;  // --models
 };
 
 std::string Year(float year) {
@@ -88,15 +128,23 @@ std::string Year(float year) {
 }
 
 // The columns: the date unless -t gives it, the place, the height that may be left out;
-// the seven elements and the model's label.
+// the seven elements, their annual changes with -r, their uncertainties and the compass
+// zone with -u, and the model's label.
 RecordLayout FieldLayout(const FieldOptions& options) {
   RecordLayout layout;
   if (!options.date) layout.in.push_back({"date"});
   layout.in.push_back({"lat", ColumnKind::Latitude});
   layout.in.push_back({"lon", ColumnKind::Longitude});
   layout.in.push_back({"height", ColumnKind::Number, ReadsAsNumber});
-  for (const char* name : {"declination", "inclination", "horizontal", "x", "y", "z", "total", "model"})
-    layout.out.push_back({name});
+  static constexpr const char* kElements[] = {"declination", "inclination", "horizontal", "x", "y", "z", "total"};
+  for (const char* name : kElements) layout.out.push_back({name});
+  if (options.rates)
+    for (const char* name : kElements) layout.out.push_back({std::string(name) + "_rate"});
+  if (options.uncertainty) {
+    for (const char* name : kElements) layout.out.push_back({std::string(name) + "_sigma"});
+    layout.out.push_back({"zone"});
+  }
+  layout.out.push_back({"model"});
   return layout;
 }
 
@@ -110,7 +158,7 @@ class FieldConverter {
 
   void operator()(const Fields& fields, RecordWriter& result) {
     const std::size_t first = options_.date ? 0 : 1;  // index of the latitude
-    const double year = options_.date ? *options_.date : ParseField(fields[0]);
+    const double year = options_.date ? *options_.date : ParseDateField(fields[0]);
     const double lat = ReadLatitude(fields[first]);
     const double lon = ReadLongitude(fields[first + 1]);
     const double height = fields[first + 2].empty() ? 0.0 : ParseField(fields[first + 2]);
@@ -153,6 +201,26 @@ class FieldConverter {
       result.Number(radians * kDegreesPerRadian, kAngleDecimals);
   }
 
+  // Seven columns in the order of the elements: the angles D and I (radians, written in
+  // degrees), then H, X, Y, Z, F (nT); all nan when there are none. An angle's column is
+  // nan where the model leaves that angle undefined.
+  static void WriteSeven(RecordWriter& result, const magnet1& model,
+                         const std::optional<std::array<double, 7>>& values) {
+    if (!values) {
+      for (int i = 0; i < 7; ++i) result.Text("nan");
+      return;
+    }
+    const std::array<double, 7>& v = *values;
+    const bool defined[2] = {model.declination != kUndefinedAngle, model.inclination != kUndefinedAngle};
+    for (int i = 0; i < 2; ++i) {
+      if (defined[i] && !std::isnan(v[i]))
+        result.Number(v[i] * kDegreesPerRadian, kAngleDecimals);
+      else
+        result.Text("nan");
+    }
+    for (int i = 2; i < 7; ++i) result.Number(v[i], kIntensityDecimals);
+  }
+
   void Write(const magnet1& model, RecordWriter& result) {
     if (options_.verbose && model.modelName != lastReported_) {
       lastReported_ = model.modelName;
@@ -166,6 +234,19 @@ class FieldConverter {
     WriteAngle(result, model.inclination);
     for (double nT : {model.horizontal, model.x, model.y, model.z, model.total})
       result.Number(nT, kIntensityDecimals);
+    if (options_.rates) {
+      std::optional<std::array<double, 7>> rates;
+      if (const std::optional<AnnualChange> c = AnnualChangeOf(model))
+        rates = {c->declination, c->inclination, c->horizontal, c->x, c->y, c->z, c->total};
+      WriteSeven(result, model, rates);
+    }
+    if (options_.uncertainty) {
+      std::optional<std::array<double, 7>> sigmas;
+      if (const std::optional<FieldUncertainty> u = UncertaintyOf(model))
+        sigmas = {u->declination, u->inclination, u->horizontal, u->x, u->y, u->z, u->total};
+      WriteSeven(result, model, sigmas);
+      result.Text(CompassZoneWord(CompassZoneOf(model.horizontal)));
+    }
     result.Text(Narrow(model.modelName));
   }
 
@@ -182,11 +263,17 @@ int RunField(Arguments& args, std::istream& in, std::ostream& out, std::ostream&
     if (ParseCommonOption(args, options.common)) continue;
     const std::string& arg = args.Peek();
     if (arg == "-t") {
-      options.date = args.NumberValue(arg);
+      options.date = DateValue(args, arg);
     } else if (arg == "--models") {
       options.catalogue = CatalogueValue(args);
     } else if (arg == "-v") {
       options.verbose = true;
+      args.Skip();
+    } else if (arg == "-r") {
+      options.rates = true;
+      args.Skip();
+    } else if (arg == "-u") {
+      options.uncertainty = true;
       args.Skip();
     } else {
       throw UsageError("unknown option '" + arg + "'");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar_date.h"
 #include "catalogue_option.h"
 #include "commands.h"
 #include "magnet1.h"
@@ -32,7 +33,7 @@ constexpr std::int64_t kMaxNodes = 10'000'000;
 
 const char kHelp[] =
     "Usage: norvane-cli grid --lat MIN MAX --lon MIN MAX --date D [--step MINUTES]\n"
-    "                        [--height KM] [--models builtin|current] [-o FILE]\n"
+    "                        [--height KM] [--models builtin|current|igrf|hr] [-o FILE]\n"
     "\n"
     "Writes a table of magnetic variation (declination and inclination) over a grid of\n"
     "latitudes and longitudes, in the layout of the table that gridwright's Azimuth\n"
@@ -48,11 +49,13 @@ const char kHelp[] =
     "                   7.5). The nodes are MIN, MIN + step, ... up to MAX, both ends\n"
     "                   included when MAX lies on the grid (30 to 36 at 7.5 gives 49\n"
     "                   latitudes); each node is rounded to 0.1 second of arc\n"
-    "  --date D         decimal year of the field, 1600 <= D < 2015, with --models\n"
-    "                   current 1600 <= D < 2030 (held in single precision); required\n"
+    "  --date D         date of the field: a decimal year or a calendar date YYYY-MM-DD\n"
+    "                   (as for 'norvane-cli field'), 1600 <= D < 2030, with --models\n"
+    "                   builtin 1600 <= D < 2015 (held in single precision); required\n"
     "  --height KM      height above the ellipsoid in km, -1 to 600 (default 0)\n"
-    "  --models C       the models to choose from: builtin (the default, to 2015) or\n"
-    "                   current (the built-in ones and the later ones, to 2030)\n"
+    "  --models C       the models to choose from: current (the default, to 2030),\n"
+    "                   builtin (to 2015), igrf (IGRF-14) or hr (WMMHR2025 from 2025),\n"
+    "                   as for 'norvane-cli field'\n"
     "  -o FILE          write the table to FILE instead of standard output\n"
     "  --help           show this description\n"
     "\n"
@@ -72,8 +75,7 @@ const char kHelp[] =
     "as 'Date out of range, try again.'.\n"
     "\n"
     "Example:\n"
-    "  $ norvane-cli grid --lat 35.5625 35.6875 --lon 51.3125 51.4375 --date 2026.5 \\\n"
-    "      --models current\n"
+    "  $ norvane-cli grid --lat 35.5625 35.6875 --lon 51.3125 51.4375 --date 2026.5\n"
     "  (three header lines)\n"
     "    35 33 45        51 18 45          4d 56.1m       54d 40.3m  \n"
     "    35 33 45        51 26 15          4d 55.6m       54d 40.6m  \n"
@@ -84,7 +86,7 @@ struct GridOptions {
   std::optional<double> latMin, latMax, lonMin, lonMax, date;
   double stepMinutes = 7.5;
   double height = 0.0;
-  Catalogue catalogue = Catalogue::builtin;
+  Catalogue catalogue = kDefaultCatalogue;
   std::string outputFile;
 };
 
@@ -113,7 +115,7 @@ GridOptions ParseOptions(Arguments& args) {
     } else if (arg == "--step") {
       o.stepMinutes = args.NumberValue(arg);
     } else if (arg == "--date") {
-      o.date = args.NumberValue(arg);
+      o.date = DateValue(args, arg);
     } else if (arg == "--height") {
       o.height = args.NumberValue(arg);
     } else if (arg == "--models") {
@@ -148,6 +150,21 @@ std::string Message(const std::wstring& message) {
   return text;
 }
 
+// How the header names CATALOGUE: "norvane's current models".
+const char* CatalogueWord(Catalogue catalogue) {
+  switch (catalogue) {
+    case Catalogue::builtin:
+      return "built-in";
+    case Catalogue::current:
+      return "current";
+    case Catalogue::igrf:
+      return "IGRF-14";
+    case Catalogue::hr:
+      return "high-resolution";
+  }
+  return "built-in";
+}
+
 // The shortest decimal text that reads back as VALUE in single precision.
 std::string DateText(float value) {
   char text[32];
@@ -177,8 +194,8 @@ void WriteTable(const GridOptions& o, std::ostream& out) {
   if (!message.empty()) throw UsageError(Message(message));
 
   std::string text;
-  text += "Model " + Narrow(model->modelName) + " of norvane's " +
-          (o.catalogue == Catalogue::current ? "current" : "built-in") + " models, magnetic variation\n";
+  text += "Model " + Narrow(model->modelName) + " of norvane's " + CatalogueWord(o.catalogue) +
+          " models, magnetic variation\n";
   text += "Date " + DateText(date) + " (decimal year), height " + NumberText(o.height) +
           " km above the ellipsoid\n";
   text += "Grid latitude " + DmsText(lats.front()) + " to " + DmsText(lats.back()) + ", longitude " +

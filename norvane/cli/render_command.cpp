@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include "calendar_date.h"
+#include "catalogue_option.h"
 #include "commands.h"
 #include "datum_tables.h"
 #include "globe_renderer.h"
@@ -29,7 +31,7 @@ const char kHelp[] =
     "Usage: norvane-cli render -o FILE [--place LON LAT] [--date D] [--datum N]\n"
     "                          [--skin 1..5] [--zoom P] [--graticule on|off]\n"
     "                          [--size W H] [--picture FILE] [--stars SEED|off]\n"
-    "                          [--models builtin|current]\n"
+    "                          [--models builtin|current|igrf|hr]\n"
     "\n"
     "Draws norvane's globe view for the given state, as the dialog draws it, and writes\n"
     "it as a PNG picture: an orthographic globe centred on the place, painted from a\n"
@@ -44,9 +46,10 @@ const char kHelp[] =
     "  --place LON LAT      the place at the centre, decimal degrees, east and north\n"
     "                       positive: -180 <= LON <= 180, -90 <= LAT <= 90\n"
     "                       (default -90 45, the dialog's)\n"
-    "  --date D             decimal year of the field skins' model (default: today, as\n"
-    "                       the dialog starts; brought into the models' span)\n"
-    "                       builtin models: 1600 <= D < 2015; current: 1600 <= D < 2030\n"
+    "  --date D             date of the field skins' model, a decimal year or a calendar\n"
+    "                       date YYYY-MM-DD (default: today, as the dialog starts;\n"
+    "                       brought into the models' span); 1600 <= D < 2030, with the\n"
+    "                       builtin models 1600 <= D < 2015\n"
     "  --datum N            datum index 0..23 of the place (default 13); the view itself\n"
     "                       is drawn about LON and LAT as given, at elevation 0\n"
     "  --skin N             1 Topo, 2 Space, 3 Nations, 4 Declination, 5 Intensity\n"
@@ -61,9 +64,11 @@ const char kHelp[] =
     "                       at every zoom\n"
     "  --stars SEED|off     seed 0..59 of the stars (the dialog takes the seconds of the\n"
     "                       local time, the default here too); off: a black sky\n"
-    "  --models builtin|current\n"
-    "                       the models of 1600-2015 (default), or those and the later\n"
-    "                       World Magnetic Models to 2030\n"
+    "  --models builtin|current|igrf|hr\n"
+    "                       the models to choose from (as for 'norvane-cli field'):\n"
+    "                       current (the default, to 2030), builtin (1600-2015), igrf\n"
+    "                       (IGRF-14) or hr (WMMHR2025 from 2025, drawn pixel by pixel\n"
+    "                       at degree 133: slow at large sizes)\n"
     "  --help               show this description\n"
     "\n"
     "Example:\n"
@@ -82,7 +87,7 @@ struct RenderOptions {
   int height = kDialogViewHeight;
   std::string picture;
   std::optional<int> stars;  // nothing: the seconds of the local time; -1: off
-  Catalogue catalogue = Catalogue::builtin;
+  Catalogue catalogue = kDefaultCatalogue;
 };
 
 // The number after a two-valued option's first value.
@@ -121,7 +126,7 @@ RenderOptions Parse(Arguments& args) {
       Require(std::fabs(o.longitudeDeg) <= 180, "option --place: the longitude must be between -180 and 180 degrees");
       Require(std::fabs(o.latitudeDeg) <= 90, "option --place: the latitude must be between -90 and 90 degrees");
     } else if (arg == "--date") {
-      o.date = args.NumberValue(arg);
+      o.date = DateValue(args, arg);
     } else if (arg == "--datum") {
       o.datum = args.IntegerValue(arg);
       Require(o.datum >= 0 && o.datum < datumCount, "option --datum: the datum index must be 0 to 23");
@@ -157,9 +162,7 @@ RenderOptions Parse(Arguments& args) {
         o.stars = seed;
       }
     } else if (arg == "--models") {
-      const std::optional<Catalogue> catalogue = ParseCatalogue(args.Value(arg));
-      Require(catalogue.has_value(), "option --models: 'builtin' or 'current'");
-      o.catalogue = *catalogue;
+      o.catalogue = CatalogueValue(args);
     } else {
       throw UsageError("unknown option '" + EscapeControls(arg) + "'");
     }

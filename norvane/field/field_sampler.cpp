@@ -11,17 +11,15 @@ FieldSampler::FieldSampler(const magnet1& model)
       minElevation_(model.minElevation),
       maxElevation_(model.maxElevation),
       dateAccepted_(model.acceptsDate()) {
-  double coefficients[kCoefficientCount] = {};
-  std::int32_t degree = 0;
-  model.computeCoefficients(coefficients, degree);
-  coefficients_.assign(coefficients, degree);
+  model.arrangeForDate(coefficients_);
 }
 
 bool FieldSampler::sample(double longitude, double latitude, double elevationKm,
                           double& declination, double& total) const {
   if (!ElevationWithinLimits(elevationKm, minElevation_, maxElevation_) || !dateAccepted_)
     return false;
-  const FieldComponents field = SynthesizeField(coefficients_, latitude, longitude, elevationKm, ellipsoidA2_, ellipsoidB2_);
+  const FieldComponents field =
+      SynthesizeField(coefficients_, ToSynthesisPoint(latitude, longitude, elevationKm, ellipsoidA2_, ellipsoidB2_));
   const FieldElements elements = DeriveFieldElements(field.x, field.y, field.z);
   declination = elements.declination;
   total = elements.total;

@@ -19,11 +19,12 @@ class magnet1;
 // and elevation. The model's own place, elements, coefficients and message are never
 // read after construction nor written. sample is const, allocates nothing and touches
 // no shared state, so one sampler may serve several threads at once; it holds about
-// 3.4 kB and may be copied.
+// 3.5 kB (and for a set above degree 12 its arrangement, some 220 kB at degree 133) and
+// may be copied.
 class FieldSampler {
  public:
   // Snapshots MODEL at its date (model.date) with the model's own coefficient rule
-  // (computeCoefficients). Later changes to MODEL do not reach the sampler.
+  // (arrangeForDate). Later changes to MODEL do not reach the sampler.
   explicit FieldSampler(const magnet1& model);
 
   // The declination DECLINATION (radians, positive east of north; kUndefinedAngle when
@@ -43,7 +44,7 @@ class FieldSampler {
   bool acceptsDate() const { return dateAccepted_; }
 
  private:
-  ArrangedCoefficients coefficients_;
+  ArrangedSet coefficients_;
   double ellipsoidA2_;  // the model's ellipsoid, km^2
   double ellipsoidB2_;
   float minElevation_;

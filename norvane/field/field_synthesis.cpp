@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <numbers>
 
@@ -313,6 +314,62 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double
   return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation, a2, b2));
 }
 
+// What the sums carry from one group of four orders to the next: the powers of rc for
+// the diagonal terms, and cos(m lambda), sin(m lambda) with the rotation by four orders.
+struct OrderWalk {
+  double rc4, rsr2;
+  Vec power, lowerPower, nextLowerPower;  // rc^m, rc^(m-1) (none at m = 0), and the latter
+                                          // for the next group
+  double cl4, sl4;
+  Vec cosines, sines;
+
+  [[gnu::always_inline]] explicit OrderWalk(const SynthesisPoint& point) {
+    const double rc = point.rc;
+    const double rc2 = rc * rc;
+    const double rc3 = rc2 * rc;
+    rc4 = rc2 * rc2;
+    power = Vec{1.0, rc, rc2, rc3};
+    lowerPower = Vec{0.0, 1.0, rc, rc2};
+    nextLowerPower = Vec{rc3, rc4, rc4 * rc, rc4 * rc2};
+    rsr2 = point.rs * point.r2;
+    const double cl1 = point.cl;
+    const double sl1 = point.sl;
+    const double cl2 = cl1 * cl1 - sl1 * sl1;
+    const double sl2 = sl1 * cl1 + cl1 * sl1;
+    const double cl3 = cl2 * cl1 - sl2 * sl1;
+    const double sl3 = sl2 * cl1 + cl2 * sl1;
+    cl4 = cl3 * cl1 - sl3 * sl1;
+    sl4 = sl3 * cl1 + cl3 * sl1;
+    cosines = Vec{1.0, cl1, cl2, cl3};
+    sines = Vec{0.0, sl1, sl2, sl3};
+  }
+
+  // The diagonal terms of the group at hand from its factors F(m) and m F(m), scaled by
+  // (a/r)^(n+2); the powers move on to the next group.
+  [[gnu::always_inline]] void takeDiagonal(const Vec& F, const Vec& mF, double r2, Vec& diagonalP, Vec& diagonalDP) {
+    diagonalP = F * power * r2;
+    diagonalDP = mF * lowerPower * rsr2;
+    power *= rc4;
+    lowerPower = nextLowerPower;
+    nextLowerPower *= rc4;
+  }
+
+  // Adds the sums of GROUP (degree N at most; its orders ORDER) into X, Z, Y and Yp, and
+  // turns the cosines and sines on to the next group.
+  [[gnu::always_inline]] void add(const Group& group, int N, const Vec& order, Vec& X, Vec& Y, Vec& Yp, Vec& Z) {
+    const Vec gPz = (N + 1.0) * group.gP - group.gPpartials;
+    const Vec hPz = (N + 1.0) * group.hP - group.hPpartials;
+    X += cosines * group.gdP + sines * group.hdP;
+    Z += cosines * gPz + sines * hPz;
+    // The eastward sum: m P(n,m) / cos(latitude), or s dP(n,m), its limit at the pole.
+    Y += sines * group.gdP - cosines * group.hdP;
+    Yp += order * (sines * group.gP - cosines * group.hP);
+    const Vec nextCosines = cosines * cl4 - sines * sl4;
+    sines = sines * cl4 + cosines * sl4;
+    cosines = nextCosines;
+  }
+};
+
 // The sums over all groups of orders into X (north), Y (east, the pole's form), Yp (east)
 // and Z (down, negated), by lanes. kDegree >= 0 fixes the degree at compile time, so that
 // the compiler unrolls the loops; otherwise the degree is the coefficients' own.
@@ -325,39 +382,15 @@ template <int kDegree>
   const double rs = point.rs;
   const double rc = point.rc;
   const double r2 = point.r2;
-
-  // Powers of rc for the diagonal P(n,n) and dP(n,n), four degrees at a time.
-  const double rc2 = rc * rc;
-  const double rc3 = rc2 * rc;
-  const double rc4 = rc2 * rc2;
-  Vec power = {1.0, rc, rc2, rc3};                      // rc^n
-  Vec lowerPower = {0.0, 1.0, rc, rc2};                 // rc^(n-1), none at n = 0
-  Vec nextLowerPower = {rc3, rc4, rc4 * rc, rc4 * rc2};  // the same for the next group
-  const double rsr2 = rs * r2;
-
-  // cos(m lambda) and sin(m lambda) for the first group of orders, and the rotation by
-  // four orders that moves them to the next group.
-  const double cl1 = point.cl;
-  const double sl1 = point.sl;
-  const double cl2 = cl1 * cl1 - sl1 * sl1;
-  const double sl2 = sl1 * cl1 + cl1 * sl1;
-  const double cl3 = cl2 * cl1 - sl2 * sl1;
-  const double sl3 = sl2 * cl1 + cl2 * sl1;
-  const double cl4 = cl3 * cl1 - sl3 * sl1;
-  const double sl4 = sl3 * cl1 + cl3 * sl1;
-  Vec cosines = {1.0, cl1, cl2, cl3};
-  Vec sines = {0.0, sl1, sl2, sl3};
+  OrderWalk walk(point);
 
   const Vec zero = {};
 #pragma GCC unroll 4
   for (int k = 0; 4 * k <= N; ++k) {
     const int m0 = 4 * k;
     // The diagonal of this group of orders, scaled by (a/r)^(n+2).
-    const Vec diagonalP = At(factors.diagonal + m0) * power * r2;
-    const Vec diagonalDP = At(factors.diagonalDerivative + m0) * lowerPower * rsr2;
-    power *= rc4;
-    lowerPower = nextLowerPower;
-    nextLowerPower *= rc4;
+    Vec diagonalP, diagonalDP;
+    walk.takeDiagonal(At(factors.diagonal + m0), At(factors.diagonalDerivative + m0), r2, diagonalP, diagonalDP);
     Group group;
     if (k == 0) group.P1[0] = r2;  // P(0,0)
     const int diagonalEnd = std::min(m0 + 3, N);
@@ -368,16 +401,7 @@ template <int kDegree>
 #pragma GCC unroll 12
     for (int n = diagonalEnd + 1; n <= N; ++n)
       Advance<false>(group, factors, coefficients, n, m0, rs, rc, r2, zero, zero, zero);
-    const Vec gPz = (N + 1.0) * group.gP - group.gPpartials;
-    const Vec hPz = (N + 1.0) * group.hP - group.hPpartials;
-    X += cosines * group.gdP + sines * group.hdP;
-    Z += cosines * gPz + sines * hPz;
-    // The eastward sum: m P(n,m) / cos(latitude), or s dP(n,m), its limit at the pole.
-    Y += sines * group.gdP - cosines * group.hdP;
-    Yp += At(factors.order[k]) * (sines * group.gP - cosines * group.hP);
-    const Vec nextCosines = cosines * cl4 - sines * sl4;
-    sines = sines * cl4 + cosines * sl4;
-    cosines = nextCosines;
+    walk.add(group, N, At(factors.order[k]), X, Y, Yp, Z);
   }
 }
 
@@ -399,6 +423,164 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const 
 
   // Back to the geodetic north, east and down.
   return {x * cd + z * sd, y, z * cd - x * sd};
+}
+
+
+// ---------------------------------------------------------------------------------------
+// Any degree: ArrangedSet and its kernel.
+
+namespace {
+
+// e(n, m) = (2n - 1) / sqrt(n^2 - m^2) of the recursion, m < n.
+double RecursionE(int n, int m) { return (2 * n - 1) / std::sqrt(double(n * n - m * m)); }
+
+// The groups of orders whose diagonal term (a/r)^m cos(latitude)^m falls below this are
+// left out: their terms are below 1e-150 nT (see SynthesizeField).
+constexpr double kNegligibleDiagonal = 1e-200;
+
+}  // namespace
+
+int ArrangedSet::GroupStart(int N, int m0) {
+  // Group 0 holds the degrees 1 .. N, group k > 0 the degrees 4k .. N.
+  const int k = m0 / 4;
+  return k == 0 ? 0 : N + (k - 1) * (N + 1) - 2 * k * (k - 1);
+}
+
+void ArrangedSet::assign(const double* coefficients, int degree) {
+  degree_ = std::clamp(degree, 0, kMaxArrangedDegree);
+  if (degree_ <= kMaxSynthesisDegree) {
+    low_.assign(coefficients, degree_);
+    return;
+  }
+  const int N = degree_;
+  records_.resize(GroupStart(N, 4 * (N / 4 + 1)));
+  diagonal_.assign(N + 4, 0.0);
+  diagonal_[0] = diagonal_[1] = 1.0;
+  for (int n = 2; n <= N; ++n) diagonal_[n] = diagonal_[n - 1] * std::sqrt(1.0 - 0.5 / n);
+  arrangeDegrees(coefficients, N);
+}
+
+void ArrangedSet::assignLowDegrees(const double* coefficients, int lowDegree) {
+  const int last = std::clamp(lowDegree, 0, degree_);
+  if (degree_ > kMaxSynthesisDegree) {
+    arrangeDegrees(coefficients, last);
+    return;
+  }
+  // The rows of the fixed arrangement, as ArrangedCoefficients::assign writes them.
+  const RecursionFactors& factors = Factors();
+  for (int n = 1; n <= last; ++n) {
+    low_.g[n][0] = *coefficients++ * factors.K[n][0];
+    for (int m = 1; m <= n; ++m) {
+      low_.g[n][m] = *coefficients++ * factors.K[n][m];
+      low_.h[n][m] = *coefficients++ * factors.K[n][m];
+    }
+  }
+}
+
+void ArrangedSet::arrangeDegrees(const double* coefficients, int lastDegree) {
+  const int N = degree_;
+  for (int m0 = 0; m0 <= N; m0 += 4) {
+    Record* record = records_.data() + GroupStart(N, m0);
+    double K[4] = {1.0, 1.0, 1.0, 1.0};  // K(n, m0 + j) of the degree at hand
+    for (int n = std::max(m0, 1); n <= lastDegree; ++n, ++record) {
+      for (int j = 0; j < 4; ++j) {
+        const int m = m0 + j;
+        if (m > n) {
+          record->beta[j] = record->g[j] = record->h[j] = 0.0;
+          continue;
+        }
+        // K(n, m) = e(n, m) K(n - 1, m), K(m, m) = 1: the same products as the fixed
+        // arrangement's.
+        K[j] = m == n ? 1.0 : RecursionE(n, m) * (m < n - 1 ? K[j] : 1.0);
+        if (m < n - 1) {
+          const double w = std::sqrt(double((n - 1) * (n - 1) - m * m)) / std::sqrt(double(n * n - m * m));
+          record->beta[j] = w / (RecursionE(n, m) * RecursionE(n - 1, m));
+        } else {
+          record->beta[j] = 0.0;
+        }
+        const double* c = coefficients + (n * n - 1) + (m == 0 ? 0 : 2 * m - 1);
+        record->g[j] = c[0] * K[j];
+        record->h[j] = m == 0 ? 0.0 : c[1] * K[j];
+      }
+    }
+  }
+}
+
+namespace {
+
+// Advances GROUP to degree N from the degree's RECORD, as Advance does from the fixed
+// tables; with kDiagonal the slot picked by UNIT takes its diagonal term. Terms that are
+// zero (beta in a group's first two degrees, everything at a group's first degree but
+// the diagonal) are computed all the same: one formula for every record.
+template <bool kDiagonal>
+[[gnu::always_inline]] inline void AdvanceRecord(Group& group, const ArrangedSet::Record& record, double rs,
+                                                 double rc, double r2, const Vec& unit, const Vec& diagonalP,
+                                                 const Vec& diagonalDP) {
+  const Vec b = At(record.beta) * r2;
+  Vec restP = b * group.P2;
+  Vec restDP = rc * group.P1 + b * group.dP2;
+  if constexpr (kDiagonal) {
+    restP -= unit * diagonalP;
+    restDP -= unit * diagonalDP;
+  }
+  const Vec P = rs * group.P1 - restP;
+  const Vec dP = rs * group.dP1 - restDP;
+  const Vec& g = At(record.g);
+  const Vec& h = At(record.h);
+  group.gPpartials += group.gP;
+  group.hPpartials += group.hP;
+  group.gdP += g * dP;
+  group.hdP += h * dP;
+  group.gP += g * P;
+  group.hP += h * P;
+  group.P2 = group.P1;
+  group.P1 = P;
+  group.dP2 = group.dP1;
+  group.dP1 = dP;
+}
+
+// The sums over all groups of orders of a set above degree 12, as SumGroups.
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+void SumRecordGroups(const ArrangedSet& set, const SynthesisPoint& point, Vec& X, Vec& Y, Vec& Yp, Vec& Z) {
+  const RecursionFactors& factors = Factors();
+  const int N = set.degree();
+  const double rs = point.rs;
+  const double rc = point.rc;
+  const double r2 = point.r2;
+  OrderWalk walk(point);
+
+  const double* F = set.diagonal();
+  const ArrangedSet::Record* record = set.group(0);
+  const Vec zero = {};
+  for (int m0 = 0; m0 <= N; m0 += 4) {
+    // (a/r)^m0 cos(latitude)^m0 only falls with m0: once negligible, so is every later
+    // group (and the powers would go on into subnormal numbers, which are slow).
+    if (m0 > 0 && !(std::fabs(walk.power[0]) >= kNegligibleDiagonal)) break;
+    const Vec diagonal = {F[m0], F[m0 + 1], F[m0 + 2], F[m0 + 3]};
+    const Vec order = {double(m0), double(m0 + 1), double(m0 + 2), double(m0 + 3)};
+    Vec diagonalP, diagonalDP;
+    walk.takeDiagonal(diagonal, diagonal * order, r2, diagonalP, diagonalDP);
+    Group group;
+    if (m0 == 0) group.P1[0] = r2;  // P(0,0)
+    int n = std::max(m0, 1);
+    const int diagonalEnd = std::min(m0 + 3, N);
+    for (; n <= diagonalEnd; ++n, ++record)
+      AdvanceRecord<true>(group, *record, rs, rc, r2, At(factors.unit[n - m0]), diagonalP, diagonalDP);
+    for (; n <= N; ++n, ++record) AdvanceRecord<false>(group, *record, rs, rc, r2, zero, zero, zero);
+    walk.add(group, N, order, X, Y, Yp, Z);
+  }
+}
+
+}  // namespace
+
+FieldComponents SynthesizeField(const ArrangedSet& set, const SynthesisPoint& point) {
+  if (set.degree() <= kMaxSynthesisDegree) return SynthesizeField(set.low(), point);
+  Vec X = {}, Y = {}, Yp = {}, Z = {};
+  SumRecordGroups(set, point, X, Y, Yp, Z);
+  const double x = Sum(X);
+  const double y = point.cp > 0 ? Sum(Yp) / point.cp : Sum(Y) * point.sp;
+  const double z = -Sum(Z);
+  return {x * point.cd + z * point.sd, y, z * point.cd - x * point.sd};
 }
 
 }  // namespace norvane

@@ -1,11 +1,16 @@
-// The synthesis of the main field of a spherical-harmonic model, degree 12 at most, at a
-// geodetic point: the kernel shared by the field models and the field samplers.
+// The synthesis of the main field of a spherical-harmonic model at a geodetic point: the
+// kernel shared by the field models and the field samplers. Up to degree 12 (the
+// built-in and World Magnetic Model sets) an unrolled kernel over a fixed arrangement;
+// above it (IGRF-14 from 2000, degree 13, and the high-resolution World Magnetic Model,
+// degree 133) the same recursion over an arrangement of any degree (ArrangedSet).
 //
 // The point is turned into geocentric spherical coordinates, the gradient of the
 // potential is summed there with the recursion for the Schmidt quasi-normalised
 // associated Legendre functions of the classic geomagnetic synthesis programs (IAGA and
 // NGDC), and turned back into the geodetic north, east and down directions.
 #pragma once
+
+#include <vector>
 
 namespace norvane {
 
@@ -81,5 +86,78 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const 
 // No domain check (the models check the elevation).
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
                                 double longitude, double elevation, double a2, double b2);
+
+// Highest degree an ArrangedSet takes. The largest published models are of degree 133;
+// the scaling of the recursion (see the synthesis) keeps its values within the range of
+// doubles, clear of subnormal numbers, to about degree 255.
+inline constexpr int kMaxArrangedDegree = 255;
+
+// A coefficient set of any degree arranged for the synthesis, once per set and date, so
+// that every point evaluated with it shares the arranging: the field model arranges its
+// coefficients for a date here (and its secular variation, for the annual change), a
+// field sampler keeps one for a whole picture.
+//
+// Up to degree 12 the set is an ArrangedCoefficients and SynthesizeField gives exactly
+// the results of the unrolled kernel. Above it the coefficients are kept in groups of
+// four orders m0 .. m0+3 (m0 = 0, 4, 8, ...), each group a run of records for the
+// degrees n = max(m0, 1) .. N holding the recursion's factor beta(n, m) and g(n, m) K(n,m),
+// h(n, m) K(n, m) for the group's four orders (zero where m > n): the order in which the
+// synthesis reads them, one group down the degrees at a time. A sum along a row of points
+// can read the same records.
+//
+// Arranging allocates only when the degree is higher than any the object arranged
+// before; copies are deep.
+class ArrangedSet {
+ public:
+  // Arranges COEFFICIENTS, in the models' order g(1,0), g(1,1), h(1,1), g(2,0), ..., of
+  // degree DEGREE (taken into 0 .. kMaxArrangedDegree), DEGREE (DEGREE + 2) values.
+  void assign(const double* coefficients, int degree);
+
+  // Arranges anew the degrees 1 .. LOW_DEGREE (taken into 0 .. degree()) from the first
+  // LOW_DEGREE (LOW_DEGREE + 2) of COEFFICIENTS (the models' order) and keeps the higher
+  // degrees: for a set whose coefficients above LOW_DEGREE do not change with the date.
+  // The result is the same as assign with the whole set.
+  void assignLowDegrees(const double* coefficients, int lowDegree);
+
+  // The degree arranged (0 before any assign).
+  int degree() const { return degree_; }
+
+  // One record: the factors and coefficients of one degree for one group of four orders.
+  struct alignas(32) Record {
+    double beta[4];  // beta(n, m), zero for m >= n - 1
+    double g[4];     // g(n, m) K(n, m), nT
+    double h[4];     // h(n, m) K(n, m), nT
+  };
+
+  // The records of the group of orders starting at M0 (a multiple of four, at most the
+  // degree), for the degrees max(M0, 1) .. degree(). Degree above 12 only.
+  const Record* group(int m0) const { return records_.data() + GroupStart(degree_, m0); }
+
+  // F(m) for m = 0 .. degree() + 3 (zero above the degree): the diagonal
+  // P(m, m) = F(m) cos(latitude)^m. Degree above 12 only.
+  const double* diagonal() const { return diagonal_.data(); }
+
+  // The arrangement up to degree 12.
+  const ArrangedCoefficients& low() const { return low_; }
+
+  // Index of the first record of the group starting at order M0 in a set of degree N.
+  static int GroupStart(int N, int m0);
+
+ private:
+  void arrangeDegrees(const double* coefficients, int lastDegree);
+
+  int degree_ = 0;
+  ArrangedCoefficients low_{};
+  std::vector<Record> records_;
+  std::vector<double> diagonal_;
+};
+
+// The field of the arranged SET at POINT (reference radius 6371.2 km). Up to degree 12
+// exactly SynthesizeField(set.low(), POINT). Above it the same sums over the records;
+// near the poles, where (a/r)^m cos(latitude)^m vanishes for large orders m, the groups
+// of orders from the first where it falls below 1e-200 on are left out (their terms are
+// below 1e-150 nT). At degree 133 the result agrees with GeographicLib's summation
+// (Clenshaw) of the same coefficients to 1e-8 nT. Allocates nothing.
+FieldComponents SynthesizeField(const ArrangedSet& set, const SynthesisPoint& point);
 
 }  // namespace norvane

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "field_elements.h"
 #include "field_synthesis.h"
 #include "model_catalogue.h"
+#include "row_coefficients.h"
 
 namespace norvane {
 
@@ -20,6 +22,49 @@ void Interpolate(double* __restrict out, const double* __restrict first,
   const int whole = count & ~3;
   for (int i = 0; i < whole; ++i) out[i] = (second[i] - first[i]) * t + first[i];
   for (int i = whole; i < count; ++i) out[i] = (second[i] - first[i]) * t + first[i];
+}
+
+// A set above degree 12 arranged for the calling thread: the row and date it was
+// arranged for, and the room its coefficients are computed in.
+struct HighDegreeArrangement {
+  const CatalogueEntry* row = nullptr;
+  float date = 0.0f;
+  ArrangedSet set;
+  std::vector<double> coefficients;
+};
+
+// Two of them, so that two such models used in turn (the dialog's and a copy, or one of
+// each catalogue) do not arrange their sets anew at every evaluation.
+struct HighDegreeArrangements {
+  HighDegreeArrangement slots[2];
+  int lastUsed = 0;
+};
+
+thread_local HighDegreeArrangements highDegree;
+
+// ROW's whole set for DATE arranged for the calling thread: kept while the row and date
+// stay; for the same row at another date only the degrees that move are arranged anew.
+const ArrangedSet& ArrangedRowForThisThread(const CatalogueEntry& row, float date) {
+  HighDegreeArrangements& arrangements = highDegree;
+  const int slot = arrangements.slots[0].row == &row   ? 0
+                   : arrangements.slots[1].row == &row ? 1
+                                                       : 1 - arrangements.lastUsed;  // the older one
+  arrangements.lastUsed = slot;
+  HighDegreeArrangement& memo = arrangements.slots[slot];
+  if (memo.row == &row && memo.date == date) return memo.set;
+  const int degree = SynthesisDegree(row);
+  if (memo.row != &row) {
+    memo.coefficients.resize(CoefficientCount(degree));
+    RowCoefficients(row, date, memo.coefficients.data(), CoefficientCount(degree));
+    memo.set.assign(memo.coefficients.data(), degree);
+  } else {
+    const int moving = MovingDegree(row);
+    RowCoefficients(row, date, memo.coefficients.data(), CoefficientCount(moving));
+    memo.set.assignLowDegrees(memo.coefficients.data(), moving);
+  }
+  memo.row = &row;
+  memo.date = date;
+  return memo.set;
 }
 
 }  // namespace
@@ -50,14 +95,17 @@ magnet1::magnet1(std::wstring* ownerMessage)
       secondCoefficients{},
       message(ownerMessage),
       ellipsoidA2(kBuiltinEllipsoid.a2),
-      ellipsoidB2(kBuiltinEllipsoid.b2) {}
+      ellipsoidB2(kBuiltinEllipsoid.b2),
+      catalogueRow(nullptr) {}
 
 magnet1::magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
-                 std::wstring* ownerMessage)
+                 std::wstring* ownerMessage, Catalogue catalogue)
     : magnet1(ownerMessage) {
-  // With no set for the date (before 1600, from 2000 on) nothing is loaded, and the
-  // cleared range (validFrom = validTo = epochStep = 0) refuses every date.
-  if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, evaluationDate)) load(*entry);
+  // With no set for the date (before 1600, from 2000 on, with the igrf catalogue from
+  // 2025 on) nothing is loaded, and the cleared range (validFrom = validTo = epochStep =
+  // 0) refuses every date.
+  if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, evaluationDate, catalogue))
+    load(*entry);
   date = evaluationDate;
   longitude = pointLongitude;
   latitude = pointLatitude;
@@ -73,10 +121,20 @@ void magnet1::load(const CatalogueEntry& entry) {
   epochStep = entry.epochStep;
   mainDegree = entry.mainDegree;
   svDegree = entry.svDegree;
-  std::copy(entry.mainSet.begin(), entry.mainSet.end(), mainCoefficients);
-  std::copy(entry.secondSet.begin(), entry.secondSet.end(), secondCoefficients);
+  // A set above degree 12 keeps its first 168 values here and is read whole from the row.
+  std::copy_n(entry.mainSet.begin(), std::min<std::size_t>(entry.mainSet.size(), kCoefficientCount),
+              mainCoefficients);
+  std::copy_n(entry.secondSet.begin(), std::min<std::size_t>(entry.secondSet.size(), kCoefficientCount),
+              secondCoefficients);
   ellipsoidA2 = entry.ellipsoid.a2;
   ellipsoidB2 = entry.ellipsoid.b2;
+  catalogueRow = &entry;
+}
+
+bool magnet1::aboveDegree12() const {
+  // A set of more than the arrays' 168 values goes above degree 12.
+  return catalogueRow && (catalogueRow->mainSet.size() > std::size_t(kCoefficientCount) ||
+                          catalogueRow->secondSet.size() > std::size_t(kCoefficientCount));
 }
 
 bool magnet1::acceptsDate() const {
@@ -96,9 +154,14 @@ void magnet1::evaluate(std::wstring* rangeMessage) {
   // synthesize() in two steps: the point's conversion first, so that its square roots
   // and divisions overlap with the coefficients' arithmetic.
   const SynthesisPoint point = ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2);
-  const bool sameCoefficients = prepareCoefficientsComparing(ArrangementSourceForThisThread());
-  const FieldComponents field =
-      SynthesizeField(ArrangedForThisThread(coefficients, degree, sameCoefficients), point);
+  FieldComponents field;
+  if (aboveDegree12()) {
+    prepareCoefficients();
+    field = SynthesizeField(ArrangedRowForThisThread(*catalogueRow, date), point);
+  } else {
+    const bool sameCoefficients = prepareCoefficientsComparing(ArrangementSourceForThisThread());
+    field = SynthesizeField(ArrangedForThisThread(coefficients, degree, sameCoefficients), point);
+  }
   x = field.x;
   y = field.y;
   z = field.z;
@@ -114,18 +177,54 @@ bool magnet1::prepareCoefficientsComparing(const double* reference) {
 }
 
 void magnet1::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const {
+  if (aboveDegree12()) {
+    RowCoefficients(*catalogueRow, date, out, kCoefficientCount);
+    degreeOut = SynthesisDegree(*catalogueRow);
+    return;
+  }
   degreeOut = mainDegree;
   // The date arithmetic is single precision, like the date itself.
-  const float start = std::trunc(date / epochStep) * epochStep;
-  const float t = (date - start) / ((epochStep + start) - start);
+  const float t = InterpolationFraction(date, epochStep);
   const int n = std::clamp(mainDegree, 0, kMaxSynthesisDegree);
   Interpolate(out, mainCoefficients, secondCoefficients, t, n * (n + 2));
 }
 
+void magnet1::arrangeForDate(ArrangedSet& set) const {
+  if (aboveDegree12()) {
+    const int wholeDegree = SynthesisDegree(*catalogueRow);
+    std::vector<double> whole(CoefficientCount(wholeDegree));
+    RowCoefficients(*catalogueRow, date, whole.data(), CoefficientCount(wholeDegree));
+    set.assign(whole.data(), wholeDegree);
+    return;
+  }
+  double dated[kCoefficientCount] = {};
+  std::int32_t datedDegree = 0;
+  computeCoefficients(dated, datedDegree);
+  set.assign(dated, std::clamp(datedDegree, 0, kMaxSynthesisDegree));
+}
+
+bool magnet1::arrangeAnnualRates(ArrangedSet& set) const {
+  if (!catalogueRow || !catalogueRow->secularVariation) return false;
+  // The rates go as high as the coefficients that move: the secular variation's degree,
+  // or the whole set of an interpolated row.
+  const CatalogueEntry& row = *catalogueRow;
+  const int ratesDegree =
+      row.kind == ModelKind::extrapolated ? SetDegree(row.secondSet.size()) : SynthesisDegree(row);
+  std::vector<double> rates(CoefficientCount(ratesDegree));
+  RowRates(row, rates.data(), CoefficientCount(ratesDegree));
+  set.assign(rates.data(), ratesDegree);
+  return true;
+}
+
 void magnet1::synthesize() {
-  const FieldComponents field =
-      SynthesizeField(ArrangedForThisThread(coefficients, degree), latitude, longitude, elevation,
-                      ellipsoidA2, ellipsoidB2);
+  FieldComponents field;
+  if (aboveDegree12()) {
+    field = SynthesizeField(ArrangedRowForThisThread(*catalogueRow, date),
+                            ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2));
+  } else {
+    field = SynthesizeField(ArrangedForThisThread(coefficients, degree), latitude, longitude, elevation,
+                            ellipsoidA2, ellipsoidB2);
+  }
   x = field.x;
   y = field.y;
   z = field.z;

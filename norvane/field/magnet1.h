@@ -18,14 +18,15 @@
 // Domain: every latitude and longitude (within 1e-4 rad of a pole the cosine of the
 // latitude is taken 1e-4 rad away, so the field stays finite and close to the field
 // beside the pole); elevations from -1 to 600 km; the dates of the loaded set (for
-// magnet1 1600 <= date < 2000).
+// magnet1 1600 <= date < 2000, with the igrf catalogue up to 2025).
 //
 // Accuracy: the evaluation reproduces the model, not the Earth's field. On the same
 // ellipsoid it agrees with GeographicLib's independent summation (Clenshaw, Schmidt
-// normalisation) to 1e-6 nT and 1e-9 degree; a program that converts on WGS84 differs
-// by up to about 2 nT and 0.005 degree. How well the model describes the field is
-// stated by its makers (the IGRF/DGRF releases of IAGA, the historical models of the
-// BGS, the World Magnetic Model reports of NOAA and the BGS).
+// normalisation) to 1e-6 nT and 1e-9 degree (1e-7 nT at degree 133); a program that
+// converts the built-in sets' positions on WGS84 differs by up to about 2 nT and 0.005
+// degree. How well the model describes the field is stated by its makers (the IGRF/DGRF
+// releases of IAGA, the historical models of the BGS, the World Magnetic Model reports
+// of NOAA and the BGS; field_uncertainty.h).
 //
 // Errors: no exceptions. An elevation or date outside the loaded set's range leaves
 // the elements as they were and writes a range message into the owner's string
@@ -39,9 +40,11 @@
 #include <cstdint>
 #include <string>
 
+#include "model_catalogue.h"
+
 namespace norvane {
 
-struct CatalogueEntry;
+class ArrangedSet;
 
 // Held in declination and inclination when the angle cannot be determined
 // (999 * 180 / pi, stored like any other angle in radians).
@@ -51,7 +54,9 @@ inline constexpr double kUndefinedAngle = 57238.48373356924;
 inline constexpr const wchar_t* kElevationRangeMessage = L"Elevation out of range, try again.\n";
 inline constexpr const wchar_t* kDateRangeMessage = L"Date out of range, try again.\n";
 
-// Entries of each coefficient array: degree 12.
+// Entries of each coefficient array: degree 12. A set of a higher degree (IGRF-14 from
+// 2000, WMMHR2025) keeps its first 168 coefficients there; the model reads the whole set
+// from its catalogue row.
 inline constexpr int kCoefficientCount = 168;
 
 // Whether a model whose elevation limits are MIN_KM and MAX_KM accepts ELEVATION_KM
@@ -61,26 +66,28 @@ inline bool ElevationWithinLimits(double elevationKm, float minKm, float maxKm) 
 }
 
 // The interpolating field model: the historical sets 1600-1850 (50-year epochs) and the
-// IGRF/DGRF sets 1900-1995 (5-year epochs); coefficients for a date are interpolated
-// linearly between the epoch's set and the next one.
+// IGRF/DGRF sets 1900-1995 (5-year epochs), or with the igrf catalogue the IGRF-14 sets
+// 1900-2020; coefficients for a date are interpolated linearly between the epoch's set
+// and the next one.
 //
 // All members are public: the owner sets date, latitude, longitude or elevation and
 // calls evaluate, then reads the elements.
 class magnet1 {
  public:
-  // Loads the set for EVALUATIONDATE (decimal year; a set exists for 1600 <= date <
-  // 2000: the set of the 50-year epoch before 1900, of the 5-year epoch from 1900 on),
-  // stores the point (POINTLONGITUDE, POINTLATITUDE in radians, geodetic;
-  // POINTELEVATION in km above the ellipsoid) and evaluates. OWNERMESSAGE is the
-  // owner's string that receives a range message; the object keeps the pointer and
-  // never owns it (it may be null). With no set for the date nothing is loaded
-  // (modelName stays empty) and the date message is written.
+  // Loads the set of CATALOGUE for EVALUATIONDATE (decimal year; a set exists for 1600
+  // <= date < 2000, with the igrf catalogue up to 2025: the set of the 50-year epoch
+  // before 1900, of the 5-year epoch from 1900 on), stores the point (POINTLONGITUDE,
+  // POINTLATITUDE in radians, geodetic; POINTELEVATION in km above the ellipsoid) and
+  // evaluates. OWNERMESSAGE is the owner's string that receives a range message; the
+  // object keeps the pointer and never owns it (it may be null). With no set for the
+  // date nothing is loaded (modelName stays empty) and the date message is written.
   magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
-          std::wstring* ownerMessage);
+          std::wstring* ownerMessage, Catalogue catalogue = Catalogue::builtin);
   virtual ~magnet1() = default;
 
   // Computes x, y, z (nT) from coefficients, degree, latitude, longitude and elevation
-  // (SynthesizeField). Allocates nothing.
+  // (SynthesizeField); for a set above degree 12, from the whole set for date. Allocates
+  // nothing (but for the first evaluation of such a set on a thread).
   void synthesize();
 
   // Computes horizontal, total (nT), inclination and declination (radians) from x, y, z
@@ -91,7 +98,10 @@ class magnet1 {
   // elevation (minElevation .. maxElevation) or the date (validFrom up to, not
   // including, validTo, or validTo + epochStep for a single-epoch set) is outside the
   // loaded set's range, or is a NaN: then the range message replaces the content of
-  // *RANGEMESSAGE (when not null) and nothing else changes. Allocates nothing.
+  // *RANGEMESSAGE (when not null) and nothing else changes. Allocates nothing (but for
+  // the first evaluation of a set above degree 12 on a thread: the thread keeps the last
+  // two such sets arranged, and arranges anew only another set, or for another date the
+  // degrees that move with it).
   void evaluate(std::wstring* rangeMessage);
 
   // Whether evaluate accepts date (false for NaN).
@@ -102,8 +112,23 @@ class magnet1 {
 
   // The coefficients (nT, the order of the coefficient arrays) and the degree of the
   // synthesis for date, from the loaded sets, written to OUT and DEGREE_OUT; the object
-  // is not changed. Here linear interpolation toward the next epoch.
+  // is not changed. Here linear interpolation toward the next epoch. For a set above
+  // degree 12 the first 168 coefficients and the whole set's degree.
   virtual void computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const;
+
+  // Arranges the coefficients for date, of whatever degree, into SET: what evaluate sums
+  // (SynthesizeField(SET, point) gives evaluate's components). May allocate.
+  void arrangeForDate(ArrangedSet& set) const;
+
+  // Arranges the annual rates of change of the coefficients at date (nT/year) into SET
+  // and returns true: the secular variation of a World Magnetic Model or IGRF 2025 set,
+  // the change from the epoch's set to the next epoch's over the step for the
+  // interpolated IGRF/DGRF sets. False (SET untouched) for the historical sets and when
+  // no set is loaded. May allocate.
+  bool arrangeAnnualRates(ArrangedSet& set) const;
+
+  // Whether the loaded set's synthesis goes above degree 12.
+  bool aboveDegree12() const;
 
   std::wstring modelName;     // label of the loaded set; empty when none is loaded
   float epoch;                // epoch of the loaded set, year
@@ -135,6 +160,9 @@ class magnet1 {
   // names WGS 84.
   double ellipsoidA2;
   double ellipsoidB2;
+  // The loaded catalogue row (its whole sets, of any degree, its error model); null when
+  // none is loaded. The catalogue's rows live as long as the program.
+  const CatalogueEntry* catalogueRow;
 
  protected:
   // Everything cleared and no set loaded: the point at 0, every coefficient 0, the

@@ -74,6 +74,10 @@ magnet2::magnet2(float evaluationDate, double pointLongitude, double pointLatitu
 }
 
 void magnet2::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t& degreeOut) const {
+  if (aboveDegree12()) {
+    magnet1::computeCoefficients(out, degreeOut);  // the row's own rule, whole set
+    return;
+  }
   const CoefficientCounts counts = coefficientCounts();
   MoveToDate(out, mainCoefficients, secondCoefficients, counts.years, counts.moved, counts.main,
              counts.sv);

@@ -17,35 +17,64 @@ constexpr auto kInterpolated = ModelKind::interpolated;
 // Values per set of degree N: N(N + 2).
 constexpr int Count(int degree) { return degree * (degree + 2); }
 
-// The World Magnetic Model sets carry the main field to degree 12 and the secular
-// variation to degree 8. The historical sets (degree 4 stored as degree 10) and the
-// IGRF/DGRF sets form one sequence in date order; each takes the next one as its
-// companion, the 1850 set the IGRF 1900 set, and the 1995 set the provisional IGRF 2000
-// set, which is loaded only as a companion.
-//
-// The later generations come first, so that the built-in catalogue is the table without
-// them. They serve 2015.0 to 2030.0, each the five years from its epoch, with the main
-// field and the secular variation to degree 12; WMM2015v2 is the revised WMM2015 of 2018.
-// They take positions on WGS 84, as they are defined (on the older ellipsoid of the
-// built-in rows their field would differ from the published test values by up to 0.7 nT).
+// The error models published with the World Magnetic Models (1-sigma). WMM2015v2, the
+// revision of WMM2015, is given WMM2015's.
+constexpr ErrorModel kWmm2015Errors{138, 89, 165, 133, 152, 0.22, 0.23, 5430};
+constexpr ErrorModel kWmm2020Errors{131, 94, 157, 128, 148, 0.21, 0.26, 5625};
+constexpr ErrorModel kWmm2025Errors{137, 89, 141, 133, 138, 0.20, 0.26, 5417};
+constexpr ErrorModel kWmmhr2025Errors{135, 85, 134, 130, 134, 0.19, 0.25, 5205};
+
+// A historical row: the set of its 50-year epoch, interpolated toward the next one; no
+// secular variation of its own.
+constexpr CatalogueEntry Historical(const wchar_t* label, float epoch, std::span<const double> set,
+                                    std::span<const double> next) {
+  return {kInterpolated, label, epoch, epoch, epoch, 50.0f, 10, 0, set, next, kBuiltinEllipsoid, nullptr, false};
+}
+
+// An IGRF-14 row of 5-year epoch EPOCH, interpolated toward the next epoch's set, on WGS 84.
+constexpr CatalogueEntry Igrf14(const wchar_t* label, float epoch, int degree, std::span<const double> set,
+                                std::span<const double> next) {
+  return {kInterpolated, label, epoch, epoch, epoch, 5.0f, degree, 0, set, next, kWgs84Ellipsoid};
+}
+
+// The catalogues are runs of this one table (see ModelCatalogue):
+// - WMMHR2025, the high-resolution model of 2025.0 to 2030.0 (main field to degree 133,
+//   secular variation to degree 15, as published);
+// - the later World Magnetic Model generations WMM2025, WMM2020, WMM2015v2, serving
+//   2015.0 to 2030.0, each the five years from its epoch, with the main field and the
+//   secular variation to degree 12 (WMM2015v2 is the revised WMM2015 of 2018);
+// - the built-in rows: the World Magnetic Model sets of 2000 to 2010 carry the main field
+//   to degree 12 and the secular variation to degree 8; the historical sets (degree 4
+//   stored as degree 10) and the IGRF/DGRF sets form one sequence in date order, each
+//   taking the next one as its companion, the 1850 set the IGRF 1900 set, and the 1995
+//   set the provisional IGRF 2000 set, which is loaded only as a companion;
+// - IGRF-14: the 2025 set moved with its secular variation to 2030, and the sets of 1900
+//   to 2020, each interpolated toward the next (the 1995 set, of degree 10, toward the
+//   2000 set of degree 13); then the historical rows once more, for the dates before 1900.
+// The later generations, WMMHR2025 and IGRF-14 take positions on WGS 84, as they are
+// defined (on the older ellipsoid of the built-in rows their field would differ from the
+// published test values by up to 0.7 nT).
 constexpr CatalogueEntry kCatalogue[] = {
+    {kExtrapolated, L"WMMHR2025", 2025.0f, 2025.0f, 2030.0f, 5.0f, 133, 15, kWmmhr2025Main, kWmmhr2025Secular,
+     kWgs84Ellipsoid, &kWmmhr2025Errors},
+
     {kExtrapolated, L"WMM2025", 2025.0f, 2025.0f, 2030.0f, 5.0f, 12, 12, kWmm2025Main, kWmm2025Secular,
-     kWgs84Ellipsoid},
+     kWgs84Ellipsoid, &kWmm2025Errors},
     {kExtrapolated, L"WMM2020", 2020.0f, 2020.0f, 2025.0f, 5.0f, 12, 12, kWmm2020Main, kWmm2020Secular,
-     kWgs84Ellipsoid},
+     kWgs84Ellipsoid, &kWmm2020Errors},
     {kExtrapolated, L"WMM2015v2", 2015.0f, 2015.0f, 2020.0f, 5.0f, 12, 12, kWmm2015v2Main, kWmm2015v2Secular,
-     kWgs84Ellipsoid},
+     kWgs84Ellipsoid, &kWmm2015Errors},
 
     {kExtrapolated, L"WMM2010", 2010.0f, 2010.0f, 2015.0f, 5.0f, 12, 8, kWmm2010Main, kWmm2010Secular},
     {kExtrapolated, L"WMM2005", 2005.0f, 2005.0f, 2010.0f, 5.0f, 12, 8, kWmm2005Main, kWmm2005Secular},
     {kExtrapolated, L"WMM2000", 2000.0f, 2000.0f, 2005.0f, 5.0f, 12, 8, kWmm2000Main, kWmm2000Secular},
 
-    {kInterpolated, L"BGS1600", 1600.0f, 1600.0f, 1600.0f, 50.0f, 10, 0, kHistorical1600, kHistorical1650},
-    {kInterpolated, L"BGS1650", 1650.0f, 1650.0f, 1650.0f, 50.0f, 10, 0, kHistorical1650, kHistorical1700},
-    {kInterpolated, L"BGS1700", 1700.0f, 1700.0f, 1700.0f, 50.0f, 10, 0, kHistorical1700, kHistorical1750},
-    {kInterpolated, L"BGS1750", 1750.0f, 1750.0f, 1750.0f, 50.0f, 10, 0, kHistorical1750, kHistorical1800},
-    {kInterpolated, L"BGS1800", 1800.0f, 1800.0f, 1800.0f, 50.0f, 10, 0, kHistorical1800, kHistorical1850},
-    {kInterpolated, L"BGS1850", 1850.0f, 1850.0f, 1850.0f, 50.0f, 10, 0, kHistorical1850, kIgrf1900},
+    Historical(L"BGS1600", 1600.0f, kHistorical1600, kHistorical1650),
+    Historical(L"BGS1650", 1650.0f, kHistorical1650, kHistorical1700),
+    Historical(L"BGS1700", 1700.0f, kHistorical1700, kHistorical1750),
+    Historical(L"BGS1750", 1750.0f, kHistorical1750, kHistorical1800),
+    Historical(L"BGS1800", 1800.0f, kHistorical1800, kHistorical1850),
+    Historical(L"BGS1850", 1850.0f, kHistorical1850, kIgrf1900),
 
     {kInterpolated, L"IGRF00", 1900.0f, 1900.0f, 1900.0f, 5.0f, 10, 0, kIgrf1900, kIgrf1905},
     {kInterpolated, L"IGRF05", 1905.0f, 1905.0f, 1905.0f, 5.0f, 10, 0, kIgrf1905, kIgrf1910},
@@ -67,32 +96,80 @@ constexpr CatalogueEntry kCatalogue[] = {
     {kInterpolated, L"DGRF85", 1985.0f, 1985.0f, 1985.0f, 5.0f, 10, 0, kIgrf1985, kIgrf1990},
     {kInterpolated, L"DGRF90", 1990.0f, 1990.0f, 1990.0f, 5.0f, 10, 0, kIgrf1990, kIgrf1995},
     {kInterpolated, L"DGRF95", 1995.0f, 1995.0f, 1995.0f, 5.0f, 10, 0, kIgrf1995, kIgrf2000},
+
+    {kExtrapolated, L"IGRF2025", 2025.0f, 2025.0f, 2030.0f, 5.0f, 13, 8, kIgrf14_2025, kIgrf14Secular,
+     kWgs84Ellipsoid},
+    Igrf14(L"IGRF1900", 1900.0f, 10, kIgrf14_1900, kIgrf14_1905),
+    Igrf14(L"IGRF1905", 1905.0f, 10, kIgrf14_1905, kIgrf14_1910),
+    Igrf14(L"IGRF1910", 1910.0f, 10, kIgrf14_1910, kIgrf14_1915),
+    Igrf14(L"IGRF1915", 1915.0f, 10, kIgrf14_1915, kIgrf14_1920),
+    Igrf14(L"IGRF1920", 1920.0f, 10, kIgrf14_1920, kIgrf14_1925),
+    Igrf14(L"IGRF1925", 1925.0f, 10, kIgrf14_1925, kIgrf14_1930),
+    Igrf14(L"IGRF1930", 1930.0f, 10, kIgrf14_1930, kIgrf14_1935),
+    Igrf14(L"IGRF1935", 1935.0f, 10, kIgrf14_1935, kIgrf14_1940),
+    Igrf14(L"IGRF1940", 1940.0f, 10, kIgrf14_1940, kIgrf14_1945),
+    Igrf14(L"DGRF1945", 1945.0f, 10, kIgrf14_1945, kIgrf14_1950),
+    Igrf14(L"DGRF1950", 1950.0f, 10, kIgrf14_1950, kIgrf14_1955),
+    Igrf14(L"DGRF1955", 1955.0f, 10, kIgrf14_1955, kIgrf14_1960),
+    Igrf14(L"DGRF1960", 1960.0f, 10, kIgrf14_1960, kIgrf14_1965),
+    Igrf14(L"DGRF1965", 1965.0f, 10, kIgrf14_1965, kIgrf14_1970),
+    Igrf14(L"DGRF1970", 1970.0f, 10, kIgrf14_1970, kIgrf14_1975),
+    Igrf14(L"DGRF1975", 1975.0f, 10, kIgrf14_1975, kIgrf14_1980),
+    Igrf14(L"DGRF1980", 1980.0f, 10, kIgrf14_1980, kIgrf14_1985),
+    Igrf14(L"DGRF1985", 1985.0f, 10, kIgrf14_1985, kIgrf14_1990),
+    Igrf14(L"DGRF1990", 1990.0f, 10, kIgrf14_1990, kIgrf14_1995),
+    Igrf14(L"DGRF1995", 1995.0f, 10, kIgrf14_1995, kIgrf14_2000),
+    Igrf14(L"DGRF2000", 2000.0f, 13, kIgrf14_2000, kIgrf14_2005),
+    Igrf14(L"DGRF2005", 2005.0f, 13, kIgrf14_2005, kIgrf14_2010),
+    Igrf14(L"DGRF2010", 2010.0f, 13, kIgrf14_2010, kIgrf14_2015),
+    Igrf14(L"DGRF2015", 2015.0f, 13, kIgrf14_2015, kIgrf14_2020),
+    Igrf14(L"DGRF2020", 2020.0f, 13, kIgrf14_2020, kIgrf14_2025),
+
+    Historical(L"BGS1600", 1600.0f, kHistorical1600, kHistorical1650),
+    Historical(L"BGS1650", 1650.0f, kHistorical1650, kHistorical1700),
+    Historical(L"BGS1700", 1700.0f, kHistorical1700, kHistorical1750),
+    Historical(L"BGS1750", 1750.0f, kHistorical1750, kHistorical1800),
+    Historical(L"BGS1800", 1800.0f, kHistorical1800, kHistorical1850),
+    Historical(L"BGS1850", 1850.0f, kHistorical1850, kIgrf1900),
 };
 
-// Every row fits a model's arrays (168 values, degree 12), and its sets hold exactly the
-// values of their degrees.
-constexpr bool FitsTheModel(const CatalogueEntry& e) {
-  const int second = e.kind == kExtrapolated ? e.svDegree : e.mainDegree;
-  return e.mainDegree <= 12 && second <= 12 && e.mainSet.size() == std::size_t(Count(e.mainDegree)) &&
-         e.secondSet.size() == std::size_t(Count(second));
+// Every row's sets hold exactly the values of their degrees: the main set of its degree;
+// the secular variation of its degree, or the next epoch's set of the degree of that
+// epoch (its own, or for the IGRF-14 1995 set that of 2000).
+constexpr bool SetsMatchDegrees(const CatalogueEntry& e) {
+  if (e.mainSet.size() != std::size_t(Count(e.mainDegree))) return false;
+  if (e.kind == kExtrapolated) return e.secondSet.size() == std::size_t(Count(e.svDegree));
+  return e.secondSet.size() == std::size_t(Count(e.mainDegree)) ||
+         (e.mainDegree == 10 && e.secondSet.size() == std::size_t(Count(13)));
 }
-constexpr bool AllFit() {
+constexpr bool AllMatch() {
   for (const auto& e : kCatalogue)
-    if (!FitsTheModel(e)) return false;
+    if (!SetsMatchDegrees(e)) return false;
   return true;
 }
-static_assert(AllFit(), "a catalogue row does not match its degrees");
+static_assert(AllMatch(), "a catalogue row does not match its degrees");
 
-// Rows of the current catalogue in front of the built-in ones.
-constexpr std::size_t kLaterRows = 3;
-static_assert(kCatalogue[kLaterRows].epoch == 2010.0f && kCatalogue[kLaterRows - 1].epoch == 2015.0f,
-              "the built-in rows begin with WMM2010, right after the later generations");
+// The runs of the table: [first, end) of each catalogue.
+struct Run {
+  std::size_t first, end;
+};
+constexpr Run kHrRun{0, 33};
+constexpr Run kCurrentRun{1, 33};
+constexpr Run kBuiltinRun{4, 33};
+constexpr Run kIgrfRun{33, std::size(kCatalogue)};
+static_assert(kCatalogue[kBuiltinRun.first].epoch == 2010.0f && kCatalogue[kBuiltinRun.end - 1].epoch == 1995.0f &&
+                  kCatalogue[kCurrentRun.first].epoch == 2025.0f && kCatalogue[kHrRun.first].mainDegree == 133 &&
+                  kCatalogue[kIgrfRun.first].mainDegree == 13 && kCatalogue[kIgrfRun.end - 1].epoch == 1850.0f,
+              "the runs of the catalogues");
 
 }  // namespace
 
 std::span<const CatalogueEntry> ModelCatalogue(Catalogue catalogue) {
-  const std::span<const CatalogueEntry> all = kCatalogue;
-  return catalogue == Catalogue::current ? all : all.subspan(kLaterRows);
+  const Run run = catalogue == Catalogue::hr        ? kHrRun
+                  : catalogue == Catalogue::current ? kCurrentRun
+                  : catalogue == Catalogue::igrf    ? kIgrfRun
+                                                    : kBuiltinRun;
+  return std::span<const CatalogueEntry>(kCatalogue).subspan(run.first, run.end - run.first);
 }
 
 const CatalogueEntry* SelectModel(ModelKind kind, float date, Catalogue catalogue) {

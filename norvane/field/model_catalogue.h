@@ -6,10 +6,15 @@
 
 namespace norvane {
 
-// Which rows of the catalogue a caller uses: the built-in models (1600 to 2015), or the
-// current ones (the built-in rows and the later World Magnetic Model generations, 1600
-// to 2030).
-enum class Catalogue { builtin, current };
+// Which rows of the catalogue a caller uses:
+// - builtin: the built-in models, 1600 to 2015;
+// - current: the built-in rows and the later World Magnetic Model generations (WMM2015v2,
+//   WMM2020, WMM2025), 1600 to 2030;
+// - igrf: IGRF-14, 1900 to 2030 (its 5-yearly sets interpolated, the 2025 set moved with
+//   its secular variation), and the built-in historical rows before 1900;
+// - hr: the high-resolution World Magnetic Model WMMHR2025 (degree 133) for 2025 to 2030,
+//   and the current rows before 2025.
+enum class Catalogue { builtin, current, igrf, hr };
 
 // The two kinds of field model. An interpolated model (magnet1) carries a set of one
 // epoch and moves linearly toward the next epoch's set; an extrapolated model
@@ -33,6 +38,17 @@ inline constexpr GeodeticEllipsoid kWgs84Ellipsoid{6378.137 * 6378.137,
                                                 (6378.137 * (1 - 1 / 298.257223563)) *
                                                     (6378.137 * (1 - 1 / 298.257223563))};
 
+// The error model published with a World Magnetic Model: the 1-sigma uncertainty of each
+// element over the Earth and the model's five years, nT for the intensities and degrees
+// for the angles. The declination's grows where the horizontal field H (nT) is weak:
+// sqrt(declinationOffset^2 + (declinationScale / H)^2) degrees.
+struct ErrorModel {
+  double x, y, z, horizontal, total;  // nT
+  double inclination;                 // degrees
+  double declinationOffset;           // degrees
+  double declinationScale;            // nT degrees
+};
+
 // One loadable model. A later model generation is one more row.
 struct CatalogueEntry {
   ModelKind kind;
@@ -48,12 +64,21 @@ struct CatalogueEntry {
   std::span<const double> secondSet;  // the next epoch's set (nT, degree mainDegree) or the
                                       // secular variation (nT/year, degree svDegree)
   GeodeticEllipsoid ellipsoid = kBuiltinEllipsoid;  // of the geodetic positions
+  const ErrorModel* errorModel = nullptr;  // the model's published uncertainty, if any
+  // Whether the row has a secular variation (its own, or the change between its epoch
+  // and the next, for IGRF): the historical rows, fitted 50 years apart, have none.
+  bool secularVariation = true;
 };
 
 // The rows of CATALOGUE, extrapolated models newest first, then the interpolated ones in
-// date order. The current catalogue is the built-in one with the later World Magnetic
+// date order (the igrf catalogue has its historical rows last). The current catalogue is the built-in one with the later World Magnetic
 // Model generations WMM2025, WMM2020 and WMM2015v2 in front; those carry their secular
-// variation to degree 12, as published.
+// variation to degree 12, as published. The hr catalogue is the current one with
+// WMMHR2025 in front (main field to degree 133, secular variation to degree 15). The igrf
+// catalogue is IGRF2025 (degree 13, secular variation to degree 8), the 5-yearly sets
+// IGRF1900 ... IGRF1940, DGRF1945 ... DGRF2020 (degree 10 to 1995, 13 from 2000, each
+// interpolated toward the next) and the built-in historical rows BGS1600 ... BGS1850.
+// The rows of WMM2015v2 and later and of IGRF-14 take positions on WGS 84.
 std::span<const CatalogueEntry> ModelCatalogue(Catalogue catalogue = Catalogue::builtin);
 
 // The row a model of KIND loads for DATE from CATALOGUE (single precision, as the models

@@ -13,15 +13,38 @@
 
 namespace norvane {
 
-// The catalogues a caller chooses from, Catalogue::builtin and Catalogue::current, are
-// declared with the catalogue itself (model_catalogue.h).
+// The catalogues a caller chooses from (builtin, current, igrf, hr) are declared with
+// the catalogue itself (model_catalogue.h).
 
-// "builtin" or "current" to its catalogue; anything else gives nothing.
+// The catalogue a new user gets: the current models, so that the dialog and norvane-cli
+// start on today's date with today's field. For every date before 2015 they give exactly
+// the built-in models' values.
+inline constexpr Catalogue kDefaultCatalogue = Catalogue::current;
+
+// "builtin", "current", "igrf" or "hr" to its catalogue; anything else gives nothing.
 std::optional<Catalogue> ParseCatalogue(std::string_view name);
 
+// The name ParseCatalogue takes for CATALOGUE.
+const char* CatalogueName(Catalogue catalogue);
+
+// What CATALOGUE is, for people (the items of the dialog's Options, Models): "Built-in
+// Models 1600-2015", "World Magnetic Model to 2030", "IGRF-14 1900-2030", "WMM High
+// Resolution 2025-2030".
+const char* CatalogueTitle(Catalogue catalogue);
+
+// The catalogues by their stored number (the dialog's "Models" setting): 0 builtin,
+// 1 current, 2 igrf, 3 hr; nothing for another number.
+std::optional<Catalogue> CatalogueOfNumber(long long number);
+int CatalogueNumber(Catalogue catalogue);
+
 // Dates from this one on are served by the extrapolating model (magnet2), earlier ones
-// by the interpolating model (magnet1).
+// by the interpolating model (magnet1): 2000 for the built-in catalogue and those that
+// keep its rows before 2015.
 inline constexpr float kFirstExtrapolatedDate = 2000.0f;
+
+// The same for CATALOGUE: kFirstExtrapolatedDate, or 2025 for igrf (whose sets up to
+// 2020 are interpolated toward the next).
+float FirstExtrapolatedDate(Catalogue catalogue);
 
 // The span of dates the models serve, decimal years in single precision: a date D is
 // served when first <= D < end. lastInput is the latest date the date inputs hold
@@ -33,7 +56,7 @@ struct ModelDateRange {
 };
 
 // The dates the models of CATALOGUE serve: built-in 1600 <= D < 2015, latest input
-// 2014.99; current 1600 <= D < 2030, latest input 2029.99.
+// 2014.99; current, igrf and hr 1600 <= D < 2030, latest input 2029.99.
 ModelDateRange ModelDates(Catalogue catalogue = Catalogue::builtin);
 
 // DATE brought into the models' span as the date inputs bring it: a date at or after
@@ -41,16 +64,19 @@ ModelDateRange ModelDates(Catalogue catalogue = Catalogue::builtin);
 // returned as it is. A NaN is returned as it is.
 float BoundModelDate(float date, Catalogue catalogue = Catalogue::builtin);
 
-// A new model for DATE from CATALOGUE: magnet1 when DATE < 2000, magnet2 otherwise. The model loads
-// the set for the date and evaluates at LONGITUDE, LATITUDE (radians, geodetic) and
-// ELEVATION (km); a range message goes into *MESSAGE (may be null), as the models'
-// constructors do.
+// A new model for DATE from CATALOGUE: magnet1 before FirstExtrapolatedDate(CATALOGUE),
+// magnet2 from it on. The model loads the set for the date and evaluates at LONGITUDE,
+// LATITUDE (radians, geodetic) and ELEVATION (km); a range message goes into *MESSAGE
+// (may be null), as the models' constructors do.
 std::unique_ptr<magnet1> MakeModelForDate(float date, double longitude, double latitude,
                                           double elevation, std::wstring* message,
                                           Catalogue catalogue = Catalogue::builtin);
 
 // The model of the dialog's start-up: always magnet2, whatever the date, with the three
 // position values passed through single precision (as the start-up hands them over).
+// With the igrf catalogue, whose extrapolated set serves only 2025 to 2030, a date
+// before 2025 gets the model for the date (MakeModelForDate) instead, so that the
+// start-up shows a field.
 std::unique_ptr<magnet1> MakeStartupModel(float date, double longitude, double latitude,
                                           double elevation, std::wstring* message,
                                           Catalogue catalogue = Catalogue::builtin);

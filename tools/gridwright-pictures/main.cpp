@@ -1,8 +1,9 @@
 // Draws the pictures that the gridwright windows carry as resources: the button and
 // menu glyphs in the 16-colour palette, the About box's description in Persian (headed
 // by the program's icon in that palette) and its landscape picture. The application
-// icon itself is the SVG drawing in gridwright/forms/icons (tools/render_icons.sh). Everything is computed, so running the tool again
-// on the same fonts gives the same files.
+// icon itself is the SVG drawing in gridwright/forms/icons (tools/render_icons.sh).
+// Everything is computed, so running the tool again on the same fonts (the system's
+// Noto Sans and Noto Naskh Arabic, Debian's fonts-noto-core) gives the same files.
 //
 //   cmake -S tools/gridwright-pictures -B build-pictures
 //   cmake --build build-pictures
@@ -31,6 +32,8 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include "AboutText.h"
 
 namespace {
 
@@ -498,26 +501,16 @@ QImage AboutDescription(const QImage& icon) {
 
   // Heading: the icon at the left, the name in Persian at the right, in Latin below it.
   p.drawImage(QRect(22, 20, 48, 48), icon.scaled(48, 48, Qt::KeepAspectRatio, Qt::FastTransformation));
-  DrawRtlLine(p, QRectF(80, 14, 340, 40), QString::fromUtf8("گریدرایت"), title, navy);
+  DrawRtlLine(p, QRectF(80, 14, 340, 40), QString::fromUtf8(gridwright::kAboutTitle), title, navy);
   p.setFont(latinTitle);
   p.setPen(navy);
-  p.drawText(QRectF(80, 50, 340, 20), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Gridwright"));
-  DrawRtlLine(p, QRectF(24, 74, 396, 26),
-              QString::fromUtf8("ماشین‌حساب تبدیل مختصات، سمت و جهت قبله"), bodyBold, accent);
+  p.drawText(QRectF(80, 50, 340, 20), Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(gridwright::kAboutLatinTitle));
+  DrawRtlLine(p, QRectF(24, 74, 396, 26), QString::fromUtf8(gridwright::kAboutSubtitle), bodyBold, accent);
   p.setPen(QPen(QColor(0x8C, 0x6D, 0x2F), 1));
   p.drawLine(QPointF(24, 104), QPointF(420, 104));
 
-  const char* const lines[] = {
-      "تبدیل عرض و طول جغرافیایی به مختصات تصویر و بالعکس:",
-      "•  تصویر مرکاتور معکوس جهانی (UTM) با زون‌های ایران",
-      "•  تصویر مخروطی هم‌شکل لامبرت با مبدأ و دو مدار استاندارد",
-      "•  تصویر مرکاتور معکوس (TM) با نصف‌النهار مرکزی و ضریب مقیاس دلخواه",
-      "•  سمت میان دو نقطه روی بیضوی، نسبت به شمال واقعی و مغناطیسی",
-      "•  جهت قبله و انحراف مغناطیسی از جدول تغییرات مغناطیسی",
-      "ده بیضوی مرجع و یک بیضوی دلخواه با نیم‌قطر بزرگ و پخی آن",
-  };
   double y = 110;
-  for (const char* line : lines) {
+  for (const char* line : gridwright::kAboutLines) {
     DrawRtlLine(p, QRectF(24, y, 396, 24), QString::fromUtf8(line), body, ink);
     y += 24;
   }
@@ -706,15 +699,17 @@ bool Save(const QImage& image, const QString& dir, const char* name) {
   return true;
 }
 
-bool LoadFonts(const QString& dir) {
-  const QStringList files = QDir(dir).entryList({QStringLiteral("*.ttf")});
-  for (const QString& file : files) {
-    if (QFontDatabase::addApplicationFont(QDir(dir).filePath(file)) < 0) {
-      std::fprintf(stderr, "cannot load font %s\n", qPrintable(file));
-      return false;
+// The families the pictures are drawn in, from the system's fonts (Debian's
+// fonts-noto-core), so that the same fonts give the same files.
+bool HaveFonts() {
+  bool ok = true;
+  for (const char* family : {"Noto Sans", "Noto Naskh Arabic"}) {
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+      std::fprintf(stderr, "the font family %s is missing (Debian package fonts-noto-core)\n", family);
+      ok = false;
     }
   }
-  return !files.isEmpty();
+  return ok;
 }
 
 }  // namespace
@@ -726,10 +721,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QDir root(QString::fromLocal8Bit(argv[1]));
-  if (!LoadFonts(root.filePath(QStringLiteral("gridwright/forms/fonts"))) ||
-      !LoadFonts(root.filePath(QStringLiteral("tools/gridwright-pictures/fonts")))) {
-    return 1;
-  }
+  if (!HaveFonts()) return 1;
   const QString out = root.filePath(QStringLiteral("gridwright/forms/images"));
   QDir().mkpath(out);
 

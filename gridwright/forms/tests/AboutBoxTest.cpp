@@ -25,24 +25,28 @@ class AboutBoxTest : public QObject {
 
   void layout() {
     QCOMPARE(box_->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(box_->size(), QSize(495, 453));
+    const TAboutBox* box = box_.get();
+    QCOMPARE(box_->size(), test::InUnits(box, QSize(495, 453)));
     QCOMPARE(box_->minimumSize(), box_->maximumSize());
     QVERIFY(!box_->isModal());
-    QCOMPARE(box_->Panel1->geometry(), QRect(6, 0, 483, 417));
-    QCOMPARE(box_->Image2->geometry(), QRect(24, 8, 441, 297));
-    QCOMPARE(box_->Image2->pixmap().size(), QSize(443, 294));  // shown at its natural size
+    QCOMPARE(box_->Panel1->geometry(), test::InUnits(box, QRect(6, 0, 483, 417)));
+    QCOMPARE(box_->Image2->geometry(), test::InUnits(box, QRect(24, 8, 441, 297)));
+    QCOMPARE(Picture(QStringLiteral("about-description")).size(), QSize(443, 294));
+    // Shown at its natural size in the window's units.
+    QCOMPARE(box_->Image2->pixmap().size(), test::InUnits(box, QSize(443, 294)));
     QVERIFY(!box_->Image2->hasScaledContents());
-    QCOMPARE(box_->Image1->geometry(), QRect(333, 304, 145, 110));
+    QCOMPARE(box_->Image1->geometry(), test::InUnits(box, QRect(333, 304, 145, 110)));
     QCOMPARE(Picture(QStringLiteral("about-photograph")).size(), QSize(640, 480));
     const QSize shown = box_->Image1->pixmap().size();
-    QVERIFY(shown.width() <= 145 && shown.height() <= 110);
-    QVERIFY(shown.width() == 145 || shown.height() == 110);
+    const QSize place = box_->Image1->size();
+    QVERIFY(shown.width() <= place.width() && shown.height() <= place.height());
+    QVERIFY(shown.width() == place.width() || shown.height() == place.height());
     QCOMPARE(box_->Label1->text(), QStringLiteral("Product Name : Gridwright  ( Utm .. Azimuth  )"));
-    QCOMPARE(box_->Label1->pos(), QPoint(104, 366));
+    QCOMPARE(box_->Label1->pos(), test::InUnits(box, QPoint(104, 366)));
     // The product name stays clear of the photograph once that is shown.
     QVERIFY(box_->Label1->geometry().right() < box_->Image1->geometry().left());
     QCOMPARE(box_->Version->text(), QStringLiteral("Version :  1, 2"));
-    QCOMPARE(box_->OKButton->geometry(), QRect(231, 420, 75, 25));
+    QCOMPARE(box_->OKButton->geometry(), test::InUnits(box, QRect(231, 420, 75, 25)));
     QCOMPARE(box_->OKButton->text(), QStringLiteral("OK"));
     QVERIFY(box_->OKButton->isDefault());
   }

@@ -126,7 +126,7 @@ class AzimuthFormTest : public QObject {
 
   void windowFrame() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Azimuth"));
-    QCOMPARE(form_->size(), QSize(483, TForm6::kShortClientHeight));
+    QCOMPARE(form_->size(), test::InUnits(form_.get(), QSize(483, TForm6::kShortClientHeight)));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QCOMPARE(form_->pos(), QPoint(269, 64));
     // Outer heights 347 (short) and 612 (tall) on a 29-pixel frame.
@@ -241,8 +241,11 @@ class AzimuthFormTest : public QObject {
     auto* control = form_->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->pos(), geometry.topLeft());
-    if (geometry.width() > 0) QCOMPARE(control->size(), geometry.size());
+    // Placed in the window's units (design pixels scaled for its font).
+    if (geometry.width() > 0)
+      QCOMPARE(control->geometry(), test::InUnits(control, geometry));
+    else
+      QCOMPARE(control->pos(), test::InUnits(control, geometry.topLeft()));
     QString actual;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) actual = edit->text();
     if (auto* label = qobject_cast<QLabel*>(control)) actual = label->text();
@@ -254,12 +257,14 @@ class AzimuthFormTest : public QObject {
 
   void controlStates() {
     TForm6* f = form_.get();
+    // Results and the table are displays: read-only, their text can be selected and copied.
     for (QLineEdit* e : {f->d13, f->d14, f->d15, f->Edit4, f->Edit10, f->Edit11, f->Edit7, f->Edit8, f->Edit9})
-      QVERIFY(!e->isEnabled());
+      QVERIFY(e->isEnabled() && e->isReadOnly());
     for (QLineEdit* e : {f->pmax, f->pmin, f->pmalma, f->pmalmi, f->pmilma, f->pmilmi, f->pmalmad,
                          f->pmalmid, f->pmilmad, f->pmilmid, f->pmalmai, f->pmalmii, f->pmilmai, f->pmilmii})
-      QVERIFY(!e->isEnabled());
-    for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Ed1, f->Ed2, f->Ed3}) QVERIFY(e->isEnabled());
+      QVERIFY(e->isEnabled() && e->isReadOnly());
+    for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Ed1, f->Ed2, f->Ed3})
+      QVERIFY(e->isEnabled() && !e->isReadOnly());
     for (QWidget* w : {static_cast<QWidget*>(f->BitBtn3), static_cast<QWidget*>(f->Label22),
                        static_cast<QWidget*>(f->Edit7), static_cast<QWidget*>(f->Edit8),
                        static_cast<QWidget*>(f->Edit9), static_cast<QWidget*>(f->Label33),
@@ -287,13 +292,14 @@ class AzimuthFormTest : public QObject {
     QVERIFY(test::ShowActive(f));
     f->ComboBox1->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited;
-    for (int k = 0; k < 18; ++k) {
+    for (int k = 0; k < 24; ++k) {
       visited << QApplication::focusWidget();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QList<QWidget*> expected = {f->ComboBox1, f->d1,  f->d2,      f->d3,    f->d4,  f->d5,
-                                      f->d6,        f->d7,  f->d8,      f->d9,    f->d10, f->d11,
-                                      f->d12,       f->BitBtn1, f->BitBtn5, f->Edit1, f->Edit2, f->Edit3};
+    const QList<QWidget*> expected = {f->ComboBox1, f->d1,    f->d2,    f->d3,      f->d4,    f->d5,
+                                      f->d6,        f->d7,    f->d8,    f->d9,      f->d10,   f->d11,
+                                      f->d12,       f->BitBtn1, f->d13, f->d14,     f->d15,   f->BitBtn5,
+                                      f->Edit1,     f->Edit2, f->Edit3, f->Edit4,   f->Edit10, f->Edit11};
     QCOMPARE(visited, expected);
   }
 
@@ -402,18 +408,18 @@ class AzimuthFormTest : public QObject {
       QVERIFY(w->isVisible());
     QCOMPARE(Texts({f->Edit7, f->Edit8, f->Edit9}), QStringList({"32", "56", "7.82710731711177"}));
     f->BitBtn3->click();
-    QCOMPARE(f->size(), QSize(483, 583));
+    QCOMPARE(f->size(), test::InUnits(f, QSize(483, 583)));
     QVERIFY(f->B1->isVisible());
     QVERIFY(f->B1->geometry().intersects(f->GroupBox1->geometry()));
     // B1 lies over the lower group box, not under it.
     QCOMPARE(f->childAt(f->B1->geometry().center()), static_cast<QWidget*>(f->B1));
     f->BitBtn4->click();
-    QCOMPARE(f->size(), QSize(483, 318));
+    QCOMPARE(f->size(), test::InUnits(f, QSize(483, 318)));
     // Nothing hides the reverse row again; the size and texts stay across closing.
     f->BitBtn3->click();
     QVERIFY(f->close());
     ShowModeless(f);
-    QCOMPARE(f->size(), QSize(483, 583));
+    QCOMPARE(f->size(), test::InUnits(f, QSize(483, 583)));
     QVERIFY(f->Edit7->isVisible());
   }
 
@@ -497,7 +503,7 @@ class AzimuthFormTest : public QObject {
     ShowModeless(f);
     QCOMPARE(Results(), after);
     QCOMPARE(f->d1->text(), QStringLiteral("36"));
-    QCOMPARE(f->size(), QSize(483, 318));
+    QCOMPARE(f->size(), test::InUnits(f, QSize(483, 318)));
   }
 };
 

@@ -3,6 +3,8 @@
 // stay once shown.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +59,7 @@ class LambertFormTest : public QObject {
 
   void windowFrame() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Lambert  Projection"));
-    QCOMPARE(form_->size(), QSize(461, 302));
+    QCOMPARE(form_->size(), test::InUnits(form_.get(), QSize(461, 302)));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QCOMPARE(form_->pos(), QPoint(269, 64));
     QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -125,8 +127,11 @@ class LambertFormTest : public QObject {
     auto* control = form_->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->pos(), geometry.topLeft());
-    if (geometry.width() > 0) QCOMPARE(control->size(), geometry.size());
+    // Placed in the window's units (design pixels scaled for its font).
+    if (geometry.width() > 0)
+      QCOMPARE(control->geometry(), test::InUnits(control, geometry));
+    else
+      QCOMPARE(control->pos(), test::InUnits(control, geometry.topLeft()));
     QString actual;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) actual = edit->text();
     if (auto* label = qobject_cast<QLabel*>(control)) actual = label->text();
@@ -139,7 +144,9 @@ class LambertFormTest : public QObject {
   void controlStates() {
     TForm3* f = form_.get();
     QVERIFY(f->Label1->font().bold() && f->Label6->font().bold() && f->Label18->font().bold());
-    QCOMPARE(QFontInfo(f->XL1->font()).family(), QStringLiteral("Noto Sans Mono"));
+    // The desktop's fixed-pitch family.
+    QCOMPARE(QFontInfo(f->XL1->font()).family(),
+             QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
     QVERIFY(f->XL1->font().fixedPitch());
     QVERIFY(f->XL1->font().bold() && f->YL1->font().bold());
     QVERIFY(f->BitBtn1->isDefault());

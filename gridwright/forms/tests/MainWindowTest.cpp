@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include "AboutBox.h"
 #include "Appearance.h"
@@ -69,17 +70,17 @@ class MainWindowTest : public QObject {
   void mainWindowFrame() {
     TForm1* form = app_->Form1();
     QCOMPARE(form->windowTitle(), QStringLiteral("Gridwright "));
-    QCOMPARE(form->centralWidget()->size(), QSize(171, 269));
+    QCOMPARE(form->centralWidget()->size(), test::InUnits(form, QSize(171, 269)));
     QCOMPARE(form->minimumSize(), form->maximumSize());
-    QCOMPARE(form->height(), 269 + form->MainMenu1->sizeHint().height());
+    QCOMPARE(form->height(), test::InUnits(form, QSize(171, 269)).height() + form->MainMenu1->sizeHint().height());
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->pos(), QPoint(89, 64));
     QVERIFY(!form->windowIcon().isNull());
-    QCOMPARE(form->Bevel1->geometry(), QRect(8, 0, 161, 2));
-    QCOMPARE(form->GB0->geometry(), QRect(6, 8, 161, 249));
+    QCOMPARE(form->Bevel1->geometry(), test::InUnits(form, QRect(8, 0, 161, 2)));
+    QCOMPARE(form->GB0->geometry(), test::InUnits(form, QRect(6, 8, 161, 249)));
     QVERIFY(form->GB0->isFlat());
     QVERIFY(form->GB0->title().isEmpty());
   }
@@ -106,8 +107,8 @@ class MainWindowTest : public QObject {
     QFETCH(QString, toolTip);
     auto* button = app_->Form1()->GB0->findChild<QPushButton*>(name);
     QVERIFY(button);
-    QCOMPARE(button->geometry(), geometry);
-    QCOMPARE(button->geometry().right() + 1, 153);
+    QCOMPARE(button->geometry(), test::InUnits(button, geometry));
+    QCOMPARE(button->geometry().right() + 1, test::InUnits(button, QPoint(153, 0)).x());
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->toolTip(), toolTip);
     QVERIFY(button->font().bold());
@@ -263,6 +264,7 @@ class MainWindowTest : public QObject {
   void screenshotModeSavesEveryWindow() {
     QTemporaryDir dir;
     test::TErrorCapture errors;  // the screenshot mode shows its error box without blocking
+    const QFont font = QApplication::font();
     const QStringList paths = SaveScreenshots(*app_, dir.path());
     QStringList names;
     for (const QString& path : paths) names << QFileInfo(path).completeBaseName();
@@ -271,14 +273,34 @@ class MainWindowTest : public QObject {
                                  "gridwright-utm-other-ellipsoid", "gridwright-error-box",
                                  "gridwright-tm", "gridwright-tm-other-ellipsoid", "gridwright-lambert",
                                  "gridwright-lambert-other-ellipsoid", "gridwright-azimuth",
-                                 "gridwright-azimuth-tall"}));
+                                 "gridwright-azimuth-tall",
+                                 "gridwright-main-10pt", "gridwright-about-10pt", "gridwright-utm-10pt",
+                                 "gridwright-tm-10pt", "gridwright-lambert-10pt", "gridwright-azimuth-tall-10pt",
+                                 "gridwright-main-12pt", "gridwright-about-12pt", "gridwright-utm-12pt",
+                                 "gridwright-tm-12pt", "gridwright-lambert-12pt", "gridwright-azimuth-tall-12pt",
+                                 "gridwright-main-dark", "gridwright-about-dark", "gridwright-utm-dark",
+                                 "gridwright-tm-dark", "gridwright-lambert-dark", "gridwright-azimuth-tall-dark"}));
     QCOMPARE(QImage(paths[0]).size(), app_->Form1()->size());
-    QCOMPARE(QImage(paths[2]).size(), QSize(495, 453));
-    QCOMPARE(QImage(paths[4]).size(), QSize(443, 212));
-    QCOMPARE(QImage(paths[7]).size(), QSize(491, 303));
-    QCOMPARE(QImage(paths[9]).size(), QSize(461, 302));
-    QCOMPARE(QImage(paths[11]).size(), QSize(483, 318));
-    QCOMPARE(QImage(paths[12]).size(), QSize(483, 583));
+    // The windows' sizes in the units of the desktop's font.
+    const TFormUnits units(font);
+    QCOMPARE(QImage(paths[2]).size(), units.Size(495, 453));
+    QCOMPARE(QImage(paths[4]).size(), units.Size(443, 212));
+    QCOMPARE(QImage(paths[7]).size(), units.Size(491, 303));
+    QCOMPARE(QImage(paths[9]).size(), units.Size(461, 302));
+    QCOMPARE(QImage(paths[11]).size(), units.Size(483, 318));
+    QCOMPARE(QImage(paths[12]).size(), units.Size(483, 583));
+    // The other looks: a larger font makes larger windows of the same proportions, and
+    // the dark palette dark windows.
+    for (const auto& [index, points] : {std::pair{15, 10}, std::pair{21, 12}}) {  // the UTM window
+      QFont desktop = QApplication::font();
+      desktop.setPointSize(points);
+      QCOMPARE(QImage(paths[index]).size(), TFormUnits(WindowFont(desktop)).Size(443, 212));
+    }
+    QVERIFY(QImage(paths[21]).width() > QImage(paths[15]).width());
+    QCOMPARE(QImage(paths[27]).size(), QImage(paths[4]).size());
+    QVERIFY(QImage(paths[27]).pixelColor(3, 3).lightness() < 0x60);
+    QVERIFY(QImage(paths[4]).pixelColor(3, 3).lightness() > 0xC0);
+    QCOMPARE(QApplication::font(), font);  // the desktop's look again afterwards
     QVERIFY(errors.Messages().isEmpty());
   }
 

@@ -28,6 +28,16 @@ QStringList Texts(std::initializer_list<const QLineEdit*> edits) {
   return texts;
 }
 
+QRect InUnits(const QWidget* widget, const QRect& design) { return UnitsOf(widget).Rect(design); }
+
+QPoint InUnits(const QWidget* widget, const QPoint& design) {
+  return UnitsOf(widget).Point(design.x(), design.y());
+}
+
+QSize InUnits(const QWidget* widget, const QSize& design) {
+  return UnitsOf(widget).Size(design.width(), design.height());
+}
+
 double Number(const QLineEdit* edit) {
   bool ok = false;
   const double value = edit->text().toDouble(&ok);

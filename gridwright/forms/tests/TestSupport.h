@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ErrorBox.h"
+#include "FormUnits.h"
 
 namespace gridwright::test {
 
@@ -38,5 +39,11 @@ QStringList Texts(std::initializer_list<const QLineEdit*> edits);
 
 // Seconds text as a number, for the seconds that an inverse conversion writes.
 double Number(const QLineEdit* edit);
+
+// Design pixels (FormUnits.h) in the pixels of WIDGET's window: the places and sizes
+// the window's layout gives its controls.
+QRect InUnits(const QWidget* widget, const QRect& design);
+QPoint InUnits(const QWidget* widget, const QPoint& design);
+QSize InUnits(const QWidget* widget, const QSize& design);
 
 }  // namespace gridwright::test

@@ -49,7 +49,7 @@ class TmFormTest : public QObject {
 
   void windowFrame() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Transverse Mercator  Projection  ( TM )"));
-    QCOMPARE(form_->size(), QSize(491, 303));
+    QCOMPARE(form_->size(), test::InUnits(form_.get(), QSize(491, 303)));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -64,7 +64,7 @@ class TmFormTest : public QObject {
              QStringList({"0.9996000000000", "00", "00", "00", "51", "00", "00", "6378137", "298.26"}));
     QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("WGS 84"));
     QCOMPARE(f->ComboBox1->count(), 11);
-    for (QLineEdit* e : {f->Edit1, f->Edit7, f->Edit8, f->Edit9}) QVERIFY(!e->isEnabled());
+    for (QLineEdit* e : {f->Edit1, f->Edit7, f->Edit8, f->Edit9}) QVERIFY(e->isEnabled() && e->isReadOnly());
     for (QWidget* w : {static_cast<QWidget*>(f->Label33), static_cast<QWidget*>(f->Label34),
                        static_cast<QWidget*>(f->Edit5), static_cast<QWidget*>(f->Edit6)})
       QVERIFY(w->isHidden());
@@ -89,15 +89,18 @@ class TmFormTest : public QObject {
     ChooseEllipsoid(QStringLiteral("Other Ellipsoid"));  // so the Other fields take part
     f->Ed1->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 22; ++i) {
       visited << QApplication::focusWidget();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+    // The displays (Lat0 and K) take the focus too, so that their text can be copied.
     const QList<QWidget*> expected = {
         f->Ed1,    f->Ed2,    f->Ed3,    f->Ed4,     f->Ed5,     f->Ed6,     f->ComboBox1,
-        f->Edit5,  f->Edit6,  f->Edit13, f->Edit10,  f->Edit11,  f->Edit12,  f->BitBtn4,
-        f->BitBtn8, f->Ed7,   f->Ed8,    f->BitBtn5};
+        f->Edit5,  f->Edit6,  f->Edit13, f->Edit7,   f->Edit8,   f->Edit9,   f->Edit10,
+        f->Edit11, f->Edit12, f->BitBtn4, f->BitBtn8, f->Ed7,    f->Ed8,     f->BitBtn5,
+        f->Edit1};
     QCOMPARE(visited, expected);
+    QCOMPARE(QApplication::focusWidget(), f->Ed1);
     QVERIFY(errors_->Messages().isEmpty());
   }
 

@@ -51,7 +51,7 @@ class UtmFormTest : public QObject {
 
   void windowFrame() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Universal Transverse Mercator  Projection  ( Utm )"));
-    QCOMPARE(form_->size(), QSize(443, 212));
+    QCOMPARE(form_->size(), test::InUnits(form_.get(), QSize(443, 212)));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -67,8 +67,8 @@ class UtmFormTest : public QObject {
     QCOMPARE(f->ComboBox1->itemText(7), QStringLiteral("Airy     1849"));
     QCOMPARE(f->ComboBox1->itemText(10), QStringLiteral("Other Ellipsoid"));
     QCOMPARE(Texts({f->Edit5, f->Edit6}), QStringList({"6378137", "298.26"}));
-    QVERIFY(!f->Edit1->isEnabled());
-    QVERIFY(!f->Edit3->isEnabled());
+    QVERIFY(f->Edit1->isReadOnly());
+    QVERIFY(f->Edit3->isReadOnly());
     for (QWidget* w : {static_cast<QWidget*>(f->Label33), static_cast<QWidget*>(f->Label34),
                        static_cast<QWidget*>(f->Edit5), static_cast<QWidget*>(f->Edit6)})
       QVERIFY(w->isHidden());
@@ -94,14 +94,16 @@ class UtmFormTest : public QObject {
     QVERIFY(test::ShowActive(f));
     f->Ed1->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 16; ++i) {
       visited << QApplication::focusWidget();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The disabled displays and the hidden Other fields take no focus.
+    // The displays K and zone take the focus (their text can be copied); the hidden
+    // Other fields take none.
     const QList<QWidget*> expected = {f->Ed1,   f->Ed2,    f->Ed3,     f->Ed4, f->Ed5,
                                       f->Ed6,   f->ComboBox1, f->Edit2, f->BitBtn4, f->BitBtn8,
-                                      f->Ed7,   f->Ed8,    f->Edit4,   f->BitBtn5};
+                                      f->Ed7,   f->Ed8,    f->Edit4,   f->BitBtn5, f->Edit1,
+                                      f->Edit3};
     QCOMPARE(visited, expected);
     QCOMPARE(QApplication::focusWidget(), f->Ed1);
     QVERIFY(errors_->Messages().isEmpty());

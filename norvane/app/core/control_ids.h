@@ -33,6 +33,11 @@ enum ControlId : int {
   kDatumList = 1032,
   kGlobeView = 1034,
   kZoomTrackbar = 1035,
+  // Beneath the declination: its annual change and its uncertainty, and beside them the
+  // warning of the compass zones (empty outside them).
+  kDeclinationChangeText = 1040,
+  kDeclinationUncertaintyText = 1041,
+  kCompassZoneWarning = 1042,
 };
 
 // The ten edits, each paired with the spinner attached to it.
@@ -49,10 +54,11 @@ inline constexpr EditSpinPair kEditSpinPairs[10] = {
 };
 
 // The controls whose texts make up the state line of norvane-cli dialog, in its order.
-inline constexpr int kStateLineControls[14] = {
+inline constexpr int kStateLineControls[17] = {
     kDateEdit,         kDeclinationText,  kConvergenceText, kLongitudeDegrees, kLongitudeMinutes,
     kLatitudeDegrees,  kLatitudeMinutes,  kEastingKm,       kEastingMetres,    kNorthingKm,
     kNorthingMetres,   kZoneEdit,         kLongitudeReadout, kLatitudeReadout,
+    kDeclinationChangeText, kDeclinationUncertaintyText, kCompassZoneWarning,
 };
 
 }  // namespace norvane

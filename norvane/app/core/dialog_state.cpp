@@ -6,6 +6,7 @@
 #include <string>
 
 #include "datum_tables.h"
+#include "declination_texts.h"
 #include "edit_text.h"
 #include "grid_convergence.h"
 #include "zone_projection.h"
@@ -58,8 +59,8 @@ void DialogState::startUp(const ClockReading& clock) {
     m_projection = std::make_unique<utm>(m_datumIndex, m_longitude, m_latitude);
   m_projection->forward(m_longitude, m_latitude, m_easting, m_northing);
   m_zone = m_projection->zone();
-  // The built-in models end before today's clock: a clock date outside their span is
-  // brought into it, as the date inputs bring a typed date.
+  // The built-in models end before today's clock: a clock date outside the catalogue's
+  // span is brought into it, as the date inputs bring a typed date.
   m_date = BoundModelDate(DecimalYear(clock), m_catalogue);
   std::wstring scratch;
   m_model = MakeStartupModel(m_date, m_longitude, m_latitude, m_elevationKm, &scratch, m_catalogue);
@@ -372,6 +373,10 @@ void DialogState::setCatalogue(Catalogue catalogue) {
   showField(kDeclinationText);
 }
 
+std::string DialogState::compassZoneExplanation() const {
+  return m_model ? CompassZoneExplanation(*m_model) : std::string();
+}
+
 double DialogState::gridConvergence() const { return GridConvergence(*m_projection, m_longitude, m_latitude); }
 
 bool DialogState::declinationDefined() const {
@@ -420,6 +425,9 @@ void DialogState::showField(int control) {
       // nothing as an angle.
       setText(kDeclinationText,
               declinationDefined() ? CFormat("%6.2f", m_model->declination * degreesPerRadian) : "  ---");
+      setText(kDeclinationChangeText, m_model ? DeclinationChangeText(*m_model) : std::string());
+      setText(kDeclinationUncertaintyText, m_model ? DeclinationUncertaintyText(*m_model) : std::string());
+      setText(kCompassZoneWarning, m_model ? CompassZoneWarning(*m_model) : std::string());
       break;
     case kLongitudeDegrees:
       showAngleFields(m_longitude, kLongitudeDegrees, kLongitudeMinutes);

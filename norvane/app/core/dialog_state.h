@@ -71,12 +71,17 @@ class DialogState {
   // File, Today: the date of the moment the dialog started, as at start-up.
   void today();
 
-  // Options, Models to 2030: which catalogue the date inputs and models use. The date
-  // is brought into the catalogue's span and a model from it is built for the date.
+  // Options, Models: which catalogue the date inputs and models use. The date is brought
+  // into the catalogue's span and a model from it is built for the date.
   void setCatalogue(Catalogue catalogue);
 
-  // Writes the text of CONTROL from the state, and the two read-outs.
+  // Writes the text of CONTROL from the state, and the two read-outs. The declination
+  // (1002) brings its annual change (1040), uncertainty (1041) and the compass zone's
+  // warning (1042) with it.
   void showField(int control);
+
+  // Why the compass zone's warning is shown (its tooltip); empty without a warning.
+  std::string compassZoneExplanation() const;
 
   // The UTM grid convergence at the place, degrees.
   double gridConvergence() const;
@@ -105,7 +110,7 @@ class DialogState {
   std::unique_ptr<utm> m_projection;   // for m_datumIndex and the zone of the place
   std::unique_ptr<magnet1> m_model;    // for m_date
   ViewState m_view;                    // the globe view
-  Catalogue m_catalogue = Catalogue::builtin;
+  Catalogue m_catalogue = kDefaultCatalogue;  // Options, Models
 
   // Called where the dialog redraws its globe; does nothing when empty.
   std::function<void()> m_drawGlobe;

@@ -66,4 +66,36 @@ ViewCursor ReleaseGlobe(DialogState& state, int x, int y, const FocusedControl& 
   return Carry(state, place, outcome, &focus);
 }
 
+void PressGlobeKey(DialogState& state, GlobeKey key) {
+  Place place{state.m_longitude, state.m_latitude};
+  switch (key) {
+    case GlobeKey::left:
+      Carry(state, place, TurnView(state.m_view, place, -1, 0), nullptr);
+      break;
+    case GlobeKey::right:
+      Carry(state, place, TurnView(state.m_view, place, +1, 0), nullptr);
+      break;
+    case GlobeKey::up:
+      Carry(state, place, TurnView(state.m_view, place, 0, +1), nullptr);
+      break;
+    case GlobeKey::down:
+      Carry(state, place, TurnView(state.m_view, place, 0, -1), nullptr);
+      break;
+    case GlobeKey::zoomIn:
+      ZoomGlobe(state, ZoomKeyPosition(state.m_view, +1));
+      break;
+    case GlobeKey::zoomOut:
+      ZoomGlobe(state, ZoomKeyPosition(state.m_view, -1));
+      break;
+    case GlobeKey::enter:
+      Carry(state, place, CommitTurn(state.m_view), nullptr);
+      break;
+  }
+}
+
+void LeaveGlobe(DialogState& state) {
+  Place place{state.m_longitude, state.m_latitude};
+  Carry(state, place, CommitTurn(state.m_view), nullptr);
+}
+
 }  // namespace norvane

@@ -1,5 +1,5 @@
 // The globe view's events on the dialog's state, as the window and norvane-cli dialog
-// run them: the zoom trackbar, the graticule and skin commands, and the mouse. Each
+// run them: the zoom trackbar, the graticule and skin commands, the mouse and the keys. Each
 // changes the state, runs the update flow it calls for, redraws through the state's
 // drawGlobe and says which cursor the view shows next.
 #pragma once
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog_state.h"
+#include "view_keys.h"
 #include "view_mouse.h"
 
 namespace norvane {
@@ -38,5 +39,17 @@ void SelectGlobeSkin(DialogState& state, int skin);
 ViewCursor PressGlobe(DialogState& state, int x, int y);
 ViewCursor MoveGlobe(DialogState& state, int x, int y);
 ViewCursor ReleaseGlobe(DialogState& state, int x, int y, const FocusedControl& focus);
+
+// The keys of the globe view (view_keys.h).
+enum class GlobeKey { left, right, up, down, zoomIn, zoomOut, enter };
+
+// KEY pressed while the view has the focus: an arrow turns the globe and redraws (the
+// fields follow at the commit), + and - move the trackbar (ZoomGlobe; the window shows
+// the new position, view.m_zoomPosition), Enter commits a turn as a drag's release
+// does (updateFromGeographic and a redraw).
+void PressGlobeKey(DialogState& state, GlobeKey key);
+
+// The focus leaves the view: a turn the keys made is committed, as Enter commits it.
+void LeaveGlobe(DialogState& state);
 
 }  // namespace norvane

@@ -42,9 +42,12 @@ bool SkyShows(const ViewState& view) { return view.m_radius < std::sqrt(2.0) * v
 // them the sky is not drawn, but the pixels the globe's loop never reaches (its top row,
 // j < min(cy, R), and the corners of a view taller than wide) are cleared to black, so
 // that no pixel of an earlier redraw stays in the picture.
-void DrawBackground(const PixelBuffer& buffer, const ViewState& view, int starSeed) {
+// The side of a point of the graticule or of a star, device pixels.
+int PointSize(double pixelRatio) { return std::max(1, static_cast<int>(std::lround(pixelRatio))); }
+
+void DrawBackground(const PixelBuffer& buffer, const ViewState& view, int starSeed, double pixelRatio) {
   if (SkyShows(view)) {
-    DrawSky(buffer, starSeed);
+    DrawSky(buffer, starSeed, PointSize(pixelRatio));
   } else {
     buffer.fill(kBlack);
   }
@@ -62,8 +65,9 @@ int FieldBand(int skin, double declination, double total) {
 void DrawOverlay(const PixelBuffer& buffer, const GlobeScene& scene) {
   const ViewState& view = *scene.view;
   if (!view.m_graticule) return;
-  DrawGraticule(buffer, view.m_centreX, view.m_centreY, view.m_radius, scene.longitude, scene.latitude);
-  DrawCentreDot(buffer, view.m_centreX, view.m_centreY);
+  DrawGraticule(buffer, view.m_centreX, view.m_centreY, view.m_radius, scene.longitude, scene.latitude,
+                PointSize(scene.pixelRatio));
+  DrawCentreDot(buffer, view.m_centreX, view.m_centreY, scene.pixelRatio);
 }
 
 }  // namespace
@@ -74,7 +78,7 @@ GlobeRenderer::~GlobeRenderer() = default;
 
 void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
   const ViewState& view = *scene.view;
-  DrawBackground(buffer, view, scene.starSeed);
+  DrawBackground(buffer, view, scene.starSeed, scene.pixelRatio);
 
   const Extent e = ExtentOf(view);
   const GlobeProjection project(e.radius, scene.longitude, scene.latitude);
@@ -117,7 +121,7 @@ void GlobeRenderer::draw(const PixelBuffer& buffer, const GlobeScene& scene) {
 
 void DrawGlobeReference(const PixelBuffer& buffer, const GlobeScene& scene) {
   const ViewState& view = *scene.view;
-  DrawBackground(buffer, view, scene.starSeed);
+  DrawBackground(buffer, view, scene.starSeed, scene.pixelRatio);
   const Extent e = ExtentOf(view);
   const bool field = IsFieldSkin(view.m_skin) && scene.model != nullptr;
   std::unique_ptr<magnet1> model = field ? CopyModel(*scene.model) : nullptr;

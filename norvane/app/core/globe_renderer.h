@@ -25,6 +25,11 @@ struct GlobeScene {
   // place and results stay as they are.
   const magnet1* model = nullptr;
   double elevationKm = 0;
+  // Device pixels to the view's pixel on a high-density screen: VIEW then holds the
+  // geometry in device pixels (DevicePixelView, view_geometry.h), and the points of the
+  // graticule, the stars and the centre dot grow by the ratio, so that the picture
+  // looks the same, only sharper.
+  double pixelRatio = 1.0;
 };
 
 // Whether SKIN colours the globe by the field (4 Declination, 5 Intensity).
@@ -48,6 +53,7 @@ class GlobeRenderer {
   //      or for skins 4 and 5 that colour exclusive-or the ramp colour of the field's
   //      band there (field_colours.h);
   //   3. with the graticule on, the graticule and the centre dot.
+  // The stars, the graticule's points and the dot grow with SCENE.pixelRatio.
   // Pixels the view's rule puts outside the buffer are left out. A model that refuses
   // its date or the elevation colours every pixel by the model's own results.
   void draw(const PixelBuffer& buffer, const GlobeScene& scene);

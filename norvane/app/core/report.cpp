@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "datum_tables.h"
+#include "declination_texts.h"
 #include "dialog_state.h"
 #include "edit_text.h"
 
@@ -28,6 +29,9 @@ std::array<std::string, kReportLineCount> ReportLines(const DialogState& state) 
       CFormat("UTM Northing, %9.3f km", state.m_northing / 1000),
       CFormat("UTM Zone, %4d", state.m_zone),
       CFormat("UTM Convergence, %6.2f", state.gridConvergence()),
+      state.m_model ? ReportChangeLine(*state.m_model) : std::string("Declination Change, unavailable"),
+      state.m_model ? ReportUncertaintyLine(*state.m_model) : std::string("Declination Uncertainty, unavailable"),
+      state.m_model ? ReportZoneLine(*state.m_model) : std::string("Compass Zone, unavailable"),
   };
 }
 
@@ -47,8 +51,16 @@ bool ExportReport(const DialogState& state, const std::string& path, std::string
 }
 
 std::string MapInfoText(const DialogState& state) {
-  return Utf8FromWide(state.m_projection->parameterReport()) + "   Magenetic model: " +
-         (state.m_model ? Utf8FromWide(state.m_model->modelName) : std::string()) + "\n";
+  std::string text = Utf8FromWide(state.m_projection->parameterReport()) + "   Magenetic model: " +
+                     (state.m_model ? Utf8FromWide(state.m_model->modelName) : std::string()) + "\n";
+  text += std::string("Models: ") + CatalogueTitle(state.m_catalogue) + "\n";
+  if (!state.m_model) return text;
+  const magnet1& model = *state.m_model;
+  text += "Declination annual change: " + DeclinationChangeText(model) + "\n";
+  text += "Declination uncertainty: " + DeclinationUncertaintyText(model) + "\n";
+  const std::string warning = CompassZoneWarning(model);
+  if (!warning.empty()) text += warning + ".\n" + CompassZoneExplanation(model) + "\n";
+  return text;
 }
 
 }  // namespace norvane

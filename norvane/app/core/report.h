@@ -1,5 +1,5 @@
-// The texts the dialog gives out about its state: the ten-line report of File, Export
-// and the text of Help, Map Info.
+// The texts the dialog gives out about its state: the report of File, Export and the
+// text of Help, Map Info.
 #pragma once
 
 #include <array>
@@ -11,11 +11,16 @@ namespace norvane {
 
 class DialogState;
 
-inline constexpr int kReportLineCount = 10;
+// Ten lines of the place, date and results, then three on how far the declination can be
+// trusted: its annual change, its uncertainty and the compass zone.
+inline constexpr int kReportLineCount = 13;
 
-// The ten report lines (ASCII, without line ends) for the current state. The day is
+// The report lines (ASCII, without line ends) for the current state. The day is
 // recomputed from the date's fraction in single precision and truncated, so 11 April
-// 2011 (day 100) reports day 99.
+// 2011 (day 100) reports day 99. Lines 11 to 13 (declination_texts.h), for example:
+//   Declination Change,   +0.117 degrees/year
+//   Declination Uncertainty,   0.32 degrees
+//   Compass Zone, ok, H 28156 nT
 std::array<std::string, kReportLineCount> ReportLines(const DialogState& state);
 
 // The report file's bytes: each line as 8-bit text (the low byte of each character)
@@ -30,7 +35,9 @@ bool ExportReport(const DialogState& state, const std::string& path, std::string
                   const FileWriteCalls& calls = SystemFileWriteCalls());
 
 // The text of Map Info (UTF-8): the projection's parameter report and the name of the
-// field model in use.
+// field model in use, then the models chosen (Options, Models), the declination's annual
+// change and uncertainty, and the compass zone's warning with its reason where there is
+// one.
 std::string MapInfoText(const DialogState& state);
 
 // The caption of the Map Info box.

@@ -81,7 +81,7 @@ void LoadSettings(DialogState& state, SettingsStore& store) {
   // The trackbar's lowest zoom is 1.0: a smaller stored zoom would show a globe the
   // trackbar cannot give, down to an invisible one.
   state.m_view.m_scale = scale && *scale >= 100 ? static_cast<float>(*scale / 100.0) : 1.0f;
-  state.m_catalogue = models && *models == 1 ? Catalogue::current : Catalogue::builtin;
+  state.m_catalogue = models ? CatalogueOfNumber(*models).value_or(kDefaultCatalogue) : kDefaultCatalogue;
 }
 
 void SaveSettings(const DialogState& state, SettingsStore& store) {
@@ -99,7 +99,7 @@ void SaveSettings(const DialogState& state, SettingsStore& store) {
   const double hundredths = static_cast<double>(state.m_view.m_scale) * 100.0;
   store.write("Scale", std::isfinite(hundredths) && std::fabs(hundredths) < 2e9 ? std::lround(hundredths) : 100);
   store.write("Sides", (longitude < 0 ? kSideWest : 0) | (latitude < 0 ? kSideSouth : 0));
-  store.write("Models", state.m_catalogue == Catalogue::current ? 1 : 0);
+  store.write("Models", CatalogueNumber(state.m_catalogue));
 }
 
 }  // namespace norvane

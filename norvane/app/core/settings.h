@@ -5,7 +5,9 @@
 // "Dat", "Dtm", "Grid", "Scale". Two more are read only when present, so a store written
 // without them reads as before: "Sides" keeps the side of the equator and of the prime
 // meridian of a place less than one degree from them (bit 0 west, bit 1 south), which
-// the signed whole degrees cannot carry; "Models" is 1 when the models to 2030 are used.
+// the signed whole degrees cannot carry; "Models" is the catalogue of Options, Models: 0
+// the built-in models, 1 the World Magnetic Model to 2030, 2 IGRF-14, 3 WMM High
+// Resolution.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +44,8 @@ struct MemorySettings : SettingsStore {
 // Reads the place, skin, graticule, datum, zoom and model choice into STATE. A value
 // that is missing, not a 32-bit number, or one the dialog cannot use (a datum outside
 // 0..23, a zoom below 1.0, the trackbar's lowest, a place beyond +-180 or +-90 degrees)
-// takes its default:
-// 90 W, 45 N, skin 1, graticule on, datum 13, zoom 1, built-in models.
+// takes its default: 90 W, 45 N, skin 1, graticule on, datum 13, zoom 1, the current
+// models (the World Magnetic Model to 2030, so that a new user starts on today's field).
 void LoadSettings(DialogState& state, SettingsStore& store);
 
 // Writes the values from STATE: the place to whole minutes, the zoom to the nearest

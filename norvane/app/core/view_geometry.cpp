@@ -19,12 +19,28 @@ void SetUpView(ViewState& view, int width, int height) {
   view.m_centreY = height / 2;
   view.m_baseRadius = (width * 3) / 8;
   view.m_radius = GlobeRadius(view.m_baseRadius, view.m_scale);
+  view.m_zoomPosition = ZoomPosition(view.m_scale);
+}
+
+ViewState DevicePixelView(const ViewState& view, double ratio) {
+  if (ratio == 1.0) return view;
+  const auto scaled = [ratio](int pixels) { return static_cast<int>(std::lround(pixels * ratio)); };
+  ViewState device = view;
+  device.m_viewWidth = scaled(view.m_viewWidth);
+  device.m_viewHeight = scaled(view.m_viewHeight);
+  device.m_centreX = device.m_viewWidth / 2;
+  device.m_centreY = device.m_viewHeight / 2;
+  device.m_baseRadius = scaled(view.m_baseRadius);
+  // R * R stays within a 32-bit int, as for any radius.
+  device.m_radius = static_cast<int>(std::min(std::lround(view.m_radius * ratio), long{kMaxRadius}));
+  return device;
 }
 
 float ZoomScale(int position) { return static_cast<float>(position + 20) / 20.0f; }
 
 void ApplyZoom(ViewState& view, int position) {
   position = std::clamp(position, kZoomPositionMin, kZoomPositionMax);
+  view.m_zoomPosition = position;
   view.m_scale = ZoomScale(position);
   view.m_radius = std::max(GlobeRadius(view.m_baseRadius, view.m_scale), view.m_baseRadius);
 }

@@ -25,16 +25,22 @@ inline constexpr int kMaxRadius = 32767;
 int GlobeRadius(int baseRadius, float scale);
 
 // Sets the view's size WIDTH x HEIGHT (pixels) and derives the centre, the base radius
-// (3/8 of the width) and the radius for view.m_scale. The radius is not raised to the
-// base radius here (the settings read a stored scale below 1 as missing).
+// (3/8 of the width), the radius for view.m_scale and the trackbar position that shows
+// the scale. The radius is not raised to the base radius here (the settings read a
+// stored scale below 1 as missing).
 void SetUpView(ViewState& view, int width, int height);
+
+// VIEW's geometry in the device pixels of a screen with RATIO of them to the view's pixel
+// (a high-density screen), for drawing: size, centre and radii times RATIO (rounded;
+// exactly VIEW at 1). The rest of the state is VIEW's.
+ViewState DevicePixelView(const ViewState& view, double ratio);
 
 // The zoom factor of trackbar position P: (P + 20) / 20 as a float, 1.0 at 0 and 6.0 at
 // 100.
 float ZoomScale(int position);
 
-// The zoom to trackbar position P (clamped to 0..100): m_scale = ZoomScale(P) and the
-// radius for it, raised to the base radius when smaller.
+// The zoom to trackbar position P (clamped to 0..100): the position, m_scale =
+// ZoomScale(P) and the radius for it, raised to the base radius when smaller.
 void ApplyZoom(ViewState& view, int position);
 
 // The trackbar's position for SCALE: trunc(SCALE * 20 - 20) in single precision, held

@@ -13,6 +13,15 @@ constexpr double kPi = std::numbers::pi;
 
 }  // namespace
 
+void TurnPlace(Place& place, double dLongitude, double dLatitude) {
+  place.latitude += dLatitude;
+  place.longitude = WrapGlobeLongitude(place.longitude + dLongitude);
+  if (place.latitude > kPi / 2 || place.latitude < -kPi / 2) {
+    place.latitude = (place.latitude > 0 ? kPi : -kPi) - place.latitude;
+    place.longitude += place.longitude > 0 ? -kPi : kPi;
+  }
+}
+
 bool InView(const ViewState& view, int x, int y) {
   return x > 0 && x < view.m_viewWidth && y > 0 && y < view.m_viewHeight;
 }
@@ -39,6 +48,7 @@ MouseOutcome MoveView(ViewState& view, Place& place, int x, int y) {
     const bool turned = view.m_dragged;
     view.m_pressed = false;
     view.m_dragged = false;
+    if (turned) view.m_turned = false;
     return {turned ? ViewAction::commitPlace : ViewAction::none, ViewCursor::arrow};
   }
   MouseOutcome outcome{ViewAction::none, view.m_dragged ? ViewCursor::keep : ViewCursor::pointingHand};
@@ -53,12 +63,7 @@ MouseOutcome MoveView(ViewState& view, Place& place, int x, int y) {
   view.m_lastX = x;
   view.m_lastY = y;
 
-  place.latitude -= to.latitude - from.latitude;
-  place.longitude = WrapGlobeLongitude(place.longitude - (to.longitude - from.longitude));
-  if (place.latitude > kPi / 2 || place.latitude < -kPi / 2) {
-    place.latitude = (place.latitude > 0 ? kPi : -kPi) - place.latitude;
-    place.longitude += place.longitude > 0 ? -kPi : kPi;
-  }
+  TurnPlace(place, -(to.longitude - from.longitude), -(to.latitude - from.latitude));
   return {ViewAction::redraw, ViewCursor::grabbingHand};
 }
 
@@ -74,6 +79,7 @@ MouseOutcome ReleaseView(ViewState& view, Place& place, int x, int y) {
   } else {
     outcome.action = ViewAction::applyEdit;
   }
+  if (outcome.action == ViewAction::commitPlace) view.m_turned = false;
   if (view.m_pressed) outcome.cursor = ViewCursor::pointingHand;
   view.m_pressed = false;
   view.m_dragged = false;

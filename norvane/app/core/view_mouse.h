@@ -33,6 +33,11 @@ struct Place {
   double latitude;
 };
 
+// Turns the globe so that PLACE moves D_LONGITUDE east and D_LATITUDE north (radians):
+// the longitude wrapped into -pi..pi; a latitude carried over a pole comes back on the
+// far meridian, the longitude half a turn round.
+void TurnPlace(Place& place, double dLongitude, double dLatitude);
+
 bool InView(const ViewState& view, int x, int y);
 bool OnGlobe(const ViewState& view, int x, int y);
 
@@ -52,7 +57,7 @@ MouseOutcome MoveView(ViewState& view, Place& place, int x, int y);
 // point under the cursor the place (the square root of that one inverse projection
 // taken in single precision) and commits it; the release after a drag commits the
 // place the drag turned to; any other release applies the focused edit. The press and
-// drag end.
+// drag end; a committed place leaves no turn of the keys (view_keys.h) to commit.
 MouseOutcome ReleaseView(ViewState& view, Place& place, int x, int y);
 
 }  // namespace norvane

@@ -1,5 +1,5 @@
 // The state of the globe view at the top of the norvane dialog: its geometry, zoom,
-// skin, graticule and the mouse's press-and-drag state. Plain data, shared by the
+// skin, graticule, the mouse's press-and-drag state and a turn the keys made. Plain data, shared by the
 // dialog's state, the renderer and the mouse handling; the view's coordinates are
 // pixels with the origin at its top-left corner.
 #pragma once
@@ -17,12 +17,14 @@ struct ViewState {
   int m_baseRadius = 0;   // (m_viewWidth * 3) / 8: the globe's radius at zoom 1
   int m_radius = 0;       // the globe's radius, pixels
   float m_scale = 1.0f;   // zoom factor
+  int m_zoomPosition = 0; // the zoom trackbar's position
   int m_skin = kTopoSkin;
   bool m_graticule = true;  // graticule and centre dot shown
   bool m_pressed = false;   // the left button went down on the globe
   bool m_dragged = false;   // the globe has been dragged since
   int m_lastX = 0;          // view position of the last button-down or drag step
   int m_lastY = 0;
+  bool m_turned = false;    // the arrow keys have turned the globe since the last commit
 };
 
 }  // namespace norvane

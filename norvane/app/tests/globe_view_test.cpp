@@ -16,7 +16,9 @@
 #include "NorvaneDlg.h"
 #include "open_dialog.h"
 #include "field_colours.h"
+#include "globe_events.h"
 #include "globe_projection.h"
+#include "settings.h"
 #include "view_geometry.h"
 #include "world_pictures.h"
 
@@ -220,6 +222,73 @@ class GlobeViewTest : public QObject {
     QTest::mouseRelease(&globe(), Qt::LeftButton, {}, c - QPoint(20, 0));
     QVERIFY(readout(kLongitudeReadout) != QStringLiteral("  90.00000\u00B0 W"));  // committed
     QVERIFY(!dialog.state().m_view.m_dragged);
+  }
+
+  void keyboardTurnsZoomsAndCommits() {
+    CNorvaneDlg& dialog = open();
+    // Tab goes from the trackbar to the view.
+    dialog.zoomTrackbar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog.zoomTrackbar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&globe()));
+    // Focused, the view shows a frame in the highlight colour.
+    QTRY_COMPARE(globe().grab().toImage().pixelColor(1, 1), globe().palette().color(QPalette::Highlight));
+    const int redraws = globe().redrawCount();
+    QTest::keyClick(&globe(), Qt::Key_Right);
+    QTest::keyClick(&globe(), Qt::Key_Up);
+    QCOMPARE(globe().redrawCount(), redraws + 2);
+    QCOMPARE(readout(kLongitudeReadout), QStringLiteral("  90.00000\u00B0 W"));  // the fields wait
+    QTest::keyClick(&globe(), Qt::Key_Return);
+    QCOMPARE(readout(kLongitudeReadout), QStringLiteral("  85.00000\u00B0 W"));
+    QCOMPARE(readout(kLatitudeReadout), QStringLiteral("  50.00000\u00B0 N"));
+    QCOMPARE(dialog.edit(kLongitudeDegrees)->text(), QStringLiteral(" -85"));
+    QVERIFY(dialog.isVisible());  // Enter on the view neither closes nor saves
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&globe()));
+    // + and - move the trackbar, and the zoom with it.
+    QTest::keyClick(&globe(), Qt::Key_Plus);
+    QCOMPARE(dialog.zoomTrackbar()->value(), 10);
+    QCOMPARE(dialog.state().m_view.m_scale, 1.5f);
+    QTest::keyClick(&globe(), Qt::Key_Equal);  // + without Shift
+    QCOMPARE(dialog.zoomTrackbar()->value(), 20);
+    QTest::keyClick(&globe(), Qt::Key_Minus);
+    QTest::keyClick(&globe(), Qt::Key_Minus);
+    QCOMPARE(dialog.zoomTrackbar()->value(), 0);
+    QCOMPARE(dialog.state().m_view.m_radius, dialog.state().m_view.m_baseRadius);
+    // A turn still waiting is committed when Tab takes the focus on.
+    QTest::keyClick(&globe(), Qt::Key_Left);
+    QTest::keyClick(&globe(), Qt::Key_Left);
+    QCOMPARE(readout(kLongitudeReadout), QStringLiteral("  85.00000\u00B0 W"));
+    QTest::keyClick(&globe(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != &globe());
+    QCOMPARE(readout(kLongitudeReadout), QStringLiteral("  95.00000\u00B0 W"));
+    // Without the focus the view has no frame: its picture is the off-screen one.
+    QTRY_COMPARE(globe().grab().toImage().convertToFormat(QImage::Format_RGB32), globe().offscreen());
+  }
+
+  void keysOnTheViewMatchTheScriptedDialog() {
+    // The same keys through the dialog's core as norvane-cli dialog runs them.
+    CNorvaneDlg& dialog = open();
+    globe().setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Plus, Qt::Key_Right, Qt::Key_Enter})
+      QTest::keyClick(&globe(), key);
+    DialogState scripted;
+    {
+      MemorySettings fresh;
+      LoadSettings(scripted, fresh);
+    }
+    scripted.startUp({2011, 100});
+    SetUpGlobeView(scripted, globe().width(), globe().height());
+    for (GlobeKey key : {GlobeKey::down, GlobeKey::down, GlobeKey::left, GlobeKey::zoomIn, GlobeKey::right, GlobeKey::enter})
+      PressGlobeKey(scripted, key);
+    for (int id : kStateLineControls) {
+      if (id == kDeclinationChangeText || id == kDeclinationUncertaintyText || id == kCompassZoneWarning) continue;
+      const QString shown = dialog.edit(id) ? dialog.edit(id)->text() : dialog.label(id)->text();
+      QCOMPARE(shown, QString::fromStdString(scripted.text(id)));
+    }
+    // The annual change and the uncertainty share one label.
+    QCOMPARE(dialog.label(kDeclinationChangeText)->text(),
+             QString::fromStdString(scripted.text(kDeclinationChangeText) + "   " +
+                                    scripted.text(kDeclinationUncertaintyText)));
+    QCOMPARE(dialog.state().m_longitude, scripted.m_longitude);
   }
 };
 

@@ -22,6 +22,7 @@
 #include "open_dialog.h"
 #include "SpinArrows.h"
 #include "report.h"
+#include "Screenshots.h"
 
 using namespace norvane;
 
@@ -76,7 +77,10 @@ class NorvaneDialogTest : public QObject {
     QCOMPARE(dialog.datumList()->count(), 24);
     QVERIFY(dialog.graticuleAction->isChecked());
     QVERIFY(dialog.skinActions[0]->isChecked());
-    QVERIFY(!dialog.modelsTo2030Action->isChecked());
+    // A new user has the current models: the World Magnetic Model to 2030.
+    QVERIFY(dialog.modelActions[1]->isChecked());
+    QVERIFY(!dialog.modelActions[0]->isChecked() && !dialog.modelActions[2]->isChecked() &&
+            !dialog.modelActions[3]->isChecked());
     QCOMPARE(dialog.zoomTrackbar()->maximum(), 100);
     // The globe's place is 273 x 253 dialog units: wider than tall by that ratio
     // within the rounding of the units.
@@ -125,9 +129,9 @@ class NorvaneDialogTest : public QObject {
     QLineEdit* date = dialog.edit(kDateEdit);
     date->setFocus();
     date->selectAll();
-    QTest::keyClicks(date, QStringLiteral("2020"));
+    QTest::keyClicks(date, QStringLiteral("2040"));
     QTest::keyClick(date, Qt::Key_Return);
-    QCOMPARE(text(kDateEdit), QStringLiteral("2014.99"));
+    QCOMPARE(text(kDateEdit), QStringLiteral("2029.99"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
     QVERIFY(settingsFile().isEmpty());
@@ -219,7 +223,8 @@ class NorvaneDialogTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes.count("\r\n"), 10);
+    QCOMPARE(bytes.count("\r\n"), 13);
+    QVERIFY(bytes.contains("\r\nDeclination Change, "));
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(bytes.startsWith("Vanemark Calculator, 99 day of 2011\r\n"));
     QVERIFY(bytes.contains("Longtitude,  90.00000 degrees West\r\n"));
@@ -318,7 +323,13 @@ class NorvaneDialogTest : public QObject {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* found = qobject_cast<HelpWindow*>(window); found && found->isVisible()) help = found;
     QVERIFY(help);
-    QVERIFY(help->toPlainText().contains(QStringLiteral("Why the date starts at 2014.99")));
+    // The help says what each catalogue of Options, Models is, which is the default, and
+    // what the compass zones mean.
+    const QString manual = help->toPlainText();
+    for (const char* text : {"The models", "World Magnetic Model to 2030 (the default)", "Built-in Models 1600-2015",
+                             "IGRF-14 1900-2030", "WMM High Resolution 2025-2030", "Caution zone", "Blackout zone",
+                             "below 6000 nT", "below 2000 nT"})
+      QVERIFY2(manual.contains(QString::fromLatin1(text)), text);
     QString title;
     QTimer::singleShot(0, this, [&] {
       if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
@@ -330,19 +341,82 @@ class NorvaneDialogTest : public QObject {
     QCOMPARE(title, QStringLiteral("About Norvane"));
   }
 
-  void todayAndModelsTo2030() {
+  // Options, Models: four radio items, one checked; the choice is kept by Done.
+  void todayAndModels() {
     CNorvaneDlg& dialog = open();
     typeAndLeave(kDateEdit, QStringLiteral("1700"), kLatitudeDegrees);
     QCOMPARE(text(kDateEdit), QStringLiteral("1700.00"));
     dialog.todayAction->trigger();
     QCOMPARE(text(kDateEdit), QStringLiteral("2011.27"));
-    dialog.modelsTo2030Action->trigger();
-    QVERIFY(dialog.modelsTo2030Action->isChecked());
-    QCOMPARE(dialog.state().m_catalogue, Catalogue::current);
+    QCOMPARE(dialog.optionsMenu->actions().contains(dialog.modelsMenu->menuAction()), true);
+    QCOMPARE(dialog.modelsMenu->actions().size(), 4);
+    const QStringList titles = {QStringLiteral("Built-in Models 1600-2015"),
+                                QStringLiteral("World Magnetic Model to 2030"), QStringLiteral("IGRF-14 1900-2030"),
+                                QStringLiteral("WMM High Resolution 2025-2030")};
+    for (int i = 0; i < 4; ++i) QCOMPARE(dialog.modelActions[i]->text(), titles[i]);
+    dialog.modelActions[2]->trigger();
+    QVERIFY(dialog.modelActions[2]->isChecked());
+    QVERIFY(!dialog.modelActions[1]->isChecked());
+    QCOMPARE(dialog.state().m_catalogue, Catalogue::igrf);
+    QCOMPARE(dialog.state().m_model->modelName, std::wstring(L"DGRF2010"));
+    dialog.modelActions[0]->trigger();
+    QCOMPARE(dialog.state().m_catalogue, Catalogue::builtin);
     QTest::mouseClick(dialog.doneButton(), Qt::LeftButton);
-    QVERIFY(settingsFile().contains("Models=1\n"));
+    QVERIFY(settingsFile().contains("Models=0\n"));
     CNorvaneDlg& again = open();
-    QVERIFY(again.modelsTo2030Action->isChecked());
+    QVERIFY(again.modelActions[0]->isChecked());
+    again.modelActions[3]->trigger();
+    QTest::mouseClick(again.doneButton(), Qt::LeftButton);
+    QVERIFY(settingsFile().contains("Models=3\n"));
+    QVERIFY(open().modelActions[3]->isChecked());
+  }
+
+  // Beneath the declination: its annual change and uncertainty in one label; near the
+  // north magnetic pole the compass warning shows, with its reason as the tooltip.
+  void annualChangeUncertaintyAndCompassWarning() {
+    CNorvaneDlg& dialog = open();
+    QLabel* trust = dialog.label(kDeclinationChangeText);
+    QCOMPARE(dialog.label(kDeclinationUncertaintyText), trust);
+    QCOMPARE(trust->text(), QString::fromStdString(dialog.state().text(kDeclinationChangeText) + "   " +
+                                                   dialog.state().text(kDeclinationUncertaintyText)));
+    QVERIFY(!trust->accessibleName().isEmpty());
+    QVERIFY(trust->toolTip().contains(QStringLiteral("annual change")));
+    QLabel* warning = dialog.label(kCompassZoneWarning);
+    QVERIFY(warning->isHidden());
+    // The strip lies below every control of the dialog's 286 x 349 units.
+    QVERIFY(trust->geometry().top() >= dialog.doneButton()->geometry().bottom());
+    QVERIFY(warning->geometry().top() >= dialog.zoomTrackbar()->geometry().bottom());
+
+    typeAndLeave(kLongitudeDegrees, QStringLiteral("150.0"), kLatitudeDegrees);
+    typeAndLeave(kLatitudeDegrees, QStringLiteral("86.0"), kDateEdit);
+    typeAndLeave(kDateEdit, QStringLiteral("2026.5"), kLongitudeDegrees);
+    QVERIFY(!warning->isHidden());
+    QCOMPARE(warning->text(), QStringLiteral("Blackout zone: compass is unreliable"));
+    QVERIFY(warning->toolTip().contains(QStringLiteral("below 2000 nT")));
+    QVERIFY(!warning->accessibleName().isEmpty());
+    QVERIFY(trust->text().contains(QStringLiteral("/yr")));
+    QVERIFY(trust->text().contains(QStringLiteral("\u00B1 ")));
+    // Back at 45 N the warning goes.
+    typeAndLeave(kLatitudeDegrees, QStringLiteral("45.0"), kLongitudeDegrees);
+    QVERIFY(warning->isHidden());
+  }
+
+  void screenshotsOfTheOtherLooks() {
+    open();  // the settings the dialogs read
+    QTemporaryDir shots;
+    const QFont font = QApplication::font();
+    const QStringList paths = SaveLookScreenshots(
+        [this] { return std::make_unique<CNorvaneDlg>(*m_store, ClockReading{2011, 100}); }, shots.path());
+    QStringList names;
+    for (const QString& path : paths) names << QFileInfo(path).completeBaseName();
+    QCOMPARE(names, QStringList({"norvane-dialog-10pt", "norvane-map-info-10pt", "norvane-about-10pt",
+                                 "norvane-help-10pt", "norvane-dialog-12pt", "norvane-map-info-12pt",
+                                 "norvane-about-12pt", "norvane-help-12pt", "norvane-dialog-dark",
+                                 "norvane-map-info-dark", "norvane-about-dark", "norvane-help-dark"}));
+    // The About box's text grows with the font; the dark dialog is dark round the globe.
+    QVERIFY(QImage(paths[6]).width() > QImage(paths[2]).width());
+    QVERIFY(QImage(paths[8]).pixelColor(QImage(paths[8]).width() - 3, QImage(paths[8]).height() - 3).lightness() < 0x60);
+    QCOMPARE(QApplication::font(), font);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -27,5 +28,23 @@ inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<IniSettin
   dialog->edit(kDateEdit)->setFocus();
   return *dialog;
 }
+
+// A test's dialog with its settings in a temporary INI file: open() opens it afresh as
+// OpenDialog does, reset() closes it.
+class TestDialog {
+ public:
+  CNorvaneDlg& open() { return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_store, m_dialog); }
+  void reset() {
+    m_dialog.reset();
+    m_store.reset();
+  }
+  IniSettingsFile& store() { return *m_store; }
+  CNorvaneDlg& dialog() { return *m_dialog; }
+
+ private:
+  QTemporaryDir m_dir;
+  std::unique_ptr<IniSettingsFile> m_store;
+  std::unique_ptr<CNorvaneDlg> m_dialog;
+};
 
 }  // namespace norvane

@@ -24,7 +24,7 @@ std::vector<std::string> Columns(const std::string& line) {
 }
 
 TEST(DialogCommand, StartUpAndEvents) {
-  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"},
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--models", "builtin"},
                                 "# a comment, then a blank line\n"
                                 "\n"
                                 "edit 1010 30\n"
@@ -35,7 +35,7 @@ TEST(DialogCommand, StartUpAndEvents) {
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 5u) << run.out;
   const auto start = Columns(lines[0]);
-  ASSERT_EQ(start.size(), 14u);
+  ASSERT_EQ(start.size(), 17u);
   EXPECT_EQ(start[0], "2011.27");
   EXPECT_EQ(start[3], " -90");
   EXPECT_EQ(start[4], " 0.000");
@@ -43,11 +43,48 @@ TEST(DialogCommand, StartUpAndEvents) {
   EXPECT_EQ(start[11], " 16");
   EXPECT_EQ(start[12], "  90.00000\u00B0 W");
   EXPECT_EQ(start[13], "  45.00000\u00B0 N");
+  // The declination's annual change (WMM2010's secular variation) and uncertainty (none
+  // published for it), and no compass warning.
+  EXPECT_EQ(start[14], "-0\u00B0 6\u2032/yr");
+  EXPECT_EQ(start[15], "\u00B1 ---");
+  EXPECT_EQ(start[16], "");
   EXPECT_EQ(Columns(lines[1])[12], "  90.50000\u00B0 W");   // minutes 30 at -90 00'
   EXPECT_EQ(Columns(lines[2])[12], "  89.50000\u00B0 W");   // up arrow of the degrees
   EXPECT_EQ(Columns(lines[3])[0], "2014.99");               // typed 2020
   EXPECT_EQ(Columns(lines[4])[11], " -1");                  // typed zone 0
   EXPECT_EQ(Columns(lines[4])[5].substr(0, 2), " -");       // the latitude went south
+}
+
+// A new user with a clock in December 2026 starts on the clock's date with today's
+// declination (the current models); the built-in models start at 2014.99. The clock may
+// be given as a calendar date.
+TEST(DialogCommand, FreshUserStartsOnTheClocksDate) {
+  const CliRun today = RunCommand({"dialog", "--clock", "2026", "350"}, "");
+  EXPECT_EQ(today.status, 0) << today.err;
+  const auto start = Columns(Lines(today.out)[0]);
+  EXPECT_EQ(start[0], "2026.96");
+  EXPECT_NE(start[1], "  ---");
+  EXPECT_EQ(start[14].substr(start[14].size() - 3), "/yr");
+  EXPECT_NE(start[15], "\u00B1 ---");  // WMM2025 has an error model
+  EXPECT_EQ(RunCommand({"dialog", "--clock", "2026-12-17"}, "").out, today.out);
+  EXPECT_EQ(Columns(Lines(RunCommand({"dialog", "--clock", "2026", "350", "--models", "builtin"}, "").out)[0])[0],
+            "2014.99");
+  const CliRun bad = RunCommand({"dialog", "--clock", "2026-02-29"}, "");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("'2026-02-29' is not a day of the calendar"), std::string::npos) << bad.err;
+  // Options, Models as an event: the built-in models bring the date to 2014.99, IGRF-14
+  // gives its model; a name of no catalogue changes nothing.
+  const CliRun models = RunCommand({"dialog", "--clock", "2026", "350"},
+                                   "models builtin\nmodels igrf\nmapinfo\nmodels all\n");
+  EXPECT_EQ(models.status, 1);
+  const auto lines = Lines(models.out);
+  EXPECT_EQ(Columns(lines[1])[0], "2014.99");
+  EXPECT_EQ(Columns(lines[2])[0], "2014.99");
+  EXPECT_NE(models.out.find("   Magenetic model: DGRF2010\nModels: IGRF-14 1900-2030\n"), std::string::npos);
+  EXPECT_EQ(lines.back(), "ERROR: models needs builtin, current, igrf or hr, not 'all'");
+  // Near the north magnetic pole the warning is the state line's last column.
+  const CliRun pole = RunCommand({"dialog", "--clock", "2026-12-17", "--place", "150", "86"}, "");
+  EXPECT_EQ(Columns(Lines(pole.out)[0])[16], "Blackout zone: compass is unreliable");
 }
 
 TEST(DialogCommand, ReportAndMapInfo) {
@@ -64,7 +101,13 @@ TEST(DialogCommand, ReportAndMapInfo) {
   EXPECT_EQ(lines[5], "Latitude,  30.00000 degrees South");
   EXPECT_EQ(lines[6], "Earth Datum, North American 1927");
   EXPECT_EQ(lines[9], "UTM Zone,  -15");
-  EXPECT_NE(lines.back().find("   Magenetic model: WMM2010"), std::string::npos);
+  EXPECT_EQ(lines[10], "UTM Convergence, " + Columns(lines[0])[2]);
+  EXPECT_EQ(lines[11].rfind("Declination Change, ", 0), 0u);
+  EXPECT_EQ(lines[12], "Declination Uncertainty, unavailable");
+  EXPECT_EQ(lines[13].rfind("Compass Zone, ok, H ", 0), 0u);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_NE(lines[lines.size() - 4].find("   Magenetic model: WMM2010"), std::string::npos);
+  EXPECT_EQ(lines.back(), "Declination uncertainty: \u00B1 ---");
 }
 
 TEST(DialogCommand, BadEventsReportAndChangeNothing) {
@@ -82,7 +125,7 @@ TEST(DialogCommand, DatumChangeSetsTheElevation) {
   const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--datum", "13"}, "datum 23\nreport\n");
   EXPECT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_EQ(lines.size(), 2u + 13u);
   EXPECT_EQ(lines[7], "Earth Datum, WGS 1984");
   EXPECT_EQ(lines[4].rfind("Elevation, ", 0), 0u);
   EXPECT_NE(lines[4], "Elevation,     0.00 km");  // the shift's height difference
@@ -105,7 +148,7 @@ TEST(DialogCommand, EventLinesEndAtLfCrOrCrLf) {
   const std::string script = "edit 1010 30\n# note\n\nspin 1004 -1\nreport\nedit 1001 2012.5\n";
   const CliRun reference = RunCommand({"dialog", "--clock", "2011", "100"}, script);
   ASSERT_EQ(reference.status, 0) << reference.err;
-  ASSERT_EQ(Lines(reference.out).size(), 1u + 2u + 10u + 1u) << reference.out;
+  ASSERT_EQ(Lines(reference.out).size(), 1u + 2u + 13u + 1u) << reference.out;
   const std::string inputs[] = {
       "edit 1010 30\r\n# note\r\n\r\nspin 1004 -1\r\nreport\r\nedit 1001 2012.5\r\n",
       "edit 1010 30\r# note\r\rspin 1004 -1\rreport\redit 1001 2012.5\r",  // CR alone

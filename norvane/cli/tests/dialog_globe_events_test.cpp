@@ -100,5 +100,62 @@ TEST(DialogGlobeEvents, BadEvents) {
   for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i][0].rfind("ERROR: ", 0), 0u) << lines[i][0];
 }
 
+TEST(DialogGlobeEvents, KeysTurnZoomAndEnterCommits) {
+  // Right twice and Up from 90 W 45 N: 80 W 50 N once Enter commits it; + zooms to
+  // trackbar position 10 (scale 1.5, radius 229), where Left turns 5 x 153 / 229 degrees
+  // back west; - zooms out again, and Left then turns 5 degrees.
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"},
+                                "key Right\nkey Right\nkey Up\nkey Enter\nkey +\nkey Left\nkey Enter\n"
+                                "key -\nkey Left\nkey Enter\nkey Enter\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto lines = StateLines(run.out);
+  ASSERT_EQ(lines.size(), 12u) << run.out;
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i], lines[0]) << i;  // the fields wait for Enter
+  EXPECT_EQ(lines[4][kLongitudeReadout], "  80.00000\u00B0 W");
+  EXPECT_EQ(lines[4][kLatitudeReadout], "  50.00000\u00B0 N");
+  EXPECT_EQ(lines[5], lines[4]);
+  EXPECT_EQ(lines[6], lines[4]);
+  EXPECT_EQ(lines[7][kLongitudeReadout], "  83.34061\u00B0 W");  // 80 + 5 x 153 / 229
+  EXPECT_EQ(lines[10][kLongitudeReadout], "  88.34061\u00B0 W");
+  EXPECT_EQ(lines[11], lines[10]);  // Enter with no turn changes nothing
+}
+
+TEST(DialogGlobeEvents, KeysOverThePoleAndTheFocusLeavingTheView) {
+  // Up from 88 N turns over the pole to 87 N on the far meridian.
+  const CliRun pole = RunCommand({"dialog", "--clock", "2011", "100", "--place", "-90", "88"},
+                                 "key Up\nkey Enter\n");
+  EXPECT_EQ(pole.status, 0) << pole.err;
+  const auto over = StateLines(pole.out);
+  ASSERT_EQ(over.size(), 3u);
+  EXPECT_EQ(over[2][kLatitudeReadout], "  87.00000\u00B0 N");
+  EXPECT_EQ(over[2][kLongitudeReadout], "  90.00000\u00B0 E");
+
+  // A turn still waiting is committed before an edit takes the focus: the edit then
+  // changes the minutes of the turned place's latitude.
+  const CliRun leave = RunCommand({"dialog", "--clock", "2011", "100"}, "key Down\nedit 1012 30\n");
+  EXPECT_EQ(leave.status, 0) << leave.err;
+  const auto lines = StateLines(leave.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], lines[0]);
+  EXPECT_EQ(lines[2][kLatitudeReadout], "  40.50000\u00B0 N");
+  EXPECT_EQ(lines[2][kLongitudeReadout], "  90.00000\u00B0 W");
+
+  // An event that fails changes nothing, not even the waiting turn.
+  const CliRun refused = RunCommand({"dialog", "--clock", "2011", "100"}, "key Left\ndatum 24\nkey Enter\n");
+  EXPECT_EQ(refused.status, 1);
+  const auto after = StateLines(refused.out);
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[2][0].rfind("ERROR: ", 0), 0u);
+  EXPECT_EQ(after[3][kLongitudeReadout], "  95.00000\u00B0 W");
+}
+
+TEST(DialogGlobeEvents, BadKeys) {
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"}, "key\nkey left\nkey PageUp\nkey + \nkey Enter x\n");
+  EXPECT_EQ(run.status, 1);
+  const auto lines = StateLines(run.out);
+  ASSERT_EQ(lines.size(), 6u) << run.out;
+  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i][0].rfind("ERROR: ", 0), 0u) << lines[i][0];
+}
+
 }  // namespace
 }  // namespace norvane::cli

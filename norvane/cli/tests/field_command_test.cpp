@@ -72,10 +72,16 @@ TEST(FieldCommand, ModelChosenByDate) {
 }
 
 TEST(FieldCommand, DatesOutsideTheModelsAreRefused) {
-  const CliRun r = RunCommand({"field"}, "1599.99 45 10\n2015 45 10\n2015.0 45 10 0\n-40 45 10\n1e30 45 10\n2014.9999999 45 10\n");
+  const CliRun r = RunCommand({"field", "--models", "builtin"},
+                              "1599.99 45 10\n2015 45 10\n2015.0 45 10 0\n-40 45 10\n1e30 45 10\n2014.9999999 45 10\n");
   EXPECT_EQ(r.status, 1);
   for (const std::string& line : Lines(r.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
   EXPECT_EQ(Lines(r.out).size(), 6u);
+  // The current models, the default, end at 2030.
+  const CliRun current = RunCommand({"field"}, "1599.99 45 10\n2030 45 10\n2029.9999999 45 10\n-40 45 10\n");
+  EXPECT_EQ(current.status, 1);
+  for (const std::string& line : Lines(current.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
+  EXPECT_EQ(Lines(current.out).size(), 4u);
   const CliRun fixed = RunCommand({"field", "-t", "1500"}, "45 10\n");
   EXPECT_EQ(fixed.out, "ERROR: Date out of range, try again.\n");
 }
@@ -161,7 +167,8 @@ TEST(FieldCommand, UsageErrorsAndHelp) {
   EXPECT_EQ(RunCommand({"field", "-p", "-1"}, "").status, 2);
   const CliRun help = RunCommand({"field", "--help"}, "2010 10 10\n");
   EXPECT_EQ(help.status, 0);
-  for (const char* text : {"-t DATE", "-v", "-p N", "--input-file", "D I H X Y Z F MODEL", "nT", "km", "degrees"})
+  for (const char* text : {"-t DATE", "-v", "-r", "-u", "-p N", "--input-file", "D I H X Y Z F", "MODEL", "nT",
+                           "km", "degrees", "YYYY-MM-DD", "builtin", "current", "igrf", "hr"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   // The command's description, then the exit statuses common to all commands.
   EXPECT_EQ(help.out.rfind(kFieldCommand.help, 0), 0u);
@@ -173,25 +180,29 @@ TEST(FieldCommand, UsageErrorsAndHelp) {
 // The official test values of WMM2025 (twelve points at two dates and two heights,
 // tests/data/WMM2025_test_values.txt as published with the model) through --models
 // current, to the published rounding: 0.01 degree in D and I, 0.1 nT in the components
-// (a value half-way between two printed ones may round either way).
+// (a value half-way between two printed ones may round either way); and with -r their
+// annual changes, to the published 0.01 degree and 0.1 nT a year.
 TEST(FieldCommand, WorldMagneticModel2025TestValues) {
   std::ifstream file(NORVANE_CLI_TEST_DATA "/WMM2025_test_values.txt");
   ASSERT_TRUE(file.good());
   struct Published {
     double x, y, z, h, f, i, d;
+    double dx, dy, dz, dh, df, di, dd;
   };
   std::vector<Published> published;
   std::string input;
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> w = Words(line);
-    ASSERT_GE(w.size(), 11u) << line;
-    // Date, height, latitude, longitude, X, Y, Z, H, F, I, D, ...
-    // Longitudes east of 180 (the table's 240) are given within -180..180.
+    ASSERT_EQ(w.size(), 19u) << line;
+    // Date, height, latitude, longitude, X, Y, Z, H, F, I, D, grid variation, then the
+    // rates of X, Y, Z, H, F, I, D. Longitudes east of 180 (the table's 240) are given
+    // within -180..180.
     const double lon = std::stod(w[3]);
     input += w[0] + ' ' + w[2] + ' ' + (lon > 180 ? std::to_string(lon - 360) : w[3]) + ' ' + w[1] + '\n';
     published.push_back({std::stod(w[4]), std::stod(w[5]), std::stod(w[6]), std::stod(w[7]), std::stod(w[8]),
-                         std::stod(w[9]), std::stod(w[10])});
+                         std::stod(w[9]), std::stod(w[10]), std::stod(w[12]), std::stod(w[13]), std::stod(w[14]),
+                         std::stod(w[15]), std::stod(w[16]), std::stod(w[17]), std::stod(w[18])});
   }
   ASSERT_EQ(published.size(), 12u);
   const CliRun r = RunCommand({"field", "--models", "current", "-p", "6"}, input);
@@ -213,6 +224,147 @@ TEST(FieldCommand, WorldMagneticModel2025TestValues) {
     EXPECT_NEAR(std::stod(w[6]), p.f, intensity);
     EXPECT_EQ(w[7], "WMM2025");
   }
+  // The annual changes, with -r (the default catalogue is the current one).
+  const CliRun rates = RunCommand({"field", "-r", "-p", "6"}, input);
+  ASSERT_EQ(rates.status, 0) << rates.out;
+  const std::vector<std::string> rateLines = Lines(rates.out);
+  ASSERT_EQ(rateLines.size(), published.size());
+  for (std::size_t k = 0; k < rateLines.size(); ++k) {
+    const std::vector<std::string> w = Words(rateLines[k]);
+    ASSERT_EQ(w.size(), 15u) << rateLines[k];
+    EXPECT_EQ(Words(lines[k]).front(), w.front());  // the elements as without -r
+    const Published& p = published[k];
+    SCOPED_TRACE(rateLines[k]);
+    EXPECT_NEAR(std::stod(w[7]), p.dd, angle);
+    EXPECT_NEAR(std::stod(w[8]), p.di, angle);
+    EXPECT_NEAR(std::stod(w[9]), p.dh, intensity);
+    EXPECT_NEAR(std::stod(w[10]), p.dx, intensity);
+    EXPECT_NEAR(std::stod(w[11]), p.dy, intensity);
+    EXPECT_NEAR(std::stod(w[12]), p.dz, intensity);
+    EXPECT_NEAR(std::stod(w[13]), p.df, intensity);
+  }
+}
+
+// The official test values of WMMHR2025 (tests/data/WMMHR2025_test_values.txt, as
+// published with the model: 100 points, 2025.0 to 2029.5, 0 to 98 km, the elements and
+// their annual changes) through --models hr -r: D and I to their printed rounding
+// (0.005 degree), the components within 0.05 nT, the annual changes of D, I, Y and Z to
+// their printed rounding (5e-7 a year). Those of X, H and F come within 1.5e-6 nT a year:
+// the published X carries an error of its own synthesis of some 3e-8 of its value (up to
+// 7e-4 nT in X, where Y and Z agree to 1e-6 nT), which the independent summation of the
+// same coefficients (GeographicLib, in the field's cross-check) does not share.
+TEST(FieldCommand, HighResolutionModelTestValues) {
+  std::ifstream file(NORVANE_CLI_TEST_DATA "/WMMHR2025_test_values.txt");
+  ASSERT_TRUE(file.good());
+  std::vector<std::vector<double>> published;  // D I H X Y Z F and their rates
+  std::string input;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> w = Words(line);
+    ASSERT_EQ(w.size(), 18u) << line;
+    // Date, height, latitude, longitude, D, I, H, X, Y, Z, F, their rates. Longitudes
+    // east of 180 are given within -180..180.
+    const double lon = std::stod(w[3]);
+    input += w[0] + ' ' + w[2] + ' ' + (lon > 180 ? std::to_string(lon - 360) : w[3]) + ' ' + w[1] + '\n';
+    std::vector<double> values;
+    for (std::size_t i = 4; i < 18; ++i) values.push_back(std::stod(w[i]));
+    published.push_back(values);
+  }
+  ASSERT_GE(published.size(), 12u);
+  const CliRun r = RunCommand({"field", "--models", "hr", "-r", "-p", "9"}, input);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), published.size());
+  const double printedAngle = 0.005 + 1e-9, printedRate = 5e-7 + 2e-9;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::vector<std::string> w = Words(lines[k]);
+    ASSERT_EQ(w.size(), 15u) << lines[k];
+    EXPECT_EQ(w[14], "WMMHR2025");
+    const std::vector<double>& p = published[k];
+    SCOPED_TRACE(lines[k]);
+    EXPECT_NEAR(std::stod(w[0]), p[0], printedAngle);
+    EXPECT_NEAR(std::stod(w[1]), p[1], printedAngle);
+    for (int i = 2; i < 7; ++i) EXPECT_NEAR(std::stod(w[i]), p[i], 0.05) << i;
+    for (int i : {7, 8, 11, 12}) EXPECT_NEAR(std::stod(w[i]), p[i], printedRate) << i;     // D' I' Y' Z'
+    for (int i : {9, 10, 13}) EXPECT_NEAR(std::stod(w[i]), p[i], printedRate + 1.5e-6) << i;  // H' X' F'
+  }
+}
+
+// -r and -u add their columns between the elements and the model: seven rates, seven
+// uncertainties and the zone; a model without secular variation or error model gives nan
+// in their place. The output without them is unchanged.
+TEST(FieldCommand, AnnualChangeUncertaintyAndZoneColumns) {
+  const std::string input = "2026.5 45 -90\n2012.5 45 -90\n1720 45 -90\n2026.5 86 150\n2026.5 80 -70\n";
+  const CliRun plain = RunCommand({"field"}, input);
+  const CliRun both = RunCommand({"field", "-r", "-u"}, input);
+  ASSERT_EQ(both.status, 0) << both.out;
+  const std::vector<std::string> lines = Lines(both.out);
+  const std::vector<std::string> plainLines = Lines(plain.out);
+  ASSERT_EQ(lines.size(), 5u);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::vector<std::string> w = Words(lines[k]), p = Words(plainLines[k]);
+    ASSERT_EQ(w.size(), 8u + 7u + 8u) << lines[k];
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(w[i], p[i]);
+    EXPECT_EQ(w.back(), p.back());
+    if (k == 1 || k == 2) continue;  // the models with nan columns
+    EXPECT_EQ(Decimals(w[7]), 6);   // D' degrees a year
+    EXPECT_EQ(Decimals(w[9]), 1);   // H' nT a year
+    EXPECT_EQ(Decimals(w[14]), 6);  // sD degrees
+    EXPECT_EQ(Decimals(w[16]), 1);  // sH nT
+  }
+  const std::vector<std::string> wmm2025 = Words(lines[0]), wmm2010 = Words(lines[1]), bgs = Words(lines[2]),
+                                  pole = Words(lines[3]), caution = Words(lines[4]);
+  EXPECT_EQ(wmm2025[16], "133.0");    // sH of WMM2025
+  EXPECT_EQ(wmm2025[15], "0.200000");  // sI
+  EXPECT_EQ(wmm2025[21], "ok");
+  EXPECT_NE(wmm2010[7], "nan");       // WMM2010: its secular variation, no error model
+  for (int i = 14; i < 21; ++i) EXPECT_EQ(wmm2010[i], "nan");
+  for (int i = 7; i < 21; ++i) EXPECT_EQ(bgs[i], "nan");  // BGS1700: neither
+  EXPECT_EQ(bgs.back(), "BGS1700");
+  EXPECT_EQ(pole[21], "blackout");
+  EXPECT_GT(std::stod(pole[14]), 10.0);  // the declination's uncertainty near the pole
+  EXPECT_EQ(caution[21], "caution");
+  // -r alone and -u alone.
+  EXPECT_EQ(Words(Lines(RunCommand({"field", "-r"}, "2026.5 45 -90\n").out)[0]).size(), 15u);
+  EXPECT_EQ(Words(Lines(RunCommand({"field", "-u"}, "2026.5 45 -90\n").out)[0]).size(), 16u);
+  // The examples of the help are what the command writes.
+  const CliRun help = RunCommand({"field", "--help"});
+  const std::vector<std::string> tehran = Words(Lines(RunCommand({"field", "-r"}, "2026-12-15 35.69 51.39\n").out)[0]);
+  EXPECT_NE(help.out.find("  " + tehran[0] + ' ' + tehran[7] + ' ' + tehran[14] + '\n'), std::string::npos);
+  const std::vector<std::string> north = Words(Lines(RunCommand({"field", "-u"}, "2026-12-15 86 150\n").out)[0]);
+  EXPECT_NE(help.out.find("  " + north[0] + ' ' + north[7] + ' ' + north[14] + ' ' + north[15] + '\n'),
+            std::string::npos);
+}
+
+// A calendar date YYYY-MM-DD is the start of that day over its year's real length:
+// 2024-07-02 is 2024 + 183/366 = 2024.5, 2025-01-01 is 2025.0, 2023-12-31 is
+// 2023 + 364/365. It serves in the records and in -t; a day the calendar lacks is refused.
+TEST(FieldCommand, CalendarDates) {
+  const std::pair<const char*, const char*> same[] = {
+      {"2024-07-02", "2024.5"},       {"2025-01-01", "2025"},         {"2023-12-31", "2023.997260274"},
+      {"2024-2-29", "2024.161202186"}, {"1600-01-01", "1600"},        {"1900-03-01", "1900.161643836"},
+  };
+  for (const auto& [calendar, decimal] : same) {
+    const CliRun a = RunCommand({"field", "-p", "9"}, std::string(calendar) + " 35.7 51.4\n");
+    const CliRun b = RunCommand({"field", "-p", "9"}, std::string(decimal) + " 35.7 51.4\n");
+    EXPECT_EQ(a.status, 0) << calendar << a.out;
+    EXPECT_EQ(a.out, b.out) << calendar;
+    EXPECT_EQ(RunCommand({"field", "-p", "9", "-t", calendar}, "35.7 51.4\n").out, b.out) << calendar;
+  }
+  const CliRun bad = RunCommand({"field"}, "2023-02-29 35 51\n2024-13-01 35 51\n2024-00-10 35 51\n0000-01-01 35 51\n"
+                                           "2024-07-02x 35 51\n24-07-02 35 51\n");
+  EXPECT_EQ(bad.status, 1);
+  const std::vector<std::string> lines = Lines(bad.out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "ERROR: '2023-02-29' is not a day of the calendar");
+  EXPECT_EQ(lines[1], "ERROR: '2024-13-01' is not a day of the calendar");
+  EXPECT_EQ(lines[2], "ERROR: '2024-00-10' is not a day of the calendar");
+  EXPECT_EQ(lines[3], "ERROR: '0000-01-01' is not a day of the calendar");
+  EXPECT_EQ(lines[4], "ERROR: '2024-07-02x' is not a number");
+  EXPECT_EQ(lines[5], "ERROR: '24-07-02' is not a number");
+  const CliRun badOption = RunCommand({"field", "-t", "2023-02-29"}, "35 51\n");
+  EXPECT_EQ(badOption.status, 2);
+  EXPECT_NE(badOption.err.find("'2023-02-29' is not a day of the calendar"), std::string::npos);
 }
 
 // The current models: the built-in ones until 2015, then the later generations until

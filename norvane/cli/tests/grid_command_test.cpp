@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -156,12 +157,25 @@ TEST(GridCommand, TableAgreesWithTheFieldCommand) {
   }
 }
 
-TEST(GridCommand, BuiltinModelsByDefault) {
+TEST(GridCommand, CurrentModelsByDefault) {
   const CliRun r = RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012.5"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0].rfind("Model WMM2010 of norvane's built-in models", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].rfind("Model WMM2010 of norvane's current models", 0), 0u) << lines[0];
+  // The same nodes from the built-in models, which give the same values before 2015.
+  const CliRun builtin =
+      RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012.5", "--models", "builtin"});
+  EXPECT_EQ(Lines(builtin.out)[0].rfind("Model WMM2010 of norvane's built-in models", 0), 0u) << builtin.out;
+  EXPECT_EQ(Lines(builtin.out)[3], lines[3]);
+  // A calendar date is the decimal year of the start of that day: 2012-07-02 is day 183
+  // of 366, 2012.5.
+  const CliRun calendar = RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012-07-02"});
+  EXPECT_EQ(calendar.out, r.out);
+  EXPECT_EQ(Lines(RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2026.5", "--models", "igrf"})
+                      .out)[0]
+                .rfind("Model IGRF2025 of norvane's IGRF-14 models", 0),
+            0u);
   const CliRun field = RunCommand({"field", "-p", "9"}, "2012.5 50 0\n");
   double d = 0;
   std::istringstream(field.out) >> d;
@@ -198,11 +212,14 @@ TEST(GridCommand, RefusedOptions) {
       {{"--date", "2010", "--step", "-7.5"}, true, "option --step"},
       {{"--date", "2010", "--step", "0.001"}, true, "option --step"},
       {{"--date", "2010", "--step", "0.01"}, true, "nodes; at most 10000000"},
-      {{"--date", "2020"}, true, "Date out of range, try again."},
-      {{"--date", "2030", "--models", "current"}, true, "Date out of range, try again."},
+      {{"--date", "2020", "--models", "builtin"}, true, "Date out of range, try again."},
+      {{"--date", "2030"}, true, "Date out of range, try again."},
+      {{"--date", "2030", "--models", "hr"}, true, "Date out of range, try again."},
+      {{"--date", "2024-02-30"}, true, "option --date: '2024-02-30' is not a day of the calendar"},
+      {{"--date", "2024-7-2x"}, true, "option --date: '2024-7-2x' is not a number"},
       {{"--date", "1599"}, true, "Date out of range, try again."},
       {{"--date", "2010", "--height", "600.5"}, true, "Elevation out of range, try again."},
-      {{"--date", "2010", "--models", "later"}, true, "neither builtin nor current"},
+      {{"--date", "2010", "--models", "later"}, true, "none of builtin, current, igrf, hr"},
       {{"--date", "2010", "-x"}, true, "unknown option '-x'"},
       {{"--date", "2010", "-o", ""}, true, "the file name is empty"},
   };
@@ -216,7 +233,9 @@ TEST(GridCommand, RefusedOptions) {
 }
 
 TEST(GridCommand, WritesTheFileGiven) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "norvane_grid_command_test";
+  // Named by the process, so that runs at the same time on the machine keep apart.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("norvane_grid_command_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "out.dat").string();
   const CliRun r = RunCommand({"grid", "--lat", "30", "36", "--lon", "50", "51", "--date", "2010", "-o", path});

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ constexpr double kDeg = 0.017453292519943295;
 struct Folder {
   std::filesystem::path path;
   explicit Folder(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / ("norvane_render_test_" + name)) {
+      // The process id keeps runs of the tests at the same time (other build folders on
+      // the machine) out of each other's files.
+      : path(std::filesystem::temp_directory_path() /
+             ("norvane_render_test_" + std::to_string(::getpid()) + "_" + name)) {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }
@@ -100,7 +104,8 @@ TEST(RenderCommand, PictureFileIsSampledByItsOwnSizeAtEveryZoom) {
 TEST(RenderCommand, FieldSkinsFollowTheModelsOfTheCatalogue) {
   Folder folder("models");
   // The latest date each catalogue's date inputs hold is drawn; the end of the span is not.
-  for (auto [name, catalogue] : {std::pair{"builtin", Catalogue::builtin}, {"current", Catalogue::current}}) {
+  for (auto [name, catalogue] : {std::pair{"builtin", Catalogue::builtin}, {"current", Catalogue::current},
+                                 {"igrf", Catalogue::igrf}, {"hr", Catalogue::hr}}) {
     const ModelDateRange dates = ModelDates(catalogue);
     char last[32], end[32];
     std::snprintf(last, sizeof last, "%.2f", double(dates.lastInput));
@@ -134,7 +139,9 @@ TEST(RenderCommand, MistakesOnTheCommandLine) {
       {{"render", "-o", out, "--place", "0"}, 2, "two values"},
       {{"render", "-o", out, "--place", "0", "north"}, 2, "not a number"},
       {{"render", "-o", out, "--date", "1599.9"}, 2, "span"},
-      {{"render", "-o", out, "--date", "2015"}, 2, "span"},
+      {{"render", "-o", out, "--date", "2015", "--models", "builtin"}, 2, "span"},
+      {{"render", "-o", out, "--date", "2030"}, 2, "span"},
+      {{"render", "-o", out, "--date", "2026-02-29"}, 2, "is not a day of the calendar"},
       {{"render", "-o", out, "--datum", "24"}, 2, "0 to 23"},
       {{"render", "-o", out, "--graticule", "yes"}, 2, "'on' or 'off'"},
       {{"render", "-o", out, "--size", "0", "100"}, 2, "1 to 4096"},
@@ -143,7 +150,7 @@ TEST(RenderCommand, MistakesOnTheCommandLine) {
       {{"render", "-o", out, "--stars", "60"}, 2, "0..59"},
       {{"render", "-o", out, "--stars", "-3"}, 2, "0..59"},
       {{"render", "-o", out, "--stars", "1x"}, 2, "0..59"},
-      {{"render", "-o", out, "--models", "all"}, 2, "'builtin' or 'current'"},
+      {{"render", "-o", out, "--models", "all"}, 2, "none of builtin, current, igrf, hr"},
       {{"render", "-o", out, "--bogus"}, 2, "unknown option"},
       {{"render", "-o", out, "--picture", folder / "missing.png"}, 2, "cannot read the picture"},
       {{"render", "-o", folder / "no/such/folder/x.png"}, 3, "cannot write"},

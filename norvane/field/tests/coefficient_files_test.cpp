@@ -164,5 +164,76 @@ TEST(CoefficientFiles, LaterGenerationsEqualTheirPublishedFiles) {
   EXPECT_EQ(rows, 3);
 }
 
+// The IGRF-14 table as published (igrf14coeffs.txt): comment lines, a line of kinds, a
+// line of epochs (1900.0 ... 2025.0 and the secular variation's "2025-30"), then rows
+// "g|h n m value ...". Column k of every row, to degree DEGREE.
+std::map<std::string, std::vector<double>> ReadIgrfTable() {
+  std::map<std::string, std::vector<double>> columns;
+  std::vector<std::string> names;
+  for (const std::string& line : DataLines("igrf14coeffs.txt")) {
+    if (line.empty() || line[0] == '#' || line.rfind("c/s", 0) == 0) continue;
+    std::istringstream row(line);
+    std::string kind;
+    row >> kind;
+    if (kind == "g/h") {
+      std::string word;
+      row >> word >> word;  // n m
+      while (row >> word) names.push_back(word);
+      continue;
+    }
+    int n = 0, m = 0;
+    row >> n >> m;
+    EXPECT_FALSE(names.empty()) << line;
+    for (const std::string& name : names) {
+      double value = 0;
+      row >> value;
+      std::vector<double>& column = columns[name];
+      column.resize(13 * 15, 0.0);
+      column[Index(n, m, kind == "h")] = value;
+    }
+    EXPECT_FALSE(row.fail()) << line;
+  }
+  EXPECT_EQ(names.size(), 27u);
+  return columns;
+}
+
+std::vector<double> Degree(const std::vector<double>& column, int degree) {
+  return std::vector<double>(column.begin(), column.begin() + degree * (degree + 2));
+}
+
+// The rows of the igrf catalogue: each epoch's set and its companion (the next epoch's
+// set, or for 2025 the secular variation to degree 8) from the table, value for value;
+// the historical rows as in the built-in catalogue.
+TEST(CoefficientFiles, Igrf14RowsEqualThePublishedTable) {
+  const auto table = ReadIgrfTable();
+  int rows = 0;
+  for (const CatalogueEntry& e : ModelCatalogue(Catalogue::igrf)) {
+    const std::string label = Narrow(e.label);
+    if (label.rfind("BGS", 0) == 0) continue;
+    const int year = static_cast<int>(e.epoch);
+    const int degree = year < 2000 ? 10 : 13;
+    char name[16];
+    std::snprintf(name, sizeof name, "%d.0", year);
+    ExpectSameValues(e.mainSet, Degree(table.at(name), degree), label + " main field");
+    EXPECT_EQ(e.ellipsoid.a2, kWgs84Ellipsoid.a2) << label;
+    if (e.kind == ModelKind::extrapolated) {
+      EXPECT_EQ(label, "IGRF2025");
+      ExpectSameValues(e.secondSet, Degree(table.at("2025-30"), 8), label + " secular variation");
+      // Above degree 8 the published secular variation is zero.
+      for (double value : std::vector<double>(table.at("2025-30").begin() + 80, table.at("2025-30").end()))
+        EXPECT_EQ(value, 0.0);
+    } else {
+      std::snprintf(name, sizeof name, "%d.0", year + 5);
+      ExpectSameValues(e.secondSet, Degree(table.at(name), year + 5 < 2000 ? 10 : 13), label + " companion");
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, 26);
+  // Telling values: g(1,0) of 1900 and of 2025, h(13,13) of 2025.
+  EXPECT_EQ(table.at("1900.0")[0], -31543.0);
+  EXPECT_EQ(table.at("2025.0")[0], -29350.0);
+  EXPECT_EQ(table.at("2025.0")[194], -0.5);
+}
+
 }  // namespace
 }  // namespace norvane

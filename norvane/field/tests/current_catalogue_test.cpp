@@ -87,6 +87,69 @@ TEST(Catalogues, LaterRowsMoveAllTwelveDegrees) {
   EXPECT_EQ(model->secondCoefficients[167], -0.1);
 }
 
+// IGRF-14: the historical rows before 1900, the 5-yearly sets interpolated from 1900 to
+// 2025 (magnet1), the 2025 set extrapolated to 2030 (magnet2); degree 10 to 1995, 13 from
+// the 1995 set on (it moves toward the degree-13 set of 2000). WMMHR2025 serves 2025 to
+// 2030 in the hr catalogue, the current rows before.
+TEST(Catalogues, IgrfAndHighResolutionRows) {
+  struct Case {
+    Catalogue catalogue;
+    float date;
+    const wchar_t* label;
+    int degree;
+    bool refused;
+  };
+  const Case cases[] = {
+      {Catalogue::igrf, 1600.0f, L"BGS1600", 10, false},    {Catalogue::igrf, 1899.99f, L"BGS1850", 10, false},
+      {Catalogue::igrf, 1900.0f, L"IGRF1900", 10, false},   {Catalogue::igrf, 1944.99f, L"IGRF1940", 10, false},
+      {Catalogue::igrf, 1945.0f, L"DGRF1945", 10, false},   {Catalogue::igrf, 1994.99f, L"DGRF1990", 10, false},
+      {Catalogue::igrf, 1995.0f, L"DGRF1995", 13, false},   {Catalogue::igrf, 2000.0f, L"DGRF2000", 13, false},
+      {Catalogue::igrf, 2024.99f, L"DGRF2020", 13, false},  {Catalogue::igrf, 2025.0f, L"IGRF2025", 13, false},
+      {Catalogue::igrf, 2029.99f, L"IGRF2025", 13, false},  {Catalogue::igrf, 2030.0f, L"IGRF2025", 13, true},
+      {Catalogue::hr, 1990.0f, L"DGRF90", 10, false},       {Catalogue::hr, 2012.5f, L"WMM2010", 12, false},
+      {Catalogue::hr, 2024.99f, L"WMM2020", 12, false},     {Catalogue::hr, 2025.0f, L"WMMHR2025", 133, false},
+      {Catalogue::hr, 2029.99f, L"WMMHR2025", 133, false},  {Catalogue::hr, 2030.0f, L"WMMHR2025", 133, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << CatalogueName(c.catalogue) << " " << c.date);
+    std::wstring message;
+    const auto model = MakeModelForDate(c.date, 0.3, -0.5, 0.0, &message, c.catalogue);
+    EXPECT_EQ(model->modelName, c.label);
+    EXPECT_EQ(message.empty(), !c.refused);
+    if (!c.refused) {
+      EXPECT_EQ(model->degree, c.degree);
+      EXPECT_GT(model->total, 20000.0);
+    }
+  }
+  EXPECT_EQ(FirstExtrapolatedDate(Catalogue::igrf), 2025.0f);
+  EXPECT_EQ(FirstExtrapolatedDate(Catalogue::hr), 2000.0f);
+  for (Catalogue catalogue : {Catalogue::igrf, Catalogue::hr}) {
+    EXPECT_EQ(ModelDates(catalogue).first, 1600.0f);
+    EXPECT_EQ(ModelDates(catalogue).end, 2030.0f);
+    EXPECT_EQ(ModelDates(catalogue).lastInput, 2029.99f);
+  }
+}
+
+// The high-resolution model moves degrees 1 to 15 with its secular variation and keeps
+// the rest at their epoch values; its first 168 coefficients are also in the arrays.
+TEST(Catalogues, HighResolutionMovesFifteenDegrees) {
+  std::wstring message;
+  const auto model = MakeModelForDate(2027.5f, 0.3, -0.5, 0.0, &message, Catalogue::hr);
+  ASSERT_TRUE(message.empty());
+  EXPECT_EQ(model->mainDegree, 133);
+  EXPECT_EQ(model->svDegree, 15);
+  const CatalogueEntry& row = *model->catalogueRow;
+  ASSERT_EQ(row.mainSet.size(), 17955u);
+  ASSERT_EQ(row.secondSet.size(), 255u);
+  // g(1,0) and its secular variation: "1 0 -29351.7976 0.0000 11.9581 0.0000".
+  EXPECT_EQ(row.mainSet[0], -29351.7976);
+  EXPECT_EQ(row.secondSet[0], 11.9581);
+  for (int i = 0; i < 168; ++i) {
+    EXPECT_EQ(model->mainCoefficients[i], row.mainSet[i]);
+    EXPECT_EQ(model->coefficients[i], row.mainSet[i] + 2.5 * row.secondSet[i]) << i;
+  }
+}
+
 TEST(Catalogues, StartupModelIsExtrapolatedFromEitherCatalogue) {
   std::wstring message;
   auto model = MakeStartupModel(2026.96f, 0.9, 0.6, 0.0, &message, Catalogue::current);
@@ -99,6 +162,17 @@ TEST(Catalogues, StartupModelIsExtrapolatedFromEitherCatalogue) {
   model = MakeStartupModel(1990.0f, 0.9, 0.6, 0.0, &message, Catalogue::current);
   EXPECT_EQ(model->modelName, L"WMM2000");
   EXPECT_EQ(message, kDateRangeMessage);
+  message.clear();
+  model = MakeStartupModel(2026.96f, 0.9, 0.6, 0.0, &message, Catalogue::hr);
+  EXPECT_EQ(model->modelName, L"WMMHR2025");
+  EXPECT_TRUE(message.empty());
+  // IGRF-14's extrapolated set serves only 2025 to 2030; an earlier start gets the model
+  // of its date.
+  model = MakeStartupModel(2026.96f, 0.9, 0.6, 0.0, &message, Catalogue::igrf);
+  EXPECT_EQ(model->modelName, L"IGRF2025");
+  model = MakeStartupModel(2011.27f, 0.9, 0.6, 0.0, &message, Catalogue::igrf);
+  EXPECT_EQ(model->modelName, L"DGRF2010");
+  EXPECT_TRUE(message.empty());
 }
 
 }  // namespace

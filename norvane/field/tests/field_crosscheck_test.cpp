@@ -8,14 +8,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "annual_change.h"
 #include "magnet1.h"
 #include "magnet2.h"
+#include "model_choice.h"
+#include "row_coefficients.h"
 
 namespace norvane {
 namespace {
@@ -160,6 +164,158 @@ TEST(CrossCheck, LaterGenerationsOnWgs84) {
     EXPECT_LT(d.angle, 1e-9) << date;
     std::printf("%.2f (%ls): largest differences %.3g nT, %.3g deg\n", double(date), model.modelName.c_str(),
                 d.intensity, d.angle);
+  }
+}
+
+// The coefficients MODEL sums at its date and their annual rates, of whatever degree, from
+// its catalogue row by the models' rule (row_coefficients.h).
+std::vector<double> DatedCoefficients(const magnet1& model) {
+  const int N = SynthesisDegree(*model.catalogueRow);
+  std::vector<double> c(CoefficientCount(N));
+  RowCoefficients(*model.catalogueRow, model.date, c.data(), CoefficientCount(N));
+  return c;
+}
+std::vector<double> Rates(const magnet1& model, int degree) {
+  std::vector<double> c(CoefficientCount(degree));
+  EXPECT_TRUE(RowRates(*model.catalogueRow, c.data(), CoefficientCount(degree)));
+  return c;
+}
+
+// IGRF-14 (degree 10 to 1995, 13 from 2000, on WGS 84) against the independent summation
+// of its own table's coefficients: at epochs, between them (1995 to 2000 moves from degree
+// 10 to 13), and on the secular variation after 2025.
+TEST(CrossCheck, Igrf14AtAndBetweenEpochs) {
+  struct Case {
+    float date;
+    const wchar_t* label;
+    int degree;
+  } cases[] = {
+      {1900.0f, L"IGRF1900", 10}, {1947.5f, L"DGRF1945", 10}, {1995.0f, L"DGRF1995", 13},
+      {1997.5f, L"DGRF1995", 13}, {2000.0f, L"DGRF2000", 13}, {2012.3f, L"DGRF2010", 13},
+      {2020.0f, L"DGRF2020", 13}, {2024.99f, L"DGRF2020", 13}, {2025.0f, L"IGRF2025", 13},
+      {2029.5f, L"IGRF2025", 13},
+  };
+  for (const Case& c : cases) {
+    std::wstring message;
+    const auto model = MakeModelForDate(c.date, 0, 0, 0, &message, Catalogue::igrf);
+    ASSERT_TRUE(message.empty()) << c.date;
+    EXPECT_EQ(model->modelName, c.label);
+    EXPECT_EQ(model->degree, c.degree) << c.date;
+    const std::vector<double> coefficients = DatedCoefficients(*model);
+    ASSERT_EQ(coefficients.size(), std::size_t(CoefficientCount(c.degree)));
+    // Every coefficient at the date, as the table gives it: the linear interpolation of
+    // the two epochs' columns, or the 2025 column moved with the secular variation (to the
+    // rounding of the fraction, which the models take in single precision like the date).
+    const CatalogueEntry& row = *model->catalogueRow;
+    const double t = row.kind == ModelKind::interpolated ? (double(c.date) - row.epoch) / 5 : 0;
+    const double years = row.kind == ModelKind::extrapolated ? double(c.date) - row.epoch : 0;
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+      const double main = i < row.mainSet.size() ? row.mainSet[i] : 0;
+      const double second = i < row.secondSet.size() ? row.secondSet[i] : 0;
+      const double expected = row.kind == ModelKind::interpolated ? main + t * (second - main) : main + years * second;
+      EXPECT_NEAR(coefficients[i], expected, 1e-7 * (1 + std::abs(main) + std::abs(second)))
+          << c.date << " index " << i;
+    }
+    const Difference d =
+        Compare(*model, IndependentField(coefficients.data(), c.degree, GeographicLib::Geocentric::WGS84()));
+    EXPECT_LT(d.intensity, 1e-6) << c.date;
+    EXPECT_LT(d.angle, 1e-9) << c.date;
+    std::printf("%.2f (%ls): largest differences %.3g nT, %.3g deg\n", double(c.date), model->modelName.c_str(),
+                d.intensity, d.angle);
+  }
+}
+
+// WMMHR2025 at degree 133 against the independent summation, at its epoch and later,
+// over the grid of Compare and near the poles, where the synthesis leaves out the orders
+// whose terms vanish.
+TEST(CrossCheck, HighResolutionModelAtDegree133) {
+  for (float date : {2025.0f, 2027.5f, 2029.99f}) {
+    std::wstring message;
+    magnet2 model(date, 0, 0, 0, &message, Catalogue::hr);
+    ASSERT_TRUE(message.empty());
+    ASSERT_EQ(model.modelName, L"WMMHR2025");
+    ASSERT_EQ(model.degree, 133);
+    const std::vector<double> coefficients = DatedCoefficients(model);
+    const IndependentField independent(coefficients.data(), 133, GeographicLib::Geocentric::WGS84());
+    Difference d = Compare(model, independent);
+    // GeographicLib's own summation error at degree 133 is some 1e-9 nT.
+    EXPECT_LT(d.intensity, 1e-7) << date;
+    EXPECT_LT(d.angle, 1e-9) << date;
+    std::printf("%.2f (WMMHR2025): largest differences %.3g nT, %.3g deg\n", double(date), d.intensity, d.angle);
+    // Up to 1e-4 rad (0.0057 degrees) from a pole the models take the cosine of the
+    // latitude 1e-4 rad away; beyond it the two agree there too.
+    for (double lat : {89.99, 89.9, 88.0, -89.99, -89.9, -88.0})
+      for (double lon : {-170.0, -45.0, 0.0, 100.0})
+        for (double height : {0.0, 600.0}) {
+          model.latitude = lat * kDeg;
+          model.longitude = lon * kDeg;
+          model.elevation = height;
+          model.evaluate(&message);
+          const Elements e = independent(lat, lon, height);
+          EXPECT_NEAR(model.x, e.x, 1e-7) << lat << " " << lon;
+          EXPECT_NEAR(model.y, e.y, 1e-7) << lat << " " << lon;
+          EXPECT_NEAR(model.z, e.z, 1e-7) << lat << " " << lon;
+        }
+  }
+}
+
+// The annual change of the components is the independent summation of the rates of the
+// coefficients: the secular variation (WMM2025 to degree 12, WMMHR2025 to 15, IGRF 2025
+// to 8) or the change between IGRF epochs over five years. The rates of H, F, D and I
+// agree with central differences of the models' own elements over a day.
+TEST(CrossCheck, AnnualChangeOfTheComponents) {
+  struct Case {
+    Catalogue catalogue;
+    float date;
+    int rateDegree;
+    GeographicLib::Geocentric earth;
+  } cases[] = {
+      {Catalogue::current, 2027.5f, 12, GeographicLib::Geocentric::WGS84()},
+      {Catalogue::hr, 2026.0f, 15, GeographicLib::Geocentric::WGS84()},
+      {Catalogue::igrf, 2027.5f, 8, GeographicLib::Geocentric::WGS84()},
+      {Catalogue::igrf, 2012.5f, 13, GeographicLib::Geocentric::WGS84()},
+      {Catalogue::builtin, 2012.5f, 8, ModelEllipsoid()},
+      {Catalogue::builtin, 1962.5f, 10, ModelEllipsoid()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << CatalogueName(c.catalogue) << " " << c.date);
+    std::wstring message;
+    const auto model = MakeModelForDate(c.date, 0, 0, 0, &message, c.catalogue);
+    ASSERT_TRUE(message.empty());
+    const std::vector<double> rates = Rates(*model, c.rateDegree);
+    const IndependentField independent(rates.data(), c.rateDegree, c.earth);
+    double worst = 0, worstAngle = 0;
+    for (double lat = -80; lat <= 80; lat += 20)
+      for (double lon = -180; lon < 180; lon += 40)
+        for (double height : {0.0, 100.0}) {
+          model->latitude = lat * kDeg;
+          model->longitude = lon * kDeg;
+          model->elevation = height;
+          model->date = c.date;
+          model->evaluate(&message);
+          const std::optional<AnnualChange> change = AnnualChangeOf(*model);
+          ASSERT_TRUE(change.has_value());
+          const Elements e = independent(lat, lon, height);
+          worst = std::max({worst, std::abs(change->x - e.x), std::abs(change->y - e.y), std::abs(change->z - e.z)});
+          // A day either side: the coefficients move linearly, the angles nearly so.
+          const double day = 1.0 / 365.25;
+          double before[4], after[4];
+          for (int side = 0; side < 2; ++side) {
+            model->date = static_cast<float>(c.date + (side ? day : -day));
+            model->evaluate(&message);
+            double* v = side ? after : before;
+            v[0] = model->horizontal, v[1] = model->total, v[2] = model->declination, v[3] = model->inclination;
+          }
+          // The dates in single precision: the step actually taken.
+          const double step = double(static_cast<float>(c.date + day)) - double(static_cast<float>(c.date - day));
+          EXPECT_NEAR((after[0] - before[0]) / step, change->horizontal, 0.05) << lat << " " << lon;
+          EXPECT_NEAR((after[1] - before[1]) / step, change->total, 0.05) << lat << " " << lon;
+          worstAngle = std::max({worstAngle, std::abs((after[2] - before[2]) / step - change->declination) / kDeg,
+                                 std::abs((after[3] - before[3]) / step - change->inclination) / kDeg});
+        }
+    EXPECT_LT(worst, 1e-9);
+    EXPECT_LT(worstAngle, 1e-4);  // degrees a year
+    EXPECT_TRUE(message.empty());
   }
 }
 

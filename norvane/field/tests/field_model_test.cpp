@@ -384,5 +384,32 @@ TEST(Evaluate, AllocatesNothing) {
   EXPECT_TRUE(message.empty());
 }
 
+// Above degree 12 the first evaluation on a thread arranges the set (and allocates its
+// room); every later one, at any place and at other dates of the same set, allocates
+// nothing.
+TEST(Evaluate, AllocatesNothingAboveDegree12) {
+  std::wstring message;
+  magnet2 high(2026.0f, 0.1, 0.2, 0.0, &message, Catalogue::hr);
+  magnet1 igrf(2012.5f, 0.1, 0.2, 0.0, &message, Catalogue::igrf);
+  ASSERT_EQ(high.degree, 133);
+  ASSERT_EQ(igrf.degree, 13);
+  double sum = 0;
+  allocations = 0;
+  countAllocations = true;
+  for (int i = 0; i < 200; ++i) {
+    high.longitude = igrf.longitude = i * 0.03;
+    high.latitude = igrf.latitude = std::sin(i * 0.1);
+    high.date = 2025.0f + i * 0.02f;
+    igrf.date = 2010.0f + i * 0.02f;
+    high.evaluate(&message);
+    igrf.evaluate(&message);
+    sum += high.total + igrf.total;
+  }
+  countAllocations = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_GT(sum, 0);
+  EXPECT_TRUE(message.empty());
+}
+
 }  // namespace
 }  // namespace norvane

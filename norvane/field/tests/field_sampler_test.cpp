@@ -27,7 +27,7 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 std::unique_ptr<magnet1> Model(bool interpolated, float date, double elevation = 0.0,
                                Catalogue catalogue = Catalogue::builtin) {
   std::wstring message;
-  if (interpolated) return std::make_unique<magnet1>(date, 0.3, 0.4, elevation, &message);
+  if (interpolated) return std::make_unique<magnet1>(date, 0.3, 0.4, elevation, &message, catalogue);
   return std::make_unique<magnet2>(date, 0.3, 0.4, elevation, &message, catalogue);
 }
 
@@ -64,6 +64,10 @@ TEST(FieldSampler, GivesTheValuesOfEvaluate) {
       {false, 2011.0f, -1.0}, {true, 1600.0f, 0.0},   {true, 1777.7f, 10.0},  {true, 1903.2f, 0.0},
       {true, 1947.5f, 300.0}, {true, 1999.9f, -1.0},
       {false, 2016.5f, 0.0, Catalogue::current}, {false, 2026.9f, 120.0, Catalogue::current},
+      // Above degree 12: IGRF-14 (degree 13) and WMMHR2025 (degree 133).
+      {true, 1997.5f, 0.0, Catalogue::igrf},     {true, 2012.3f, 35.0, Catalogue::igrf},
+      {false, 2027.0f, 0.0, Catalogue::igrf},    {false, 2025.0f, 0.0, Catalogue::hr},
+      {false, 2028.4f, 400.0, Catalogue::hr},
   };
   const std::vector<Point> places = Places();
   for (const Case& c : cases) {

@@ -17,17 +17,30 @@ namespace {
 
 constexpr double kDeg = 0.017453292519943295;
 
-TEST(ParseCatalogue, TheTwoNamesExactly) {
+TEST(ParseCatalogue, TheFourNamesExactly) {
   struct Case {
     const char* text;
     std::optional<Catalogue> catalogue;
   };
   const Case cases[] = {
-      {"builtin", Catalogue::builtin}, {"current", Catalogue::current}, {"", std::nullopt},
-      {"Builtin", std::nullopt},       {"builtin ", std::nullopt},      {"curr", std::nullopt},
-      {"built-in", std::nullopt},
+      {"builtin", Catalogue::builtin}, {"current", Catalogue::current}, {"igrf", Catalogue::igrf},
+      {"hr", Catalogue::hr},           {"", std::nullopt},              {"Builtin", std::nullopt},
+      {"builtin ", std::nullopt},      {"curr", std::nullopt},          {"built-in", std::nullopt},
+      {"IGRF", std::nullopt},          {"hr2025", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCatalogue(c.text), c.catalogue) << c.text;
+  for (Catalogue catalogue : {Catalogue::builtin, Catalogue::current, Catalogue::igrf, Catalogue::hr}) {
+    EXPECT_EQ(ParseCatalogue(CatalogueName(catalogue)), catalogue);
+    // The stored numbers of the dialog's setting: 0 and 1 keep their first meanings.
+    EXPECT_EQ(CatalogueOfNumber(CatalogueNumber(catalogue)), catalogue);
+  }
+  EXPECT_EQ(CatalogueNumber(Catalogue::builtin), 0);
+  EXPECT_EQ(CatalogueNumber(Catalogue::current), 1);
+  EXPECT_EQ(CatalogueNumber(Catalogue::igrf), 2);
+  EXPECT_EQ(CatalogueNumber(Catalogue::hr), 3);
+  for (long long other : {-1LL, 4LL, 1LL << 40}) EXPECT_FALSE(CatalogueOfNumber(other).has_value()) << other;
+  EXPECT_EQ(kDefaultCatalogue, Catalogue::current);
+  EXPECT_STREQ(CatalogueTitle(Catalogue::hr), "WMM High Resolution 2025-2030");
 }
 
 TEST(ModelDates, TheBuiltInModelsServe1600To2015) {

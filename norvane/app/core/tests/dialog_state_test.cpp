@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "datum_tables.h"
@@ -43,9 +44,9 @@ TEST(DialogStartUp, FreshUserOnTheClock) {
 }
 
 TEST(DialogStartUp, ClockPastTheModelsStartsAtTheirLastDate) {
-  // 17 December 2026 (day 350): past the built-in models, so the date starts at the
-  // last one the date inputs hold and the declination is defined.
-  auto s = StartedState({2026, 350});
+  // 17 December 2026 (day 350): past the built-in models, so with them the date starts
+  // at the last one the date inputs hold and the declination is defined.
+  auto s = StartedState({2026, 350}, Catalogue::builtin);
   EXPECT_EQ(s->text(kDateEdit), "2014.99");
   EXPECT_TRUE(s->declinationDefined());
   EXPECT_NE(s->text(kDeclinationText), "  ---");
@@ -101,7 +102,8 @@ TEST(DialogShowField, WrittenControlsAreReportedOnce) {
   s->takeWrittenControls();
   s->spin(kDateSpin, -1);
   const std::vector<int> written = s->takeWrittenControls();
-  EXPECT_EQ(written, (std::vector<int>{kDateEdit, kLongitudeReadout, kLatitudeReadout, kDeclinationText}));
+  EXPECT_EQ(written, (std::vector<int>{kDateEdit, kLongitudeReadout, kLatitudeReadout, kDeclinationText,
+                                       kDeclinationChangeText, kDeclinationUncertaintyText, kCompassZoneWarning}));
   EXPECT_TRUE(s->takeWrittenControls().empty());
 }
 
@@ -140,7 +142,7 @@ TEST(DialogSpinners, MinutesMoveAwayFromZeroOnTheUpArrow) {
 }
 
 TEST(DialogSpinners, DateStepsAYearWithinTheModels) {
-  auto s = StartedState({2011, 100});
+  auto s = StartedState({2011, 100}, Catalogue::builtin);
   s->spin(kDateSpin, -1);
   EXPECT_EQ(s->text(kDateEdit), "2012.27");
   s->spin(kDateSpin, -1);
@@ -251,7 +253,7 @@ TEST(DialogEdits, DateTexts) {
                {"inf", "2014.99"}, {"nan", "2011.27"}, {" 2001.25xyz", "2001.25"}, {"", "2011.27"},
                {"-", "2011.27"},   {".", "2011.27"}};
   for (const Case& c : cases) {
-    auto s = StartedState({2011, 100});
+    auto s = StartedState({2011, 100}, Catalogue::builtin);
     s->applyEdit(kDateEdit, c.typed);
     EXPECT_EQ(s->text(kDateEdit), c.shown) << c.typed;
     EXPECT_TRUE(s->declinationDefined()) << c.typed;
@@ -679,10 +681,14 @@ TEST(DialogToday, GoesBackToTheStartDate) {
   s->today();
   EXPECT_EQ(s->text(kDateEdit), "2011.27");
   EXPECT_EQ(s->m_model->modelName, L"WMM2010");
-  auto late = StartedState({2026, 350});
+  auto late = StartedState({2026, 350}, Catalogue::builtin);
   late->applyEdit(kDateEdit, "1700");
   late->today();
   EXPECT_EQ(late->text(kDateEdit), "2014.99");
+  auto today = StartedState({2026, 350});
+  today->applyEdit(kDateEdit, "1700");
+  today->today();
+  EXPECT_EQ(today->text(kDateEdit), "2026.96");
 }
 
 TEST(DialogCatalogue, ChoiceBoundsTheDate) {
@@ -697,29 +703,95 @@ TEST(DialogCatalogue, ChoiceBoundsTheDate) {
   EXPECT_EQ(s->text(kDateEdit), "2014.99");
 }
 
-// With "Models to 2030" stored on, a clock in 2026 gives the start-up date itself: the
-// current models serve it (WMM2025) and the declination is defined. Off, the date
-// starts at 2014.99 as before.
-TEST(DialogCatalogue, ModelsTo2030StartAtTodaysDate) {
-  for (const bool on : {true, false}) {
+// A new user (nothing stored) starts on the current models: a clock in 2026 gives the
+// start-up date itself and a defined declination (WMM2025). A stored choice is kept:
+// 0 the built-in models (the date starts at 2014.99 as before), 1 current, 2 IGRF-14,
+// 3 WMM High Resolution; a number of no catalogue counts as none stored.
+TEST(DialogCatalogue, FreshUserStartsTodayAndAStoredChoiceIsKept) {
+  struct Case {
+    std::optional<int> stored;
+    Catalogue catalogue;
+    const char* date;
+    const wchar_t* model;
+  } cases[] = {
+      {std::nullopt, Catalogue::current, "2026.96", L"WMM2025"}, {0, Catalogue::builtin, "2014.99", L"WMM2010"},
+      {1, Catalogue::current, "2026.96", L"WMM2025"},            {2, Catalogue::igrf, "2026.96", L"IGRF2025"},
+      {3, Catalogue::hr, "2026.96", L"WMMHR2025"},               {7, Catalogue::current, "2026.96", L"WMM2025"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? *c.stored : -1);
     auto s = std::make_unique<DialogState>();
     MemorySettings settings;
-    settings.values["Models"] = on ? 1 : 0;
+    if (c.stored) settings.values["Models"] = *c.stored;
     LoadSettings(*s, settings);
     s->startUp({2026, 350});
-    SCOPED_TRACE(on ? "on" : "off");
-    EXPECT_EQ(s->text(kDateEdit), on ? "2026.96" : "2014.99");
-    EXPECT_EQ(s->m_model->modelName, on ? L"WMM2025" : L"WMM2010");
+    EXPECT_EQ(s->m_catalogue, c.catalogue);
+    EXPECT_EQ(s->text(kDateEdit), c.date);
+    EXPECT_EQ(s->m_model->modelName, c.model);
     EXPECT_TRUE(s->declinationDefined());
     EXPECT_NE(s->text(kDeclinationText), "  ---");
+    // Kept across a restart: Done writes the choice, the next start reads it.
+    MemorySettings saved;
+    SaveSettings(*s, saved);
+    auto again = std::make_unique<DialogState>();
+    LoadSettings(*again, saved);
+    EXPECT_EQ(again->m_catalogue, c.catalogue);
   }
-  // Switched on later, the date 2029.99 is the latest the inputs hold.
-  auto s = StartedState({2026, 350});
+  // Switched to the current models later, the date 2029.99 is the latest the inputs hold.
+  auto s = StartedState({2026, 350}, Catalogue::builtin);
   s->setCatalogue(Catalogue::current);
   s->applyEdit(kDateEdit, "2040");
   EXPECT_EQ(s->text(kDateEdit), "2029.99");
   EXPECT_EQ(s->m_model->modelName, L"WMM2025");
   EXPECT_TRUE(s->declinationDefined());
+}
+
+// Each catalogue's model for a date in the dialog, through the date edit: IGRF-14 is
+// interpolated (magnet1) up to 2025 and extrapolated from it; the high-resolution model
+// serves 2025 to 2030 and the current rows before.
+TEST(DialogCatalogue, EachCatalogueServesItsDates) {
+  struct Case {
+    Catalogue catalogue;
+    const char* typed;
+    const wchar_t* model;
+  } cases[] = {
+      {Catalogue::igrf, "1850", L"BGS1850"},      {Catalogue::igrf, "1900", L"IGRF1900"},
+      {Catalogue::igrf, "1997.5", L"DGRF1995"},   {Catalogue::igrf, "2024.99", L"DGRF2020"},
+      {Catalogue::igrf, "2027", L"IGRF2025"},     {Catalogue::hr, "2024.5", L"WMM2020"},
+      {Catalogue::hr, "2027", L"WMMHR2025"},      {Catalogue::hr, "1990", L"DGRF90"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto s = StartedState({2026, 350}, c.catalogue);
+    s->applyEdit(kDateEdit, c.typed);
+    EXPECT_EQ(s->m_model->modelName, c.model);
+    EXPECT_TRUE(s->declinationDefined());
+  }
+}
+
+// Beneath the declination: its annual change in whole minutes a year and its uncertainty;
+// the warning only in the zones. The World Magnetic Model 2010 has a secular variation
+// but no error model in norvane; the historical models have neither.
+TEST(DialogShowField, AnnualChangeUncertaintyAndWarning) {
+  auto s = StartedState({2026, 350});  // 90 W 45 N, WMM2025
+  EXPECT_EQ(s->text(kDeclinationChangeText), "-0\u00B0 1\u2032/yr");
+  EXPECT_EQ(s->text(kDeclinationUncertaintyText), "\u00B1 0.40\u00B0");
+  EXPECT_EQ(s->text(kCompassZoneWarning), "");
+  EXPECT_EQ(s->compassZoneExplanation(), "");
+
+  s->applyEdit(kLongitudeDegrees, "150.0");
+  s->applyEdit(kLatitudeDegrees, "86.0");
+  EXPECT_EQ(s->text(kCompassZoneWarning), "Blackout zone: compass is unreliable");
+  EXPECT_NE(s->compassZoneExplanation().find("below 2000 nT"), std::string::npos);
+  EXPECT_EQ(s->text(kDeclinationChangeText), "-4\u00B0 23\u2032/yr");
+  EXPECT_EQ(s->text(kDeclinationUncertaintyText), "\u00B1 17.34\u00B0");
+
+  s->applyEdit(kDateEdit, "2012.5");  // WMM2010
+  EXPECT_EQ(s->text(kDeclinationUncertaintyText), "\u00B1 ---");
+  EXPECT_NE(s->text(kDeclinationChangeText), "---/yr");
+  s->applyEdit(kDateEdit, "1720");  // BGS1700
+  EXPECT_EQ(s->text(kDeclinationChangeText), "---/yr");
+  EXPECT_EQ(s->text(kDeclinationUncertaintyText), "\u00B1 ---");
 }
 
 }  // namespace

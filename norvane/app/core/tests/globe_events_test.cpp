@@ -134,5 +134,59 @@ TEST(GlobeEvents, DateChangeWithTheDeclinationSkinRedrawsTheBandsNotThePlace) {
   EXPECT_EQ(pixels[200 * 400 + 200], 0xFF000000u | kFieldRamp[DeclinationBand(s.state->m_model->declination)]);
 }
 
+TEST(GlobeEvents, ArrowKeysTurnAndEnterCommits) {
+  Started s;
+  const std::string easting = s.state->text(kEastingKm);
+  PressGlobeKey(*s.state, GlobeKey::right);
+  PressGlobeKey(*s.state, GlobeKey::up);
+  EXPECT_NEAR(s.state->m_longitude, -85 * kDeg, 1e-12);
+  EXPECT_NEAR(s.state->m_latitude, 50 * kDeg, 1e-12);
+  EXPECT_EQ(s.redraws, 2);
+  // The fields still show the place before the turn.
+  EXPECT_TRUE(s.state->takeWrittenControls().empty());
+  EXPECT_EQ(s.state->text(kLongitudeReadout), "  90.00000\u00B0 W");
+  PressGlobeKey(*s.state, GlobeKey::enter);
+  EXPECT_EQ(s.redraws, 3);
+  EXPECT_EQ(s.state->text(kLongitudeReadout), "  85.00000\u00B0 W");
+  EXPECT_EQ(s.state->text(kLatitudeReadout), "  50.00000\u00B0 N");
+  EXPECT_NE(s.state->text(kEastingKm), easting);
+  EXPECT_FALSE(s.state->takeWrittenControls().empty());
+  // Enter with nothing turned does nothing.
+  PressGlobeKey(*s.state, GlobeKey::enter);
+  EXPECT_EQ(s.redraws, 3);
+  EXPECT_TRUE(s.state->takeWrittenControls().empty());
+}
+
+TEST(GlobeEvents, LeavingTheViewCommitsATurn) {
+  Started s;
+  LeaveGlobe(*s.state);  // nothing turned: nothing happens
+  EXPECT_EQ(s.redraws, 0);
+  PressGlobeKey(*s.state, GlobeKey::left);
+  PressGlobeKey(*s.state, GlobeKey::down);
+  LeaveGlobe(*s.state);
+  EXPECT_EQ(s.state->text(kLongitudeReadout), "  95.00000\u00B0 W");
+  EXPECT_EQ(s.state->text(kLatitudeReadout), "  40.00000\u00B0 N");
+  EXPECT_EQ(s.redraws, 3);
+}
+
+TEST(GlobeEvents, ZoomKeysMoveTheTrackbar) {
+  Started s;
+  PressGlobeKey(*s.state, GlobeKey::zoomIn);
+  EXPECT_EQ(s.state->m_view.m_zoomPosition, 10);
+  EXPECT_EQ(s.state->m_view.m_scale, 1.5f);
+  EXPECT_EQ(s.state->m_view.m_radius, 225);
+  // A smaller step at the larger zoom: 5 deg x 150 / 225.
+  PressGlobeKey(*s.state, GlobeKey::right);
+  EXPECT_NEAR(s.state->m_longitude, (-90 + 5.0 * 150 / 225) * kDeg, 1e-12);
+  PressGlobeKey(*s.state, GlobeKey::zoomOut);
+  PressGlobeKey(*s.state, GlobeKey::zoomOut);
+  EXPECT_EQ(s.state->m_view.m_zoomPosition, 0);
+  EXPECT_EQ(s.state->m_view.m_radius, 150);
+  EXPECT_EQ(s.redraws, 4);
+  for (int i = 0; i < 12; ++i) PressGlobeKey(*s.state, GlobeKey::zoomIn);
+  EXPECT_EQ(s.state->m_view.m_zoomPosition, 100);
+  EXPECT_EQ(s.state->m_view.m_scale, 6.0f);
+}
+
 }  // namespace
 }  // namespace norvane

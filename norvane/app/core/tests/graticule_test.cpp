@@ -32,6 +32,46 @@ TEST(CentreDot, SixBySixWithoutCorners) {
   EXPECT_EQ(corner.at(2, 2), kBlack);  // (2.5^2 + 2.5^2 > 9)
 }
 
+TEST(CentreDot, GrowsWithThePixelRatio) {
+  OwnedBuffer b(40, 40, kBlack);
+  DrawCentreDot(b.buffer, 20, 20, 2.0);  // radius 6 about the corner (20, 20)
+  EXPECT_TRUE(b.guardsIntact(kBlack));
+  int red = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const double px = x - 20 + 0.5, py = y - 20 + 0.5;
+      EXPECT_EQ(b.at(x, y) == kRed, px * px + py * py <= 36.0) << x << ',' << y;
+      red += b.at(x, y) == kRed;
+    }
+  EXPECT_GT(red, 100);  // about pi 6^2, four times the dot of ratio 1
+  EXPECT_EQ(b.at(14, 19), kRed);
+  EXPECT_EQ(b.at(13, 19), kBlack);
+  EXPECT_EQ(b.at(25, 20), kRed);
+  EXPECT_EQ(b.at(26, 20), kBlack);
+}
+
+TEST(Graticule, PointsGrowWithThePointSize) {
+  const int R = 300, cx = 400, cy = 320;
+  OwnedBuffer one(800, 640, kBlack), two(800, 640, kBlack);
+  DrawGraticule(one.buffer, cx, cy, R, 0.3, 0.4);
+  DrawGraticule(two.buffer, cx, cy, R, 0.3, 0.4, 2);
+  EXPECT_TRUE(two.guardsIntact(kBlack));
+  int redOne = 0, redTwo = 0;
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 800; ++x) {
+      redTwo += two.at(x, y) == kRed;
+      if (one.at(x, y) != kRed) continue;
+      ++redOne;
+      // Each point of size 1 is the top-left corner of a 2 x 2 one.
+      for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        if (x + dx < 800 && y + dy < 640) {
+          ASSERT_EQ(two.at(x + dx, y + dy), kRed) << x << ',' << y;
+        }
+    }
+  EXPECT_GT(redTwo, 2 * redOne);
+  EXPECT_LE(redTwo, 4 * redOne);
+}
+
 TEST(Graticule, EquatorAndMeridianThroughTheCentre) {
   // Centred on 0 N 0 E: the equator is the row through the centre, the meridian of 0 deg
   // the column through it.

@@ -1,4 +1,4 @@
-// The ten report lines and the Map Info text.
+// The report lines and the Map Info text.
 #include "report.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST(Report, FileBytesEndEveryLineWithCrLf) {
   EXPECT_EQ(bytes, expected);
   std::size_t crlf = 0;
   for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++crlf;
-  EXPECT_EQ(crlf, 10u);
+  EXPECT_EQ(crlf, 13u);
   EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
 }
 
@@ -109,9 +109,43 @@ TEST(Report, ExportWritesTheWholeReportOrNothing) {
 TEST(Report, MapInfoNamesProjectionAndModel) {
   auto s = StartedState({2011, 100});
   const std::string text = MapInfoText(*s);
-  EXPECT_EQ(text, Utf8FromWide(s->m_projection->parameterReport()) + "   Magenetic model: WMM2010\n");
+  const std::string first = Utf8FromWide(s->m_projection->parameterReport()) + "   Magenetic model: WMM2010\n";
+  EXPECT_EQ(text.substr(0, first.size()), first);
+  EXPECT_EQ(text.substr(first.size()),
+            "Models: World Magnetic Model to 2030\n"
+            "Declination annual change: " + s->text(kDeclinationChangeText) + "\n"
+            "Declination uncertainty: \u00B1 ---\n");
   s->applyEdit(kDateEdit, "1950");
   EXPECT_NE(MapInfoText(*s).find("   Magenetic model: DGRF50\n"), std::string::npos);
+}
+
+// After the ten lines: the declination's annual change, its uncertainty and the compass
+// zone with the horizontal intensity; each at most 63 characters, plain ASCII.
+TEST(Report, AnnualChangeUncertaintyAndZoneLines) {
+  auto s = StartedState({2026, 350});  // 90 W 45 N, WMM2025
+  auto lines = ReportLines(*s);
+  EXPECT_EQ(lines[10].rfind("Declination Change,   -0.0", 0), 0u) << lines[10];
+  EXPECT_EQ(lines[10].substr(lines[10].size() - 13), " degrees/year");
+  EXPECT_EQ(lines[11], "Declination Uncertainty,   0.40 degrees");
+  EXPECT_EQ(lines[12].rfind("Compass Zone, ok, H 1", 0), 0u) << lines[12];
+
+  s->applyEdit(kLongitudeDegrees, "150.0");
+  s->applyEdit(kLatitudeDegrees, "86.0");
+  lines = ReportLines(*s);
+  EXPECT_EQ(lines[10].rfind("Declination Change,   -4.3", 0), 0u) << lines[10];
+  EXPECT_EQ(lines[11], "Declination Uncertainty,  17.34 degrees");
+  EXPECT_EQ(lines[12].rfind("Compass Zone, blackout, H 3", 0), 0u) << lines[12];
+  const std::string map = MapInfoText(*s);
+  EXPECT_NE(map.find("Blackout zone: compass is unreliable.\nThe horizontal field here is 3"), std::string::npos);
+
+  s->applyEdit(kDateEdit, "1720");  // BGS1700: no secular variation, no error model
+  lines = ReportLines(*s);
+  EXPECT_EQ(lines[10], "Declination Change, unavailable");
+  EXPECT_EQ(lines[11], "Declination Uncertainty, unavailable");
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 63u) << line;
+    for (unsigned char c : line) EXPECT_LT(c, 0x80) << line;
+  }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(Settings, FreshUserDefaults) {
   EXPECT_EQ(s.m_view.m_skin, 1);
   EXPECT_TRUE(s.m_view.m_graticule);
   EXPECT_EQ(s.m_view.m_scale, 1.0f);
-  EXPECT_EQ(s.m_catalogue, Catalogue::builtin);
+  EXPECT_EQ(s.m_catalogue, Catalogue::current);  // today's field for a new user
   EXPECT_EQ(empty.reads, (std::vector<std::string>{"Lon", "LonMin", "Lat", "LatMin", "Skin", "Grid", "Dat", "Dtm",
                                                    "Scale", "Sides", "Models"}));
 }

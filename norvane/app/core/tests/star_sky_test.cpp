@@ -19,18 +19,23 @@ TEST(StarRandom, ClassicSequence) {
   EXPECT_EQ(zero.next(), 7719);
 }
 
-// The stars of SEED on a WIDTH x HEIGHT picture written out from the rule.
-std::vector<std::pair<int, int>> ExpectedStarPixels(int seed, int width, int height) {
+// The stars of SEED on a WIDTH x HEIGHT picture written out from the rule, each pixel of
+// a star SIZE pixels square.
+std::vector<std::pair<int, int>> ExpectedStarPixels(int seed, int width, int height, int size = 1) {
   std::vector<std::pair<int, int>> pixels;
   StarRandom random(seed);
   for (int star = 0; star < kStarCount; ++star) {
     const int x = int(random.next() / 32767.0 * width);
     const int y = int(random.next() / 32767.0 * height);
     const bool big = random.next() > 16383;
-    std::vector<std::pair<int, int>> own = {{x, y}};
-    if (big) own.insert(own.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
-    for (auto [px, py] : own)
-      if (px >= 0 && py >= 0 && px < width && py < height) pixels.emplace_back(px, py);
+    std::vector<std::pair<int, int>> corners = {{x, y}};
+    if (big) corners.insert(corners.end(), {{x + size, y}, {x - size, y}, {x, y + size}, {x, y - size}});
+    for (auto [cx, cy] : corners)
+      for (int dy = 0; dy < size; ++dy)
+        for (int dx = 0; dx < size; ++dx) {
+          const int px = cx + dx, py = cy + dy;
+          if (px >= 0 && py >= 0 && px < width && py < height) pixels.emplace_back(px, py);
+        }
   }
   return pixels;
 }
@@ -73,6 +78,20 @@ TEST(StarSky, StarsOnTheEdgeAreClippedPixelByPixel) {
     }
   }
   EXPECT_GT(edgePixels, 0);
+}
+
+TEST(StarSky, LargerPointsOnADenseScreen) {
+  for (auto [width, height] : {std::pair{820, 660}, {7, 5}, {3, 3}}) {
+    for (int seed : {0, 17, 59}) {
+      OwnedBuffer sky(width, height);
+      DrawSky(sky.buffer, seed, 2);
+      ASSERT_TRUE(sky.guardsIntact()) << width << 'x' << height << " seed " << seed;
+      std::vector<std::uint32_t> expected(std::size_t(width) * height, kBlack);
+      for (auto [x, y] : ExpectedStarPixels(seed, width, height, 2)) expected[std::size_t(y) * width + x] = kWhite;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ASSERT_EQ(sky.at(x, y), expected[std::size_t(y) * width + x]) << x << ',' << y;
+    }
+  }
 }
 
 TEST(StarSky, AHundredStars) {
