@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libgeographiclib-dev
+  libgdal-dev gdal-bin
   clang-14 libclang-rt-14-dev
   xvfb xauth
   fonts-noto-core fonts-noto-mono fonts-dejavu-core

@@ -40,8 +40,18 @@ std::string DegreesMinutesText(double degrees);
 
 // One data row: the four texts each right-aligned, the angles of the node ending in the
 // 12th column of their fields, declination and inclination in the 14th, every field 16
-// characters wide; no line end.
+// characters wide; no line end. The node within 360 degrees of 0, the angles finite
+// and within 360 degrees.
 std::string VariationRow(std::int64_t latitude, std::int64_t longitude, double declination,
+                         double inclination);
+
+// Characters of a data row and its line end.
+inline constexpr int kVariationLine = 4 * kVariationColumn + 1;
+
+// Writes the row of VariationRow and an LF at OUT, which has room for kVariationLine
+// characters, and returns the end. The same characters as the texts above, from integer
+// digits without a formatted print: a grid writes millions of rows.
+char* WriteVariationLine(char* out, std::int64_t latitude, std::int64_t longitude, double declination,
                          double inclination);
 
 }  // namespace norvane::cli

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR with prefix /usr and checks the installed
 # tree the way a desktop and a packager see it: the four programs run from their
-# installed paths and print the project's version, the desktop entries and AppStream
+# installed paths and print the project's version (norvane-cli finding its GDAL module), the desktop entries and AppStream
 # metainfo validate and name what is installed, the icons are in the hicolor theme at
 # their sizes, the manual pages of the four programs render without warnings and name
 # that version, the copyright file and the Debian changelog are in the package's doc
@@ -48,6 +48,10 @@ done
 # A command through the installed program, from a folder that is not the build's.
 (cd "$work" && echo "45 -75" | "$usr/bin/gridwright-cli" utm) >"$work/utm.txt" 2>&1 \
   || fail "installed gridwright-cli utm: $(cat "$work/utm.txt")"
+# norvane-cli finds its GDAL writers (a module in lib/ARCH/norvane-cli) from where it is.
+(cd "$work" && "$usr/bin/norvane-cli" grid --lat 0 1 --lon 0 1 --step 30 --date 2010 --format gtiff \
+   -o "$work/grid.tif") >"$work/grid.txt" 2>&1 && [ -s "$work/grid.tif" ] \
+  || fail "installed norvane-cli grid --format gtiff: $(cat "$work/grid.txt")"
 
 # The windows, started offscreen from another folder: each shows itself, saves its
 # pictures and closes.
@@ -123,7 +127,7 @@ done
 
 # Nothing but the programs' own files goes into the tree.
 find "$dest" -type f | sed "s|^$dest||" | sort >"$work/files.txt"
-unexpected=$(grep -v -E '^/usr/(bin/(gridwright|gridwright-cli|norvane|norvane-cli)|share/(applications|metainfo|icons/hicolor|man/man1|norvane|doc/gridwright-norvane)/|share/lintian/overrides/gridwright-norvane$)' "$work/files.txt")
+unexpected=$(grep -v -E '^/usr/(bin/(gridwright|gridwright-cli|norvane|norvane-cli)|lib/[^/]+/norvane-cli/norvane-cli-gdal\.so$|share/(applications|metainfo|icons/hicolor|man/man1|norvane|doc/gridwright-norvane)/|share/lintian/overrides/gridwright-norvane$)' "$work/files.txt")
 [ -z "$unexpected" ] || fail "unexpected installed files: $unexpected"
 
 if [ "$failures" -gt 0 ]; then

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "grid_field.h"
+#include "grid_pipeline.h"
+#include "grid_writer.h"
 #include "variation_table.h"
 
 namespace norvane::cli {
@@ -95,6 +98,52 @@ TEST(VariationTable, RowsReadBackAsWritten) {
   // The example row of the table's description, as this writer writes it.
   const std::string row = VariationRow(35 * 36000 + 33 * 600 + 450, 51 * 36000 + 18 * 600 + 450, 3.705, 53.53833);
   EXPECT_EQ(row, "    35 33 45        51 18 45          3d 42.3m       53d 32.3m  ");
+}
+
+// The row as the texts above make it: each text right-aligned to end in its column (the
+// node's angles in the 12th, the declination and inclination in the 14th) of a field of
+// 16 characters.
+std::string RowOfTexts(std::int64_t latitude, std::int64_t longitude, double declination, double inclination) {
+  const auto field = [](const std::string& text, std::size_t end) {
+    const std::size_t lead = text.size() < end ? end - text.size() : 0;
+    std::string f = std::string(lead, ' ') + text;
+    return f + std::string(f.size() < 16 ? 16 - f.size() : 0, ' ');
+  };
+  return field(DmsText(latitude), 12) + field(DmsText(longitude), 12) + field(DegreesMinutesText(declination), 14) +
+         field(DegreesMinutesText(inclination), 14);
+}
+
+// The line writer (integer digits, no printf) writes what the texts of the table say,
+// for random nodes and angles and for the angles on either side of every rounding
+// edge of the minutes' tenths.
+TEST(VariationTable, LineWriterWritesTheTexts) {
+  char line[kVariationLine];
+  const auto check = [&line](std::int64_t la, std::int64_t lo, double d, double i) {
+    const char* const end = WriteVariationLine(line, la, lo, d, i);
+    ASSERT_EQ(end - line, kVariationLine);
+    ASSERT_EQ(std::string(line, std::size_t(end - line)), RowOfTexts(la, lo, d, i) + "\n") << la << ' ' << d;
+  };
+  std::mt19937_64 random(1906);
+  std::uniform_int_distribution<std::int64_t> lat(-90 * kTenthsPerDegree, 90 * kTenthsPerDegree),
+      lon(-360 * kTenthsPerDegree, 360 * kTenthsPerDegree);
+  std::uniform_real_distribution<double> declination(-180, 180), inclination(-90, 90);
+  for (int k = 0; k < 200000; ++k) check(lat(random), lon(random), declination(random), inclination(random));
+  // Halfway between two tenths of a minute, and the doubles beside it; the whole-degree
+  // and zero edges; the ends of the ranges.
+  std::uniform_int_distribution<std::int64_t> tenths(0, 180 * 600);
+  for (int k = 0; k < 20000; ++k) {
+    const double half = (double(tenths(random)) + 0.5) / 600;
+    for (const double d : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9)}) {
+      check(lat(random), lon(random), d, -d / 2);
+      check(lat(random), lon(random), -d, d / 2);
+    }
+  }
+  for (const double d : {0.0, -0.0, 0.05 / 60, -0.05 / 60, 0.0499999 / 60, -0.0499999 / 60, 59.95 / 60, -59.95 / 60,
+                         1 - 0.05 / 60, -(1 - 0.05 / 60), 180.0, -180.0, 90.0, -90.0, 179.99999, -179.99999})
+    for (const std::int64_t node : {std::int64_t(0), std::int64_t(-1), std::int64_t(5), std::int64_t(-5), std::int64_t(599),
+                                    std::int64_t(-600), 90 * kTenthsPerDegree, -90 * kTenthsPerDegree,
+                                    360 * kTenthsPerDegree, -360 * kTenthsPerDegree, -(360 * kTenthsPerDegree - 1)})
+      check(node, -node, d, d);
 }
 
 TEST(VariationTable, GridAxisIncludesBothEnds) {
@@ -222,6 +271,22 @@ TEST(GridCommand, RefusedOptions) {
       {{"--date", "2010", "--models", "later"}, true, "none of builtin, current, igrf, hr"},
       {{"--date", "2010", "-x"}, true, "unknown option '-x'"},
       {{"--date", "2010", "-o", ""}, true, "the file name is empty"},
+      {{"--date", "2010", "--format", "tiff"}, true, "option --format: 'tiff' is none of outdat, xyz, gtiff, netcdf"},
+      {{"--date", "2010", "--format"}, true, "option --format needs a value"},
+      {{"--date", "2010", "--format", "gtiff"}, true, "option --format gtiff writes a binary file: give it with -o FILE"},
+      {{"--date", "2010", "--format", "netcdf"}, true, "option --format netcdf writes a binary file"},
+      {{"--date", "2010", "--contours", "5"}, true, "option --contours writes a file: give it with -o FILE"},
+      {{"--date", "2010", "--contours", "5", "-o", "x.shp"}, true, "must end in .gpkg, .geojson or .json"},
+      {{"--date", "2010", "--contours", "0.05", "-o", "x.gpkg"}, true, "option --contours: expected 0.1 <= DEG <= 180"},
+      {{"--date", "2010", "--contours", "181", "-o", "x.gpkg"}, true, "option --contours: expected"},
+      {{"--date", "2010", "--contours", "nan", "-o", "x.gpkg"}, true, "option --contours"},
+      {{"--date", "2010", "--contours", "5", "--format", "xyz", "-o", "x.gpkg"}, true,
+       "options --contours and --format exclude each other"},
+      {{"--date", "2010", "--threads", "0"}, true, "option --threads: expected 1 <= N <= 256"},
+      {{"--date", "2010", "--threads", "257"}, true, "option --threads: expected 1 <= N <= 256"},
+      {{"--date", "2010", "--threads", "two"}, true, "option --threads"},
+      {{"--date", "2020", "--models", "builtin", "--format", "gtiff", "-o", "never.tif"}, true,
+       "Date out of range, try again."},
   };
   for (const Case& c : cases) {
     const CliRun r = run(c.args, c.withRegion);
@@ -254,6 +319,84 @@ TEST(GridCommand, WritesTheFileGiven) {
   std::filesystem::remove_all(folder);
 }
 
+// The date of the rasters' and layers' metadata: the fewest decimals that read back as
+// the date in single precision, never an exponent.
+TEST(GridWriter, DateText) {
+  const std::pair<float, const char*> cases[] = {{2010.0f, "2010"},     {2026.5f, "2026.5"}, {2026.99f, "2026.99"},
+                                                 {1600.0f, "1600"},     {2003.25f, "2003.25"}, {1975.1f, "1975.1"},
+                                                 {2029.99f, "2029.99"}, {1900.0f, "1900"}};
+  for (const auto& [date, text] : cases) EXPECT_EQ(GridDateText(date), text);
+}
+
+// Tables written before the rows were spread over threads and written by the line
+// writer (tests/data/grid/README.md): the same bytes today, on one thread and on several.
+TEST(GridCommand, OutdatUnchangedByteForByte) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"south_america_2026.dat",
+       {"--lat", "-60", "-40", "--lon", "-80", "-40", "--step", "120", "--date", "2026.5", "--models", "current"}},
+      {"arctic_2012.dat",
+       {"--lat", "70", "90", "--lon", "-180", "180", "--step", "300", "--date", "2012.5", "--height", "350", "--models",
+        "builtin"}},
+      {"antarctic_1975.dat",
+       {"--lat", "-90", "-75", "--lon", "-360", "-0", "--step", "450", "--date", "1975", "--models", "builtin"}},
+      {"tehran_1700.dat",
+       {"--lat", "35.5", "35.7", "--lon", "51.25", "51.45", "--step", "1.5", "--date", "1700", "--models", "builtin"}},
+      {"dateline_2003.dat",
+       {"--lat", "-0.003", "0.003", "--lon", "179.997", "180.003", "--step", "0.013", "--date", "2003.25", "--height", "-1",
+        "--models", "builtin"}},
+      {"east_1900.dat",
+       {"--lat", "10", "12", "--lon", "200", "360", "--step", "600", "--date", "1900", "--models", "builtin"}},
+      {"equator_2026.dat",
+       {"--lat", "-3", "3", "--lon", "-3", "3", "--step", "60", "--date", "2026.99", "--models", "current", "--height", "600"}},
+  };
+  for (const Case& c : cases) {
+    std::ifstream file(std::string(NORVANE_CLI_TEST_DATA) + "/grid/" + c.file, std::ios::binary);
+    ASSERT_TRUE(file) << c.file;
+    std::stringstream expected;
+    expected << file.rdbuf();
+    for (const char* threads : {"1", "3", "16"}) {
+      std::vector<std::string> args = {"grid", "--threads", threads};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      const CliRun r = RunCommand(args);
+      EXPECT_EQ(r.status, 0) << c.file << r.err;
+      EXPECT_TRUE(r.out == expected.str()) << c.file << " on " << threads << " threads";
+    }
+  }
+}
+
+// A node whose declination the field does not determine stops the table, naming the
+// node, after the rows before it. (The models give no such node on a grid; the bands
+// here are made up.)
+TEST(GridCommand, OutdatRefusesAnUndefinedDirection) {
+  const GridNodes nodes{GridAxis(10, 12, 60), GridAxis(-1, 1, 60), 60};
+  const GridField field(2010.0f, 0.0, Catalogue::builtin);
+  std::ostringstream out;
+  const std::unique_ptr<GridWriter> writer = MakeOutdatWriter(nodes, field, out);
+  const GridPieceWorkFactory makeWork = [&]() -> GridPieceWork {
+    return [&](GridPieceBuffer& buffer) {
+      for (std::size_t k = 0; k < buffer.piece.count; ++k) {
+        buffer.Band(0)[k] = buffer.piece.row == 1 && buffer.piece.first + k == 2 ? std::nan("") : 1.5;
+        buffer.Band(1)[k] = 60.25;
+      }
+      writer->Encode(buffer);
+    };
+  };
+  GridPipeline pipeline(GridPieceOrder(3, 3, false), 2, 7, makeWork);
+  try {
+    writer->Write(pipeline);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "the field has no direction at 11 0 0, 1 0 0");
+  }
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 3u + 3);  // the header and the first row
+  EXPECT_EQ(lines[3], "      10 0 0          -1 0 0          1d 30.0m       60d 15.0m  ");
+}
+
 // A region of 10 by 20 degrees at 7'30" (13041 nodes) takes well under a second (about
 // 0.05 s in an optimised build). The sanitizers' build is several times slower and is
 // not timed.
@@ -273,7 +416,8 @@ TEST(GridCommand, HelpAndItsExample) {
   const CliRun help = RunCommand({"grid", "--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* text : {"--lat MIN MAX", "--lon MIN MAX", "--step MINUTES", "--date D", "--height KM", "--models",
-                           "-o FILE", "2030"})
+                           "-o FILE", "2030", "--format F", "outdat", "xyz", "gtiff", "netcdf", "--contours DEG",
+                           "--threads N"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   // The rows of the example are what the command writes.
   const std::vector<std::string> lines = Lines(RunCommand({"grid", "--lat", "35.5625", "35.6875", "--lon", "51.3125",

@@ -1,0 +1,47 @@
+// What the files of norvane-cli grid say of the grid besides its values: its metadata and
+// georeferencing, shared by the text and the GDAL writers.
+#include <cstdio>
+#include <cstdlib>
+
+#include "grid_writer.h"
+#include "variation_table.h"
+
+namespace norvane::cli {
+
+std::string GridDateText(float date) {
+  char text[48];
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, double(date));
+    if (std::strtof(text, nullptr) == date) break;
+  }
+  return text;
+}
+
+std::string GridNumberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+
+std::vector<std::pair<std::string, std::string>> GridMetadata(const GridNodes& nodes, const GridField& field) {
+  return {
+      {"source", "norvane-cli grid"},
+      {"model", field.ModelName()},
+      {"models", field.CatalogueName()},
+      {"date", GridDateText(field.Date())},
+      {"height_km", GridNumberText(field.HeightKm())},
+      {"step_minutes", GridNumberText(nodes.stepMinutes)},
+  };
+}
+
+void GridGeoTransform(const GridNodes& nodes, double (&transform)[6]) {
+  const double step = nodes.stepMinutes / 60;
+  transform[0] = NodeDegrees(nodes.longitudes.front()) - step / 2;
+  transform[1] = step;
+  transform[2] = 0;
+  transform[3] = NodeDegrees(nodes.latitudes.back()) + step / 2;
+  transform[4] = 0;
+  transform[5] = -step;
+}
+
+}  // namespace norvane::cli
