@@ -45,7 +45,7 @@ written after the results as it stands. A field in [brackets] may be left out: i
 is read when it holds a number, else its text is the first of the text carried
 through. A record with too few fields, or that cannot be converted, gives the line
 "ERROR: " and the message (as the windows word it; a NUL byte in it written \0),
-and the run goes on.
+and the run goes on. A line longer than 1 MiB gives "ERROR: " and ends the input.
 
 With -w a place is written longitude first, "lon lat", in the records read and in
 the results; option values keep the order their option names.
@@ -405,6 +405,67 @@ int RunCli(std::span<const Command* const> commands, const std::vector<std::stri
     return 3;
   }
   return status;
+}
+
+bool InputLines::Refill() {
+  std::streambuf& buffer = *in_.rdbuf();
+  blockAt_ = blockEnd_ = 0;
+  // What the stream has read already is taken at once; otherwise one byte, for which
+  // the stream reads as much as the source has ready and no more: a program feeding
+  // the input line by line gets each line's result before it writes the next.
+  const std::streamsize ready = buffer.in_avail();
+  if (ready > 0) {
+    blockEnd_ = static_cast<std::size_t>(
+        buffer.sgetn(block_, std::min<std::streamsize>(ready, static_cast<std::streamsize>(sizeof block_))));
+    return blockEnd_ > 0;
+  }
+  const int c = buffer.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  block_[0] = static_cast<char>(c);
+  blockEnd_ = 1;
+  return true;
+}
+
+bool InputLines::Next(std::string& line) {
+  line.clear();
+  if (ended_) return false;
+  try {
+    for (;;) {
+      if (blockAt_ == blockEnd_ && !Refill()) {
+        ended_ = true;
+        return !line.empty();
+      }
+      if (afterCr_) {
+        afterCr_ = false;
+        if (block_[blockAt_] == '\n') {  // the LF of a CR LF
+          ++blockAt_;
+          continue;
+        }
+      }
+      const char* begin = block_ + blockAt_;
+      const char* end = block_ + blockEnd_;
+      const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+      const auto length = static_cast<std::size_t>(stop - begin);
+      if (line.size() + length > kLongestLine) {
+        line.clear();
+        tooLong_ = true;
+        ended_ = true;
+        return true;
+      }
+      line.append(begin, length);
+      blockAt_ += length;
+      if (stop != end) {
+        afterCr_ = *stop == '\r';
+        ++blockAt_;
+        return true;
+      }
+    }
+  } catch (const std::ios_base::failure& e) {
+    failed_ = e.code().value() ? e.code().value() : EIO;
+  }
+  ended_ = true;
+  line.clear();
+  return false;
 }
 
 }  // namespace gridwright::cli

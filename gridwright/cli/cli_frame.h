@@ -1,9 +1,10 @@
 // The frame shared by the commands of gridwright-cli: the command table and its
 // dispatcher, an argument cursor, the options every command takes (ellipsoid, --dms,
-// -w, --csv, -p, --input-file) and angle texts. The records themselves are read and
-// written by records.h.
+// -w, --csv, -p, --input-file), angle texts and the line reader. The records themselves
+// are read and written by records.h.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -89,6 +90,39 @@ TEllipsoid ChosenEllipsoid(const CommonOptions& options);
 // Raises the ParseNumber error for a plain number that is not one and RecordError
 // for other malformed angles.
 double ParseAngle(const std::string& text, AngleKind kind = AngleKind::Any);
+
+// The longest line read, in bytes. A longer line is not read whole into memory: it
+// gives one "ERROR: " line (kLineTooLong) and ends the input, since a line that long is
+// no record and may not end at all (a device such as /dev/zero).
+inline constexpr std::size_t kLongestLine = 1 << 20;
+inline constexpr const char* kLineTooLong = "the line is longer than 1 MiB; the rest of the input is not read";
+
+// The lines of a stream. LF, CR LF and CR each end a line; the last needs no end.
+class InputLines {
+ public:
+  explicit InputLines(std::istream& in) : in_(in) {}
+
+  // The next line, without its end, in LINE; false at the end of the input or when it
+  // cannot be read (Failed() then gives the system's error number). A line longer than
+  // kLongestLine is read no further than that: LINE is then empty, TooLong() true, and
+  // the input ends there.
+  bool Next(std::string& line);
+  bool TooLong() const { return tooLong_; }
+  int Failed() const { return failed_; }
+
+ private:
+  // Takes the next bytes the stream has ready into block_; false at its end.
+  bool Refill();
+
+  std::istream& in_;
+  char block_[4096];      // bytes taken from the stream, block_[blockAt_, blockEnd_) not yet used
+  std::size_t blockAt_ = 0;
+  std::size_t blockEnd_ = 0;
+  bool afterCr_ = false;  // the last line ended at a CR: an LF next is its CR LF
+  bool ended_ = false;
+  bool tooLong_ = false;
+  int failed_ = 0;
+};
 
 // One command of gridwright-cli.
 struct Command {

@@ -506,27 +506,20 @@ int ProcessRecords(const CommonOptions& options, const RecordLayout& layout, std
     }
   };
 
-  errno = 0;
-  std::string text;
-  while (out && std::getline(*source, text)) {
-    // LF, CR LF and CR each end a line: the text up to an LF is cut at every CR, and a
-    // CR just before the LF ends the line the LF would have ended.
-    const std::string_view chunk = text;
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t cr = chunk.find('\r', start);
-      if (cr == std::string_view::npos) {
-        if (start == 0 || start < chunk.size()) process(chunk.substr(start));
-        break;
-      }
-      process(chunk.substr(start, cr - start));
-      start = cr + 1;
+  InputLines lines(*source);
+  std::string line;
+  while (out && lines.Next(line)) {
+    if (lines.TooLong()) {
+      if (headerPending) writeHeader(reader.Required());
+      out << "ERROR: " << kLineTooLong << '\n';
+      status = 1;
+      break;
     }
+    process(line);
   }
-  if (source->bad()) {
-    const int errnum = errno ? errno : EIO;
-    if (source == &file) RefuseInputFile(options.inputFile, "read", errnum);
-    throw UsageError(std::string("cannot read the standard input: ") + std::strerror(errnum));
+  if (lines.Failed()) {
+    if (source == &file) RefuseInputFile(options.inputFile, "read", lines.Failed());
+    throw UsageError(std::string("cannot read the standard input: ") + std::strerror(lines.Failed()));
   }
   if (headerPending && out) writeHeader(reader.Required());
   out.flush();

@@ -122,7 +122,8 @@ using Converter = std::function<void(const Fields& fields, RecordWriter& out)>;
 // followed the fields of the layout, unchanged (unless it holds only blanks, tabs and
 // commas); or "ERROR: " and the message of the error CONVERT raised. A record with
 // fewer fields than the layout needs is an error: "expected N fields (COLUMNS), found
-// M". LF, CR LF and CR each end a line. Blank lines and lines whose first non-blank
+// M". LF, CR LF and CR each end a line; a line longer than kLongestLine gives "ERROR: "
+// and kLineTooLong and ends the records. Blank lines and lines whose first non-blank
 // character is '#' are copied unchanged. A record holding a NUL byte is read with the
 // byte written "\0", so that its message shows it. With --csv the header line of the
 // results is written once, before the first record (at the end when there is none),

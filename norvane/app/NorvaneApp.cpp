@@ -1,17 +1,32 @@
 #include "NorvaneApp.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
 #include "Screenshots.h"
+#include "ini_settings.h"
 
 namespace norvane {
 
+QString SettingsFilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+         QString::fromLatin1(kOrganisationName) + QLatin1Char('/') + QString::fromLatin1(kApplicationName) +
+         QStringLiteral(".conf");
+}
+
 int CNorvaneApp::run() {
-  QSettings settings(QString::fromLatin1(kOrganisationName), QString::fromLatin1(kApplicationName));
-  QtSettingsStore store(settings, QString::fromLatin1(kSettingsGroup));
+  const QString path = SettingsFilePath();
+  // The settings' folder is made at every start, as the program's registry key was;
+  // Done writes the file into it.
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  IniSettingsFile store(QFile::encodeName(path).toStdString(), kSettingsGroup);
+  if (!store.notRead().empty())
+    std::fprintf(stderr, "norvane: the settings file '%s' %s; the defaults are used\n", store.path().c_str(),
+                 store.notRead().c_str());
   CNorvaneDlg dialog(store, ReadLocalClock());
   dialog.exec();
   return 0;
@@ -19,8 +34,7 @@ int CNorvaneApp::run() {
 
 int CNorvaneApp::saveScreenshots(const QString& directory) {
   // The screenshots read the user's settings but never write them (nothing clicks Done).
-  QSettings settings(QString::fromLatin1(kOrganisationName), QString::fromLatin1(kApplicationName));
-  QtSettingsStore store(settings, QString::fromLatin1(kSettingsGroup));
+  IniSettingsFile store(QFile::encodeName(SettingsFilePath()).toStdString(), kSettingsGroup);
   CNorvaneDlg dialog(store, ReadLocalClock());
   QStringList paths = SaveScreenshots(dialog, directory);
   paths << SaveLookScreenshots([&] { return std::make_unique<CNorvaneDlg>(store, ReadLocalClock()); }, directory);

@@ -18,5 +18,11 @@ class CNorvaneApp {
 // Names of the per-user settings store.
 inline constexpr const char* kOrganisationName = "Quellmark Software";
 inline constexpr const char* kApplicationName = "Norvane";
+// The group of the settings: the program's version.
+inline constexpr const char* kSettingsGroup = "3.0.0.0";
+
+// The per-user settings file, where the platform keeps programs' settings:
+// ~/.config/Quellmark Software/Norvane.conf (under $XDG_CONFIG_HOME when set).
+QString SettingsFilePath();
 
 }  // namespace norvane

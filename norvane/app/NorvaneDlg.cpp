@@ -12,11 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cctype>
 
 #include "AboutDlg.h"
 #include "AppIcon.h"
@@ -404,8 +406,7 @@ void CNorvaneDlg::setUpGlobeView() {
   setTabOrder(m_labels.value(kConvergenceText), m_labels.value(kLongitudeReadout));
   setTabOrder(m_labels.value(kLongitudeReadout), m_labels.value(kLatitudeReadout));
   {
-    // The trackbar shows the stored zoom without applying it: a stored scale below 1
-    // keeps its smaller globe until the trackbar moves.
+    // The trackbar shows the stored zoom; the view has its radius from the set-up.
     const QSignalBlocker quiet(m_zoom);
     m_zoom->setValue(m_globeView->setUp());
   }
@@ -415,14 +416,31 @@ void CNorvaneDlg::setUpGlobeView() {
     const QSignalBlocker quiet(m_zoom);  // the zoom is made: the trackbar only shows it
     m_zoom->setValue(position);
   });
-  m_globeView->setFocusReader([this] {
-    FocusedControl focus;
-    QWidget* widget = focusWidget();
-    focus.control = controlIdOf(widget);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) focus.text = edit->text().toStdString();
-    return focus;
-  });
+  m_globeView->setFocusReader([this] { return focusedControl(); });
   m_globeView->drawGlobe();
+}
+
+FocusedControl CNorvaneDlg::focusedControl() const {
+  FocusedControl focus;
+  QWidget* widget = focusWidget();
+  focus.control = controlIdOf(widget);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) focus.text = edit->text().toStdString();
+  return focus;
+}
+
+void CNorvaneDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !m_globeView) return QDialog::mousePressEvent(event);
+  const QPoint p = m_globeView->mapFrom(this, event->position().toPoint());
+  PressGlobe(m_state, p.x(), p.y());
+  event->accept();
+}
+
+void CNorvaneDlg::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !m_globeView) return QDialog::mouseReleaseEvent(event);
+  const QPoint p = m_globeView->mapFrom(this, event->position().toPoint());
+  ReleaseGlobe(m_state, p.x(), p.y(), focusedControl());
+  showWrittenTexts();
+  event->accept();
 }
 
 void CNorvaneDlg::replaceGlobeView(QWidget* replacement) {
@@ -523,7 +541,18 @@ void CNorvaneDlg::applyEditText(int id, const QString& text) {
 
 void CNorvaneDlg::onDone() {
   SaveSettings(m_state, m_store);
+  std::string message;
+  if (!m_store.save(message)) showWriteFailure(message);
   accept();
+}
+
+void CNorvaneDlg::showWriteFailure(const std::string& message) {
+  std::string text = message;
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Norvane"), QString::fromLocal8Bit(text) + QLatin1Char('.'),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("WriteFailedBox"));
+  box.exec();
 }
 
 void CNorvaneDlg::onToday() {
@@ -534,11 +563,10 @@ void CNorvaneDlg::onToday() {
 void CNorvaneDlg::onExport() {
   const QString path = m_chooseExportPath(this);
   if (path.isEmpty()) return;
-  QFile file(path);
-  // Truncate: a second export to the same name replaces the first completely.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-  const std::string bytes = ReportFileBytes(ReportLines(m_state));
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  // A second export to the same name replaces the first completely; a failed one
+  // leaves no part of a report and the earlier file as it was.
+  std::string message;
+  if (!ExportReport(m_state, QFile::encodeName(path).toStdString(), message)) showWriteFailure(message);
 }
 
 void CNorvaneDlg::onCopy() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "dialog_state.h"
+#include "globe_events.h"
 
 class QAction;
 class QActionGroup;
@@ -29,7 +30,8 @@ class CNorvaneDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // Loads the settings from STORE (kept for Done) and runs the start-up on CLOCK.
+  // Loads the settings from STORE (kept for Done, which saves them into it) and runs
+  // the start-up on CLOCK.
   CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidget* parent = nullptr);
   ~CNorvaneDlg() override;
 
@@ -81,7 +83,8 @@ class CNorvaneDlg : public QDialog {
   QAction* mapInfoAction = nullptr;     // 32776
   QAction* aboutAction = nullptr;       // 32777
 
-  // The handlers of the menu commands and the Done button.
+  // The handlers of the menu commands and the Done button. A settings file or report
+  // that cannot be written is named in a message box with the reason.
   void onToday();
   void onExport();
   void onCopy();
@@ -93,6 +96,10 @@ class CNorvaneDlg : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The left button on the dialog outside its controls (its margins, the labels): the
+  // release is the globe view's "any other release", which applies the focused edit.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void buildMenu();
@@ -101,6 +108,8 @@ class CNorvaneDlg : public QDialog {
   void nameControls();
   void setUpGlobeView();
   void showWrittenTexts();
+  FocusedControl focusedControl() const;
+  void showWriteFailure(const std::string& message);
   void syncViewActions();
   void syncModelActions();
   void showCompassZoneWarning();

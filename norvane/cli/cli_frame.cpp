@@ -40,6 +40,7 @@ is read when it holds a number, else its text is the first of the text carried
 through. A record with too few fields, or that cannot be converted, gives the line
 "ERROR: " and the message, and the run goes on. Latitudes are refused beyond
 -90..90 and longitudes beyond -180..180 ("latitude 91 is outside -90..90 degrees").
+A line longer than 1 MiB gives "ERROR: " and ends the input.
 
 With -w a place is written longitude first, "lon lat", in the records read and in
 the results; option values keep the order their option names.
@@ -321,24 +322,65 @@ InputLines::~InputLines() {
   }
 }
 
-bool InputLines::Next(std::string_view& line) {
-  if (!chunkPending_) {
-    try {
-      if (!std::getline(*source_, chunk_)) return false;
-    } catch (const std::ios_base::failure& e) {
-      throw InputError("cannot read " + sourceName_ + ": " + Reason(e.code()));
-    }
-    rest_ = chunk_;
-    chunkPending_ = true;
+bool InputLines::Refill() {
+  std::streambuf& buffer = *source_->rdbuf();
+  blockAt_ = blockEnd_ = 0;
+  // What the stream has read already is taken at once; otherwise one byte, for which
+  // the stream reads as much as the source has ready and no more, so that a program
+  // feeding standard input line by line gets each line's output before it writes the
+  // next.
+  const std::streamsize ready = buffer.in_avail();
+  if (ready > 0) {
+    blockEnd_ = static_cast<std::size_t>(
+        buffer.sgetn(block_, std::min<std::streamsize>(ready, static_cast<std::streamsize>(sizeof block_))));
+    return blockEnd_ > 0;
   }
-  // A CR at the end of the chunk is the CR of a CR LF (or of a last CR-ended line),
-  // not the start of another line.
-  const std::size_t cr = rest_.find('\r');
-  line = rest_.substr(0, cr);
-  if (cr == std::string_view::npos || cr + 1 == rest_.size())
-    chunkPending_ = false;
-  else
-    rest_.remove_prefix(cr + 1);
+  const int c = buffer.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  block_[0] = static_cast<char>(c);
+  blockEnd_ = 1;
+  return true;
+}
+
+bool InputLines::Next(std::string_view& line) {
+  if (ended_) return false;
+  line_.clear();
+  try {
+    for (;;) {
+      if (blockAt_ == blockEnd_ && !Refill()) {
+        ended_ = true;
+        if (line_.empty()) return false;  // the last line had its end, or there was none
+        break;
+      }
+      if (afterCr_) {
+        afterCr_ = false;
+        if (block_[blockAt_] == '\n') {  // the LF of a CR LF
+          ++blockAt_;
+          continue;
+        }
+      }
+      const char* begin = block_ + blockAt_;
+      const char* end = block_ + blockEnd_;
+      const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+      const auto length = static_cast<std::size_t>(stop - begin);
+      if (line_.size() + length > kLongestLine) {
+        tooLong_ = true;
+        ended_ = true;
+        line_.clear();
+        break;
+      }
+      line_.append(begin, length);
+      blockAt_ += length;
+      if (stop != end) {
+        afterCr_ = *stop == '\r';
+        ++blockAt_;
+        break;
+      }
+    }
+  } catch (const std::ios_base::failure& e) {
+    throw InputError("cannot read " + sourceName_ + ": " + Reason(e.code()));
+  }
+  line = line_;
   return true;
 }
 

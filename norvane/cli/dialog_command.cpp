@@ -52,7 +52,10 @@ const char kDialogHelp[] =
     "                      0 that the start-up and Today read (default: the clock);\n"
     "                      --clock YYYY-MM-DD names the same by the calendar date\n"
     "  --settings FILE     an INI file used as the dialog's settings instead of --place\n"
-    "                      and --datum (group [3.0.0.0]); 'done' writes into it\n"
+    "                      and --datum (group [3.0.0.0]); 'done' writes into it. A\n"
+    "                      FILE that is no regular file or is larger than 64 KiB is\n"
+    "                      not read (a warning goes to standard error) and 'done'\n"
+    "                      does not replace it\n"
     "  --models builtin|current|igrf|hr\n"
     "                      the models (Options, Models): current (the World Magnetic\n"
     "                      Model to 2030), builtin (1600-2015), igrf (IGRF-14) or hr\n"
@@ -66,10 +69,17 @@ const char kDialogHelp[] =
     "                  arrow\n"
     "  edit ID TEXT    TEXT (the rest of the line after one blank; may be empty) is\n"
     "                  typed into edit ID (1001, 1003, 1007, 1010, 1012, 1014, 1016,\n"
-    "                  1022, 1024, 1026), which then loses the focus\n"
+    "                  1022, 1024, 1026), which then loses the focus. A TEXT that\n"
+    "                  is the one the edit shows (blanks around it aside) changes\n"
+    "                  nothing; one the dialog cannot use (no number at its start,\n"
+    "                  out of range) changes nothing and the edit shows its value\n"
+    "                  again\n"
+    "  leave ID        edit ID loses the focus with the text it shows (Tab)\n"
     "  datum N         position N (0 to 23) is chosen in the datum list\n"
     "  today           File, Today\n"
-    "  done            the Done button: saves the settings (into --settings FILE)\n"
+    "  done            the Done button: saves the settings (into --settings FILE,\n"
+    "                  through a temporary file renamed over it, so that a failed\n"
+    "                  write leaves the file as it was and gives 'ERROR: ')\n"
     "  report          writes the ten lines of File, Export instead of the state line\n"
     "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
     "  zoom P          the zoom trackbar moves to position P (0 to 100)\n"
@@ -94,7 +104,7 @@ const char kDialogHelp[] =
     "                  leaves the view: before edit, datum, zoom and done\n"
     "Blank lines and lines beginning with '#' write nothing. An event that cannot be\n"
     "made writes 'ERROR: ' and the reason, changes nothing, and makes the exit\n"
-    "status 1.\n";
+    "status 1. A line longer than 1 MiB gives 'ERROR: ' and ends the events.\n";
 
 constexpr int kLargestDelta = 1000;
 
@@ -199,6 +209,13 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     // Done: a turn the keys made is committed first, as in the window.
     LeaveGlobe(state);
     state.applyEdit(static_cast<int>(control), text);
+  } else if (event == "leave") {
+    if (rest.empty()) throw RecordError("leave needs an edit id");
+    const long control = WholeNumber(rest, "the edit id");
+    if (!IsEditControl(static_cast<int>(control))) throw RecordError("unknown edit id " + rest);
+    LeaveGlobe(state);  // the focus came to the edit from wherever it was
+    const std::string shown = state.text(static_cast<int>(control));
+    state.applyEdit(static_cast<int>(control), shown);
   } else if (event == "datum") {
     if (rest.empty()) throw RecordError("datum needs a position 0 to 23");
     const long position = WholeNumber(rest, "the datum position");
@@ -250,7 +267,8 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     LeaveGlobe(state);
     if (settings) {
       SaveSettings(state, *settings);
-      if (!settings->save()) throw RecordError("the settings file cannot be written");
+      std::string message;
+      if (!settings->save(message)) throw RecordError(message);
     }
   } else if (event == "report") {
     std::string lines;
@@ -270,7 +288,7 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
   return StateLine(state);
 }
 
-int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
+int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
   CommonOptions common;
   std::optional<double> longitude, latitude;
   std::optional<int> datum;
@@ -326,6 +344,9 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   DialogState state;
   if (settingsPath) {
     settings.emplace(*settingsPath, "3.0.0.0");
+    if (!settings->notRead().empty())
+      err << "norvane-cli dialog: the settings file '" << EscapeControls(*settingsPath) << "' "
+          << settings->notRead() << "; the defaults are used\n";
     LoadSettings(state, *settings);
   } else {
     MemorySettings fresh;
@@ -346,6 +367,11 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   // taken from the line reader rather than split into fields by the record loop.
   int status = kStatusSuccess;
   for (std::string_view line; out && events.Next(line);) {
+    if (events.TooLong()) {
+      out << "ERROR: " << kLineTooLong << '\n';
+      status = kStatusRecordFailed;
+      break;
+    }
     if (line.empty() || line.front() == '#') continue;
     try {
       out << RunEvent(state, std::string(line), settings ? &*settings : nullptr) << '\n';

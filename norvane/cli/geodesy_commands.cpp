@@ -40,10 +40,12 @@ const char kUtmHelp[] =
     "degrees of longitude either side; it is positive where the parallel rises\n"
     "eastward, east of the central meridian in the north. With -r the zone is a\n"
     "whole number from -61 to -1 or 1 to 61 and its sign gives the hemisphere;\n"
-    "easting is within 0..1000000 m and northing within -20000000..20000000 m\n"
-    "(a northing past a pole gives the pole). Where the inverse series diverges\n"
-    "(near a pole away from the central meridian, or far from it) the record gives\n"
-    "'ERROR: Latitude failed to converge'.\n"
+    "easting is within 0..1000000 m and northing within -20000000..20000000 m.\n"
+    "A grid position whose place the conversion cannot find, so that the place\n"
+    "converted forward again lands more than 1 km from it (past a pole, or near a\n"
+    "pole away from the central meridian, or far from it), gives\n"
+    "'ERROR: Latitude failed to converge'. The pole's own grid position, on the\n"
+    "central meridian, gives the pole.\n"
     "Degrees are written with 6 decimals and metres with 3 unless -p N is given.\n";
 
 const char kShiftHelp[] =
@@ -134,8 +136,7 @@ void GridToPlace(int datum, const Fields& fields, RecordWriter& result) {
   const double northing = ParseField(fields[1]);
   const int zone = ReadZone(fields[2]);
   if (easting < 0.0 || easting > 1e6) throw RecordError("easting " + fields[0] + " is outside 0..1000000 m");
-  // Twice the quadrant: room for northings that run past a pole, which the inverse
-  // brings back as the pole itself.
+  // Twice the quadrant: a northing past a pole is the inverse's to refuse.
   if (std::abs(northing) > 2e7)
     throw RecordError("northing " + fields[1] + " is outside -20000000..20000000 m");
   // The projection of the zone picked by number, on the zone's side of the equator.

@@ -261,6 +261,12 @@ int ProcessRecords(const CommonOptions& options, const RecordLayout& layout, std
     headerPending = false;
   };
   for (std::string_view line; out && lines.Next(line);) {
+    if (lines.TooLong()) {
+      if (headerPending) writeHeader(reader.required());
+      out << "ERROR: " << kLineTooLong << '\n';
+      status = kStatusRecordFailed;
+      break;
+    }
     if (IsPassThrough(line)) {
       Write(out, line);
       out.put('\n');

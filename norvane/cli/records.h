@@ -102,8 +102,9 @@ using Converter = std::function<void(const Fields& fields, RecordWriter& out)>;
 // followed the fields of the layout, unchanged (unless it holds only blanks, tabs and
 // commas); or "ERROR: " and the message of the std::exception CONVERT raised. A record
 // with fewer fields than the layout needs is an error: "expected N fields (COLUMNS),
-// found M". A line ends at LF, CR or CR LF. Blank lines and lines whose first non-blank
-// character is '#' are copied unchanged. With --csv the header line of the results is
+// found M". A line ends at LF, CR or CR LF; a line longer than kLongestLine gives
+// "ERROR: " and kLineTooLong and ends the records. Blank lines and lines whose first
+// non-blank character is '#' are copied unchanged. With --csv the header line of the results is
 // written once, before the first record (at the end when there is none), and the first
 // record line is taken as the input's header when none of its fields reads as a
 // number: its text after the fields the first record reads is added to the header

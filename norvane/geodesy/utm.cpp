@@ -12,6 +12,10 @@ namespace {
 constexpr double twoPi = 2.0 * pi;
 constexpr double halfPi = pi / 2.0;
 
+// The farthest (metres) the forward conversion of an inverse result may land from the
+// grid position it came from.
+constexpr double kRoundTripTolerance = 1000.0;
+
 // trunc(longitude in degrees + 180) / 6 + 1 with the integer division of C. The
 // value is held within the range of int so that no longitude, however wild,
 // converts with an overflow; a longitude that is not a number counts as 0.
@@ -134,8 +138,27 @@ bool utm::inverse(double x, double y, double& longitude, double& latitude) {
     }
   }
 
+  // Near a pole, or far from the central meridian, the series diverges and gives a
+  // latitude beyond the pole or a plausible place far from the right one. Within the
+  // zone it is good to a millimetre, so a result whose forward conversion misses the
+  // given point by more than a kilometre is the diverged series, refused as a latitude
+  // that does not converge.
+  const auto roundTrips = [&](double lon, double lat) {
+    double xBack = 0, yBack = 0;
+    return std::abs(lat) <= halfPi && forward(lon, lat, xBack, yBack) &&
+           std::hypot(xBack - x, yBack - y) <= kRoundTripTolerance;
+  };
+
   if (std::abs(phi) >= halfPi) {
-    latitude = yr < 0 ? -halfPi : halfPi;
+    // A footpoint at or past the pole: the pole itself when the point is the pole's
+    // own grid position; a point farther past it lies on the far side of the pole,
+    // where the series has no answer.
+    const double pole = yr < 0 ? -halfPi : halfPi;
+    if (!roundTrips(lon0, pole)) {
+      errorCode = latitudeNotConverged;
+      return false;
+    }
+    latitude = pole;
     longitude = lon0;
     return true;
   }
@@ -163,15 +186,7 @@ bool utm::inverse(double x, double y, double& longitude, double& latitude) {
                             (1.0 + 2.0 * tt + cc -
                              ds / 20.0 * (5.0 - 2.0 * cc + 28.0 * tt - 3.0 * cs + 8.0 * esp + 24.0 * ts))) /
                  c);
-  // Near a pole, or far from the central meridian, the series diverges and gives a
-  // latitude beyond the pole or a plausible place far from the right one. Within the
-  // zone it is good to a millimetre, so a result whose forward conversion misses the
-  // given point by more than a kilometre is the diverged series, refused as a latitude
-  // that does not converge.
-  constexpr double kRoundTripTolerance = 1000.0;  // metres
-  double xBack = 0, yBack = 0;
-  if (!(std::abs(lat) <= halfPi) || !forward(lon, lat, xBack, yBack) ||
-      !(std::hypot(xBack - x, yBack - y) <= kRoundTripTolerance)) {
+  if (!roundTrips(lon, lat)) {
     errorCode = latitudeNotConverged;
     return false;
   }

@@ -39,12 +39,14 @@ class utm : public trans {
   // meridian on the equator).
   bool forward(double longitude, double latitude, double& x, double& y) const override;
   // Easting, northing (metres) to longitude, latitude (radians); a footpoint at or
-  // beyond a pole gives that pole on the central meridian. False, with errorCode
-  // set to latitudeNotConverged and the outputs untouched, when the footpoint
-  // latitude does not settle in seven steps, or when the series has diverged: its
-  // latitude is beyond +-pi/2 or its forward conversion lands more than 1 km from
-  // X, Y (within the zone the series is good to a millimetre). On a sphere the
-  // closed formulas always succeed.
+  // beyond a pole gives that pole on the central meridian when the pole's own grid
+  // position lies within 1 km of X, Y. False, with errorCode set to
+  // latitudeNotConverged and the outputs untouched, when the footpoint latitude does
+  // not settle in seven steps, or when the result is no answer: its latitude is
+  // beyond +-pi/2 or its forward conversion lands more than 1 km from X, Y (within
+  // the zone the series is good to a millimetre; past a pole, or far from the
+  // central meridian near one, it has diverged). On a sphere the closed formulas
+  // always succeed.
   bool inverse(double x, double y, double& longitude, double& latitude) override;
   std::wstring errorText() const override;
   int kindCode() const override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Angles.h"
@@ -445,6 +446,47 @@ TEST(ProcessRecords, LfCrLfAndCrEachEndALine) {
     const CliRun r = RunWith({"echo"}, c.input);
     EXPECT_EQ(r.out, c.output) << c.input;
     EXPECT_EQ(r.status, 0);
+  }
+}
+
+// A stream of endless bytes without a line end, as a device such as /dev/zero gives.
+class EndlessBytes : public std::streambuf {
+ public:
+  explicit EndlessBytes(char byte) { std::fill(std::begin(block_), std::end(block_), byte); }
+
+ protected:
+  int_type underflow() override {
+    setg(block_, block_, block_ + sizeof block_);
+    return traits_type::to_int_type(block_[0]);
+  }
+
+ private:
+  char block_[4096];
+};
+
+// A line of 1 MiB is read; one byte more and the line gives one error and ends the
+// input: the lines before it are converted, those after it not read. Endless input
+// without a line end ends as soon as it passes the bound.
+TEST(ProcessRecords, ALineLongerThanOneMebibyteEndsTheInput) {
+  // Each record's first field, in brackets; the text after it is carried through.
+  const auto first = [](const Fields& f, RecordWriter& w) { w.Text("[" + f[0] + "]"); };
+  const std::string largest = "a" + std::string(kLongestLine - 2, ' ') + "b";
+  std::istringstream fits("x\n" + largest + "\r\nc\n");
+  std::ostringstream out;
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, fits, out, first), 0);
+  EXPECT_EQ(out.str(), "[x]\n[a]" + largest.substr(1) + "\n[c]\n");
+
+  std::istringstream tooLong("x\n" + largest + ",\nc\n");
+  out.str("");
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, tooLong, out, first), 1);
+  EXPECT_EQ(out.str(), std::string("[x]\nERROR: ") + kLineTooLong + "\n");
+
+  for (char byte : {'\0', '7', ' '}) {
+    EndlessBytes endless(byte);
+    std::istream in(&endless);
+    out.str("");
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, in, out, first), 1);
+    EXPECT_EQ(out.str(), std::string("ERROR: ") + kLineTooLong + "\n");
   }
 }
 

@@ -63,6 +63,16 @@ printf '500000 12000000 39\n480000 9995000 39\n' | check "inverse beyond the pol
 "ERROR: Northing is out of range of the projection
 ERROR: Northing is out of range of the projection" utm -r
 
+# Input that never ends a line: the line is read no further than 1 MiB, gives one
+# error and ends the input, within a second of processor time.
+check "/dev/zero as input file" 1 "ERROR: the line is longer than 1 MiB; the rest of the input is not read" \
+  utm --input-file /dev/zero </dev/null
+TIMEFORMAT=%U+%S
+cpu=$( { time "$cli" utm --input-file /dev/zero </dev/null >/dev/null 2>&1; } 2>&1 )
+if ! awk -v t="$cpu" 'BEGIN { split(t, p, "+"); exit !(p[1] + p[2] < 1) }'; then
+  echo "FAIL: /dev/zero took $cpu s of processor time"; failures=$((failures + 1))
+fi
+
 check "zero scale factor" 2 "" tm -l 51 -k 0 </dev/null
 check "negative axis" 2 "" tm -l 51 -e -1 298 </dev/null
 

@@ -120,6 +120,29 @@ TEST(UtmCommand, InverseReadsTheZoneFirstAndRefusesARunawayNorthing) {
             "0 51\n");
 }
 
+// The pole's own grid position, on the central meridian at k0 times the quarter
+// meridian, gives the pole; a grid position past it, whose footpoint lies beyond the
+// pole, or one whose place converted forward lands more than 1 km from it, is refused.
+// 277748 -10000000 in zone 30 (277748 m east of its meridian) is 87.5 S 87.4 E by
+// GeographicLib's exact inverse.
+TEST(UtmCommand, InverseGivesThePoleOnlyForItsOwnGridPosition) {
+  const CliRun r = RunWith({"utm", "-r"},
+                           "500000 9997965.09917361 31\n"   // WGS 84: the pole
+                           "0 -9997965.09917361 30\n"       // west of Greenwich no false easting
+                           "500000 9997966.1 31\n"          // 1 m past it
+                           "500000 10002000 31\n"     // 4 km past it: 89.96 N on the far meridian
+                           "277748 -10000000 30\n"
+                           "480000 9995000 31\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "90 3\n"
+            "-90 -3\n"
+            "ERROR: Northing is out of range of the projection\n"
+            "ERROR: Northing is out of range of the projection\n"
+            "ERROR: Northing is out of range of the projection\n"
+            "ERROR: Northing is out of range of the projection\n");
+}
+
 TEST(UtmCommand, EllipsoidOptions) {
   const std::string point = "35:40:37 51:22:49\n";
   const std::string wgs84 = RunWith({"utm"}, point).out;

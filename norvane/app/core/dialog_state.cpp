@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "datum_tables.h"
@@ -93,24 +94,67 @@ void DialogState::updateFromGeographic() {
     showField(control);
 }
 
-void DialogState::updateFromGrid() {
+bool DialogState::placeFromGrid() {
   double longitude = 0.0, latitude = 0.0;
-  if (m_projection->inverse(m_easting, m_northing, longitude, latitude) && std::isfinite(longitude) &&
-      std::isfinite(latitude)) {
-    // Kept off zero so that the zone test and the read-outs see a side of the equator
-    // and of the prime meridian.
-    m_longitude = longitude > 0 ? longitude + 1e-8 : longitude - 1e-8;
-    m_latitude = latitude > 0 ? latitude + 1e-8 : latitude - 1e-8;
-    if (m_projection->zoneMismatch(m_longitude, m_latitude)) rebuildProjectionForPlace();
-  } else {
-    // A grid position the projection cannot take back to a place: the place stays and
-    // the fields show its own grid coordinates again.
+  if (!m_projection->inverse(m_easting, m_northing, longitude, latitude) || !std::isfinite(longitude) ||
+      !std::isfinite(latitude))
+    return false;
+  // Kept off zero so that the zone test and the read-outs see a side of the equator
+  // and of the prime meridian.
+  m_longitude = longitude > 0 ? longitude + 1e-8 : longitude - 1e-8;
+  m_latitude = latitude > 0 ? latitude + 1e-8 : latitude - 1e-8;
+  if (m_projection->zoneMismatch(m_longitude, m_latitude)) {
+    // The grid position lies beyond its zone: the place goes on in its own zone, with
+    // its own easting and northing there. Keeping the old ones would read them in the
+    // new zone at the next grid input and move the place a zone further.
+    rebuildProjectionForPlace();
     m_projection->forward(m_longitude, m_latitude, m_easting, m_northing);
   }
-  evaluateModelAtPlace();
+  return true;
+}
+
+void DialogState::showPlaceAndGrid() {
   for (int control : {kDeclinationText, kConvergenceText, kLongitudeDegrees, kLatitudeDegrees, kZoneEdit,
                       kEastingKm, kNorthingKm})
     showField(control);
+}
+
+bool DialogState::updateFromGrid() {
+  const bool taken = placeFromGrid();
+  if (!taken) {
+    // The place stays, shown in its own zone.
+    if (m_projection->zoneMismatch(m_longitude, m_latitude)) rebuildProjectionForPlace();
+    m_zone = m_projection->zone();
+    m_projection->forward(m_longitude, m_latitude, m_easting, m_northing);
+  }
+  evaluateModelAtPlace();
+  showPlaceAndGrid();
+  return taken;
+}
+
+DialogState::GridUndo DialogState::gridUndo() const {
+  return {m_longitude, m_latitude, m_easting, m_northing, m_zone, nullptr};
+}
+
+bool DialogState::updateFromGridOrUndo(GridUndo undo) {
+  if (placeFromGrid()) {
+    evaluateModelAtPlace();
+    showPlaceAndGrid();
+    return true;
+  }
+  m_longitude = undo.longitude;
+  m_latitude = undo.latitude;
+  m_easting = undo.easting;
+  m_northing = undo.northing;
+  m_zone = undo.zone;
+  if (undo.projection) m_projection = std::move(undo.projection);
+  // The state before was the place in its own zone; should it not be, it is now.
+  if (m_projection->zoneMismatch(m_longitude, m_latitude)) {
+    rebuildProjectionForPlace();
+    m_projection->forward(m_longitude, m_latitude, m_easting, m_northing);
+  }
+  showPlaceAndGrid();
+  return false;
 }
 
 void DialogState::applyDate() {
@@ -126,13 +170,20 @@ void DialogState::applyDate() {
   showField(kDeclinationText);
 }
 
-void DialogState::applyZone(int zone) {
+bool DialogState::applyZone(int zone) {
   if (zone == 0) zone = m_zone > 0 ? -1 : 1;
-  if (std::abs(zone) > 60) zone = m_zone;
+  if (std::abs(zone) > 60) return false;
+  GridUndo undo = gridUndo();
   m_zone = zone;
-  if ((m_latitude < 0 && zone > 0) || (m_latitude > 0 && zone < 0)) m_latitude = -m_latitude;
+  if ((m_latitude < 0 && zone > 0) || (m_latitude > 0 && zone < 0)) {
+    // The other hemisphere: the place's mirror image across the equator, whose
+    // northing from the other false northing is 10000 km less the old one.
+    m_latitude = -m_latitude;
+    m_northing = kLargestNorthing - m_northing;
+  }
+  undo.projection = std::move(m_projection);
   m_projection = MakeZoneProjection(m_datumIndex, zone, m_latitude);
-  updateFromGrid();
+  return updateFromGridOrUndo(std::move(undo));
 }
 
 bool DialogState::spin(int spin, int delta) {
@@ -156,24 +207,25 @@ bool DialogState::spin(int spin, int delta) {
                                                : m_latitude - delta * kOneMinute);
       break;
     case kEastingKmSpin:
-    case kEastingMetresSpin:
+    case kEastingMetresSpin: {
+      GridUndo undo = gridUndo();
       m_easting -= delta * (spin == kEastingKmSpin ? 1000.0 : 1.0);
       if (m_easting > kLargestEasting) m_easting = 0;
       else if (m_easting < 0) m_easting = kLargestEasting;
-      updateFromGrid();
-      drawGlobe();
+      if (updateFromGridOrUndo(std::move(undo))) drawGlobe();
       return true;
+    }
     case kNorthingKmSpin:
-    case kNorthingMetresSpin:
+    case kNorthingMetresSpin: {
+      GridUndo undo = gridUndo();
       m_northing -= delta * (spin == kNorthingKmSpin ? 1000.0 : 1.0);
       if (m_northing > kLargestNorthing) m_northing = -kLargestNorthing;
       else if (m_northing < -kLargestNorthing) m_northing = kLargestNorthing;
-      updateFromGrid();
-      drawGlobe();
+      if (updateFromGridOrUndo(std::move(undo))) drawGlobe();
       return true;
+    }
     case kZoneSpin:
-      applyZone(m_zone - delta);
-      drawGlobe();
+      if (applyZone(m_zone - delta)) drawGlobe();
       return true;
     default:
       return false;
@@ -188,73 +240,111 @@ void DialogState::applyEdit(int control, const std::string& text) {
     drawGlobe();
     return;
   }
+  // Leaving an edit as shown is no input: its text may show less than the state holds
+  // (whole kilometres, minutes to a thousandth, a side only the read-out names).
+  if (IsShownText(text, this->text(control))) return;
   const std::string bytes = EditBytes(text);
+  bool applied = false;
   switch (control) {
     case kLongitudeDegrees:
     case kLatitudeDegrees: {
       double& angle = control == kLongitudeDegrees ? m_longitude : m_latitude;
       const double limit = control == kLongitudeDegrees ? 180.0 : 90.0;
-      double degrees;
+      std::optional<double> degrees;
       if (bytes.find('.') != std::string::npos) {
-        degrees = CAtof(bytes);
-      } else {
-        // The minutes stay as shown: after a carry to the next whole degree that is 0.
-        const double whole = static_cast<double>(CStrtol(bytes));
-        const double kept = SplitDegreesMinutes(angle).fraction;
-        degrees = whole < 0 ? whole - kept : whole + kept;
+        degrees = ReadTypedNumber(bytes);
+      } else if (const std::optional<TypedInteger> whole = ReadTypedInteger(bytes)) {
+        // The minutes stay as shown (after a carry to the next whole degree that is 0);
+        // the side is the text's own sign, so "-0" is west or south of "0".
+        const double magnitude = std::fabs(static_cast<double>(whole->value)) + SplitDegreesMinutes(angle).fraction;
+        degrees = whole->negative ? -magnitude : magnitude;
       }
-      if (std::fabs(degrees) <= limit) angle = degrees * radiansPerDegree;
-      updateFromGeographic();
+      if (degrees && std::fabs(*degrees) <= limit) {
+        angle = *degrees * radiansPerDegree;
+        updateFromGeographic();
+        applied = true;
+      }
       break;
     }
     case kLongitudeMinutes:
     case kLatitudeMinutes: {
       double& angle = control == kLongitudeMinutes ? m_longitude : m_latitude;
       const double limit = control == kLongitudeMinutes ? 180.0 : 90.0;
+      const std::optional<double> minutes = ReadTypedNumber(bytes);
+      if (!minutes) break;
       // The typed minutes go beyond the whole degrees as shown.
-      const double whole = SplitDegreesMinutes(angle).wholeDegrees;
-      const double magnitude = whole + CAtof(bytes) / 60.0;
+      const double magnitude = SplitDegreesMinutes(angle).wholeDegrees + *minutes / 60.0;
       const double degrees = angle < 0 ? -magnitude : magnitude;
-      if (std::fabs(degrees) <= limit) angle = degrees * radiansPerDegree;
-      updateFromGeographic();
+      if (std::fabs(degrees) <= limit) {
+        angle = degrees * radiansPerDegree;
+        updateFromGeographic();
+        applied = true;
+      }
       break;
     }
     case kEastingKm:
-    case kNorthingKm: {
-      double& value = control == kEastingKm ? m_easting : m_northing;
-      const double lowest = control == kEastingKm ? 0.0 : -kLargestNorthing;
-      const double highest = control == kEastingKm ? kLargestEasting : kLargestNorthing;
-      const double typed = static_cast<double>(CStrtol(bytes)) * 1000.0 + static_cast<double>(WholeMetres(value) % 1000);
-      if (typed >= lowest && typed <= highest) value = typed;
-      updateFromGrid();
-      break;
-    }
+    case kNorthingKm:
     case kEastingMetres:
     case kNorthingMetres: {
-      double& value = control == kEastingMetres ? m_easting : m_northing;
-      const double lowest = control == kEastingMetres ? 0.0 : -kLargestNorthing;
-      const double highest = control == kEastingMetres ? kLargestEasting : kLargestNorthing;
-      const double typed = CAtof(bytes) + static_cast<double>(WholeMetres(value) / 1000 * 1000);
-      if (typed >= lowest && typed <= highest) value = typed;
-      updateFromGrid();
+      const bool east = control == kEastingKm || control == kEastingMetres;
+      double& value = east ? m_easting : m_northing;
+      const double lowest = east ? 0.0 : -kLargestNorthing;
+      const double highest = east ? kLargestEasting : kLargestNorthing;
+      std::optional<double> typed;
+      if (control == kEastingKm || control == kNorthingKm) {
+        if (const std::optional<TypedInteger> km = ReadTypedInteger(bytes))
+          typed = static_cast<double>(km->value) * 1000.0 + static_cast<double>(WholeMetres(value) % 1000);
+      } else if (const std::optional<double> metres = ReadTypedNumber(bytes)) {
+        typed = *metres + static_cast<double>(WholeMetres(value) / 1000 * 1000);
+      }
+      if (typed && *typed >= lowest && *typed <= highest) {
+        GridUndo undo = gridUndo();
+        value = *typed;
+        applied = updateFromGridOrUndo(std::move(undo));
+      }
       break;
     }
     case kZoneEdit: {
-      const long typed = CStrtol(bytes);
-      // Beyond +-60 the zone rule keeps the old zone; clamp first so that no long is
-      // cut to an int that happens to be a zone.
-      applyZone(static_cast<int>(std::clamp(typed, -61L, 61L)));
+      // Beyond +-60 the zone is refused; clamp first so that no long is cut to an int
+      // that happens to be a zone.
+      if (const std::optional<TypedInteger> typed = ReadTypedInteger(bytes))
+        applied = applyZone(static_cast<int>(std::clamp(typed->value, -61L, 61L)));
       break;
     }
     case kDateEdit: {
-      const float typed = static_cast<float>(CAtof(bytes));
-      // "nan" is no date at all: the previous date stays.
-      if (!std::isnan(typed)) m_date = BoundModelDate(typed, m_catalogue);
-      applyDate();
+      if (const std::optional<double> typed = ReadTypedNumber(bytes)) {
+        m_date = BoundModelDate(static_cast<float>(*typed), m_catalogue);
+        applyDate();
+        applied = true;
+      }
       break;
     }
   }
+  if (!applied) {
+    showEditAgain(control);
+    return;
+  }
   drawGlobe();
+}
+
+void DialogState::showEditAgain(int control) {
+  switch (control) {
+    case kLongitudeMinutes:
+      showField(kLongitudeDegrees);
+      break;
+    case kLatitudeMinutes:
+      showField(kLatitudeDegrees);
+      break;
+    case kEastingMetres:
+      showField(kEastingKm);
+      break;
+    case kNorthingMetres:
+      showField(kNorthingKm);
+      break;
+    default:
+      showField(control);
+      break;
+  }
 }
 
 void DialogState::changeDatum(int position) {

@@ -43,10 +43,13 @@ class DialogState {
 
   // After m_longitude or m_latitude changed: grid coordinates, zone, field and texts.
   void updateFromGeographic();
-  // After m_easting, m_northing, m_zone or the projection changed: the place (unless
-  // the projection refuses the grid position, which leaves the place and puts the
-  // easting and northing back to it), field and texts.
-  void updateFromGrid();
+  // After m_easting, m_northing, m_zone or the projection changed: the place, field
+  // and texts; when the place lies in another zone than the projection's, the
+  // projection is rebuilt for it and the easting and northing become the place's own
+  // in that zone. Returns false when the projection refuses the grid position: the
+  // place then stays and is shown in its own zone (zone, easting and northing from
+  // the place, as updateFromGeographic shows it).
+  bool updateFromGrid();
   // After m_date changed: the model takes the date or is replaced by one for it.
   void applyDate();
 
@@ -54,7 +57,10 @@ class DialogState {
   // down arrow. Returns false (and changes nothing) for an id that is not a spinner.
   bool spin(int spin, int delta);
 
-  // The user typed TEXT (UTF-8) into the edit CONTROL and left it (or pressed Enter).
+  // The user left the edit CONTROL (or pressed Enter in it) holding TEXT (UTF-8). A
+  // text that is the one shown changes nothing; a text the dialog cannot use (no
+  // number at its start, a value out of range, a grid position the projection
+  // refuses) is refused: the state stays as it was and the edit shows its value again.
   // For a control that is not one of the ten edits only the globe is redrawn.
   void applyEdit(int control, const std::string& text);
 
@@ -113,7 +119,22 @@ class DialogState {
   void setText(int control, std::string text);
   void evaluateModelAtPlace();
   void rebuildProjectionForPlace();
-  void applyZone(int zone);
+  // The parts of the state a grid input changes, to put back when it is refused.
+  struct GridUndo {
+    double longitude, latitude, easting, northing;
+    int zone;
+    std::unique_ptr<utm> projection;  // the projection before, when the input replaced it
+  };
+  GridUndo gridUndo() const;
+  // updateFromGrid; when it refuses the grid position, UNDO comes back and the fields
+  // show it again. Returns whether the position was taken.
+  bool updateFromGridOrUndo(GridUndo undo);
+  // The place from the grid position, or false (nothing changed) when refused.
+  bool placeFromGrid();
+  void showPlaceAndGrid();
+  bool applyZone(int zone);
+  // The edit CONTROL shows the state's value again (after a refused text).
+  void showEditAgain(int control);
   void showAngleFields(double angle, int degreesControl, int minutesControl);
   void showGridFields(double value, int kilometresControl, int metresControl);
   void showReadouts();

@@ -1,9 +1,12 @@
 #include "edit_text.h"
 
+#include <ctype.h>
 #include <locale.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
+
+#include <cmath>
 
 namespace norvane {
 
@@ -86,6 +89,34 @@ std::string EditBytes(std::string_view utf8) {
 long CStrtol(const std::string& text) { return strtol_l(text.c_str(), nullptr, 10, CLocale()); }
 
 double CAtof(const std::string& text) { return strtod_l(text.c_str(), nullptr, CLocale()); }
+
+std::optional<TypedInteger> ReadTypedInteger(const std::string& text) {
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const long value = strtol_l(start, &end, 10, CLocale());
+  if (end == start) return std::nullopt;
+  // strtol took the blanks isspace names, then the sign.
+  const char* sign = start;
+  while (isspace_l(static_cast<unsigned char>(*sign), CLocale())) ++sign;
+  return TypedInteger{value, *sign == '-'};
+}
+
+std::optional<double> ReadTypedNumber(const std::string& text) {
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const double value = strtod_l(start, &end, CLocale());
+  if (end == start || std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+bool IsShownText(std::string_view typed, std::string_view shown) {
+  const auto trim = [](std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::string_view();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  };
+  return trim(typed) == trim(shown);
+}
 
 std::string CFormat(const char* format, ...) {
   char buffer[256];

@@ -3,6 +3,7 @@
 // as the decimal point, whatever the user's locale.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,23 @@ long CStrtol(const std::string& text);
 // atof of TEXT in the "C" locale ("." as the decimal point); no number gives 0.
 // "inf", "nan" and hexadecimal numbers are read as strtod reads them.
 double CAtof(const std::string& text);
+
+// A number read from the start of an edit's text as strtol (base 10) or atof reads it,
+// leading blanks and a sign accepted; nothing when no number starts the text (an
+// empty text, letters, a lone "-" or "."), which the dialog refuses instead of
+// reading as 0. NEGATIVE says whether the text's sign is "-", so that "-0" keeps the
+// side its sign names.
+struct TypedInteger {
+  long value;
+  bool negative;
+};
+std::optional<TypedInteger> ReadTypedInteger(const std::string& text);
+// As atof; "nan" is no number either ("inf" is, and is bounded as any other).
+std::optional<double> ReadTypedNumber(const std::string& text);
+
+// Whether TYPED (UTF-8, as the edit holds it) is the text SHOWN, blanks around either
+// ignored: an edit left as the dialog shows it changes nothing.
+bool IsShownText(std::string_view typed, std::string_view shown);
 
 // printf-style formatting in the "C" locale. The result is cut at 255 characters.
 std::string CFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));

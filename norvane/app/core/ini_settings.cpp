@@ -1,8 +1,12 @@
 #include "ini_settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 
 namespace norvane {
 
@@ -20,6 +24,48 @@ bool IsSection(const std::string& line) {
   return t.size() >= 2 && t.front() == '[' && t.back() == ']';
 }
 
+// Reads the whole of the settings file PATH into TEXT: true when it was read or is
+// missing (TEXT empty); false with the reason in NOT_READ when it is not read. The file
+// is opened without waiting (a pipe has no writer to wait for) and read no further
+// than one byte past the bound.
+bool ReadSettingsText(const std::string& path, std::string& text, std::string& notRead) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    notRead = std::string("cannot be read: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat status {};
+  bool read = false;
+  if (fstat(fd, &status) != 0) {
+    notRead = std::string("cannot be read: ") + std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    notRead = "is not a regular file";
+  } else {
+    std::string buffer(IniSettingsFile::kLargestFile + 1, '\0');
+    std::size_t length = 0;
+    read = true;
+    while (length < buffer.size()) {
+      const ssize_t n = ::read(fd, buffer.data() + length, buffer.size() - length);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        notRead = std::string("cannot be read: ") + std::strerror(errno);
+        read = false;
+        break;
+      }
+      if (n == 0) break;
+      length += static_cast<std::size_t>(n);
+    }
+    if (read && length > IniSettingsFile::kLargestFile) {
+      notRead = "is larger than 64 KiB";
+      read = false;
+    }
+    if (read) text.assign(buffer, 0, length);
+  }
+  close(fd);
+  return read;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> ParseStoredNumber(const std::string& text) {
@@ -32,12 +78,20 @@ std::optional<std::int64_t> ParseStoredNumber(const std::string& text) {
   return value;
 }
 
-IniSettingsFile::IniSettingsFile(std::string path, std::string group)
-    : m_path(std::move(path)), m_group(std::move(group)) {
-  std::ifstream in(m_path, std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    m_lines.push_back(line);
+IniSettingsFile::IniSettingsFile(std::string path, std::string group, const FileWriteCalls& calls)
+    : m_path(std::move(path)), m_group(std::move(group)), m_calls(calls) {
+  std::string text;
+  if (!ReadSettingsText(m_path, text, m_notRead)) return;
+  // LF, CR LF and CR each end a line.
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      m_lines.push_back(text.substr(start));
+      break;
+    }
+    m_lines.push_back(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
   }
 }
 
@@ -85,11 +139,18 @@ void IniSettingsFile::write(const std::string& name, std::int64_t value) {
   m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
 }
 
-bool IniSettingsFile::save() const {
-  std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  for (const std::string& line : m_lines) out << line << '\n';
-  return static_cast<bool>(out.flush());
+bool IniSettingsFile::save(std::string& message) {
+  const std::string quoted = "'" + m_path + "'";
+  if (!m_notRead.empty()) {
+    message = "the settings file " + quoted + " " + m_notRead + ": it was not read and is not replaced";
+    return false;
+  }
+  std::string text;
+  for (const std::string& line : m_lines) text += line + '\n';
+  std::string reason;
+  if (ReplaceFileContents(m_path, text, reason, m_calls)) return true;
+  message = "cannot write the settings file " + quoted + ": " + reason;
+  return false;
 }
 
 }  // namespace norvane

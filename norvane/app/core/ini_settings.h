@@ -1,30 +1,48 @@
-// A settings store in an INI file, in the layout QSettings gives its INI files: the
-// values of one group under "[group]", one "name=value" a line. Lines of other groups
-// and other names are kept as they are when the file is written back.
+// A settings store in an INI file, in the layout of the platform's settings files (the
+// window's and norvane-cli's alike): the values of one group under "[group]", one
+// "name=value" a line. Lines of other groups and other names are kept as they are when
+// the file is written back.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "file_replace.h"
 #include "settings.h"
 
 namespace norvane {
 
 class IniSettingsFile : public SettingsStore {
  public:
-  // Reads PATH (a missing or unreadable file reads as empty) for the values of GROUP.
-  IniSettingsFile(std::string path, std::string group);
+  // The largest settings file read: the values take a few hundred bytes.
+  static constexpr std::size_t kLargestFile = 64 * 1024;
+
+  // Reads PATH for the values of GROUP. A missing file reads as empty; so does a file
+  // that is not read: one that is no regular file (a folder, a device, a pipe), is
+  // larger than kLargestFile, or cannot be read. notRead() then says why. Lines end at
+  // LF, CR LF or CR. CALLS are the system calls save() writes through.
+  IniSettingsFile(std::string path, std::string group, const FileWriteCalls& calls = SystemFileWriteCalls());
 
   std::optional<std::int64_t> read(const std::string& name) override;
   void write(const std::string& name, std::int64_t value) override;
 
-  // Writes the file back; false when it cannot be written.
-  bool save() const;
+  // Writes the file back through a temporary file renamed over it (file_replace.h),
+  // with LF line ends. A file that was not read is not replaced, since what it holds
+  // is unknown. False with the message "cannot write the settings file 'PATH': REASON"
+  // when the file cannot be written.
+  bool save(std::string& message) override;
+
+  // Why the file was not read ("is larger than 64 KiB", "is not a regular file",
+  // "cannot be read: Permission denied"); empty when it was read or is missing.
+  const std::string& notRead() const { return m_notRead; }
+  const std::string& path() const { return m_path; }
 
  private:
   std::string m_path;
   std::string m_group;
   std::vector<std::string> m_lines;
+  std::string m_notRead;
+  const FileWriteCalls& m_calls;
 };
 
 // The whole number TEXT holds (blanks around it allowed), or nothing.

@@ -42,6 +42,14 @@ std::string ReportFileBytes(const std::array<std::string, kReportLineCount>& lin
   return bytes;
 }
 
+bool ExportReport(const DialogState& state, const std::string& path, std::string& message,
+                  const FileWriteCalls& calls) {
+  std::string reason;
+  if (ReplaceFileContents(path, ReportFileBytes(ReportLines(state)), reason, calls)) return true;
+  message = "cannot write the report '" + path + "': " + reason;
+  return false;
+}
+
 std::string MapInfoText(const DialogState& state) {
   std::string text = Utf8FromWide(state.m_projection->parameterReport()) + "   Magenetic model: " +
                      (state.m_model ? Utf8FromWide(state.m_model->modelName) : std::string()) + "\n";

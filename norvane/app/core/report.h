@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "file_replace.h"
+
 namespace norvane {
 
 class DialogState;
@@ -24,6 +26,13 @@ std::array<std::string, kReportLineCount> ReportLines(const DialogState& state);
 // The report file's bytes: each line as 8-bit text (the low byte of each character)
 // followed by CR LF.
 std::string ReportFileBytes(const std::array<std::string, kReportLineCount>& lines);
+
+// File, Export: writes the report of STATE to PATH through a temporary file renamed
+// over it (file_replace.h), so that a failed write leaves no partial report and an
+// earlier file as it was. False with the message "cannot write the report 'PATH':
+// REASON" when it cannot be written.
+bool ExportReport(const DialogState& state, const std::string& path, std::string& message,
+                  const FileWriteCalls& calls = SystemFileWriteCalls());
 
 // The text of Map Info (UTF-8): the projection's parameter report and the name of the
 // field model in use, then the models chosen (Options, Models), the declination's annual

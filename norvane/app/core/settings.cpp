@@ -78,7 +78,9 @@ void LoadSettings(DialogState& state, SettingsStore& store) {
   state.m_view.m_skin = skin.value_or(kTopoSkin);
   state.m_view.m_graticule = grid ? (*grid & 0xFF) != 0 : true;
   state.m_datumIndex = datum && *datum >= 0 && *datum < 24 ? *datum : kDefaultDatum;
-  state.m_view.m_scale = scale && *scale > 0 ? static_cast<float>(*scale / 100.0) : 1.0f;
+  // The trackbar's lowest zoom is 1.0: a smaller stored zoom would show a globe the
+  // trackbar cannot give, down to an invisible one.
+  state.m_view.m_scale = scale && *scale >= 100 ? static_cast<float>(*scale / 100.0) : 1.0f;
   state.m_catalogue = models ? CatalogueOfNumber(*models).value_or(kDefaultCatalogue) : kDefaultCatalogue;
 }
 

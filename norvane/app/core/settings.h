@@ -1,5 +1,5 @@
 // The values the dialog keeps between runs, over a small key-value store that the
-// window backs with QSettings and norvane-cli with an INI file.
+// window and norvane-cli back with an INI file (ini_settings.h).
 //
 // Nine values keep the place and the view: "Lon", "LonMin", "Lat", "LatMin", "Skin",
 // "Dat", "Dtm", "Grid", "Scale". Two more are read only when present, so a store written
@@ -26,6 +26,10 @@ struct SettingsStore {
   // The value stored under NAME; nothing when it is missing or not a whole number.
   virtual std::optional<std::int64_t> read(const std::string& name) = 0;
   virtual void write(const std::string& name, std::int64_t value) = 0;
+  // Makes the values written lasting, where the store has to (a file is written
+  // here). False, with a message naming what could not be written and why, when they
+  // could not be kept.
+  virtual bool save(std::string& /*message*/) { return true; }
 };
 
 // A store in memory, recording the order of writing (for tests and norvane-cli).
@@ -39,9 +43,9 @@ struct MemorySettings : SettingsStore {
 
 // Reads the place, skin, graticule, datum, zoom and model choice into STATE. A value
 // that is missing, not a 32-bit number, or one the dialog cannot use (a datum outside
-// 0..23, a zoom not above 0, a place beyond +-180 or +-90 degrees) takes its default:
-// 90 W, 45 N, skin 1, graticule on, datum 13, zoom 1, the current models (the World
-// Magnetic Model to 2030, so that a new user starts on today's field).
+// 0..23, a zoom below 1.0, the trackbar's lowest, a place beyond +-180 or +-90 degrees)
+// takes its default: 90 W, 45 N, skin 1, graticule on, datum 13, zoom 1, the current
+// models (the World Magnetic Model to 2030, so that a new user starts on today's field).
 void LoadSettings(DialogState& state, SettingsStore& store);
 
 // Writes the values from STATE: the place to whole minutes, the zoom to the nearest

@@ -17,8 +17,8 @@ void DrawSky(const PixelBuffer& buffer, int seed, int pointSize) {
     const int x = static_cast<int>(random.next() / 32767.0 * buffer.width);
     const int y = static_cast<int>(random.next() / 32767.0 * buffer.height);
     const bool big = random.next() > 16383;
-    const int reach = big ? s : 0;  // how far the neighbours lie
-    if (!buffer.contains(x - reach, y - reach) || !buffer.contains(x + reach + s - 1, y + reach + s - 1)) continue;
+    // Each pixel is clipped on its own, as a drawing surface clips: a star on the
+    // edge keeps the pixels that lie inside.
     point(x, y);
     if (big) {
       point(x + s, y);

@@ -26,8 +26,8 @@ int GlobeRadius(int baseRadius, float scale);
 
 // Sets the view's size WIDTH x HEIGHT (pixels) and derives the centre, the base radius
 // (3/8 of the width), the radius for view.m_scale and the trackbar position that shows
-// the scale. The radius is not raised to the base radius here: a stored scale below 1
-// shows a smaller globe until the zoom moves.
+// the scale. The radius is not raised to the base radius here (the settings read a
+// stored scale below 1 as missing).
 void SetUpView(ViewState& view, int width, int height);
 
 // VIEW's geometry in the device pixels of a screen with RATIO of them to the view's pixel

@@ -28,7 +28,11 @@ bool InView(const ViewState& view, int x, int y) {
 
 bool OnGlobe(const ViewState& view, int x, int y) {
   const std::int64_t dx = std::int64_t(x) - view.m_centreX, dy = std::int64_t(y) - view.m_centreY;
-  return dx * dx + dy * dy < std::int64_t(view.m_radius) * view.m_radius;
+  const std::int64_t radius = view.m_radius;
+  // Beyond the radius in either direction is off the globe; within it the squares are
+  // small, whatever int the position was.
+  if (dx <= -radius || dx >= radius || dy <= -radius || dy >= radius) return false;
+  return dx * dx + dy * dy < radius * radius;
 }
 
 MouseOutcome PressView(ViewState& view, int x, int y) {

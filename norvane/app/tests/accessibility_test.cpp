@@ -18,7 +18,6 @@
 #include "GlobeView.h"
 #include "HelpWindow.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
 #include "SpinArrows.h"
 #include "open_dialog.h"
 #include "report.h"

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -15,7 +14,6 @@
 #include "AboutDlg.h"
 #include "HelpWindow.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
 #include "open_dialog.h"
 
 using namespace norvane;
@@ -42,8 +40,7 @@ class AppIconTest : public QObject {
 
  private:
   QTemporaryDir m_dir;
-  std::unique_ptr<QSettings> m_settings;
-  std::unique_ptr<QtSettingsStore> m_store;
+  std::unique_ptr<IniSettingsFile> m_store;
   std::unique_ptr<CNorvaneDlg> m_dialog;
 
   // Every size of the tree, each pixel for pixel the PNG file of the source tree.
@@ -62,8 +59,7 @@ class AppIconTest : public QObject {
  private slots:
   void windowIcons() {
     QVERIFY(m_dir.isValid());
-    CNorvaneDlg& dialog = OpenDialog(m_dir.filePath(QStringLiteral("norvane.ini")), m_settings,
-                                     m_store, m_dialog);
+    CNorvaneDlg& dialog = OpenDialog(m_dir.filePath(QStringLiteral("norvane.ini")), m_store, m_dialog);
     verifyIsTheIconTree(dialog.windowIcon());
     if (QTest::currentTestFailed()) return;
     HelpWindow help;

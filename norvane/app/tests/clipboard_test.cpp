@@ -16,7 +16,6 @@
 
 #include "GlobeView.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
 #include "SpinArrows.h"
 #include "open_dialog.h"
 #include "report.h"

@@ -14,7 +14,6 @@
 
 #include "GlobeView.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
 #include "open_dialog.h"
 #include "field_colours.h"
 #include "globe_events.h"
@@ -31,12 +30,11 @@ class GlobeViewTest : public QObject {
  private:
   QTemporaryDir m_dir;
   QString m_startDir;
-  std::unique_ptr<QSettings> m_settings;
-  std::unique_ptr<QtSettingsStore> m_store;
+  std::unique_ptr<IniSettingsFile> m_store;
   std::unique_ptr<CNorvaneDlg> m_dialog;
 
   CNorvaneDlg& open() {
-    return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_settings, m_store, m_dialog);
+    return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_store, m_dialog);
   }
   GlobeView& globe() { return *m_dialog->globe(); }
   QPoint centre() { return QPoint(m_dialog->state().m_view.m_centreX, m_dialog->state().m_view.m_centreY); }
@@ -53,7 +51,6 @@ class GlobeViewTest : public QObject {
   void cleanup() {
     m_dialog.reset();
     m_store.reset();
-    m_settings.reset();
     QFile::remove(m_dir.filePath(QStringLiteral("world1.png")));
     QFile::remove(m_dir.filePath(QStringLiteral("Norvane.ini")));
   }
@@ -92,6 +89,7 @@ class GlobeViewTest : public QObject {
 
   void storedZoomShowsOnTheTrackbar() {
     {
+      // As the platform's settings class writes an INI file.
       QSettings settings(m_dir.filePath(QStringLiteral("Norvane.ini")), QSettings::IniFormat);
       settings.setValue(QStringLiteral("3.0.0.0/Scale"), 250);
     }

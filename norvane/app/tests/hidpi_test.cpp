@@ -11,7 +11,6 @@
 
 #include "GlobeView.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
 #include "globe_events.h"
 #include "open_dialog.h"
 #include "settings.h"

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,7 +19,6 @@
 #include "AboutDlg.h"
 #include "HelpWindow.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
 #include "open_dialog.h"
 #include "SpinArrows.h"
 #include "report.h"
@@ -34,12 +32,11 @@ class NorvaneDialogTest : public QObject {
  private:
   QTemporaryDir m_dir;
   QString m_iniPath;
-  std::unique_ptr<QSettings> m_settings;
-  std::unique_ptr<QtSettingsStore> m_store;
+  std::unique_ptr<IniSettingsFile> m_store;
   std::unique_ptr<CNorvaneDlg> m_dialog;
 
   // A dialog on the 11 April 2011 clock, with the settings of the INI file.
-  CNorvaneDlg& open() { return OpenDialog(m_iniPath, m_settings, m_store, m_dialog); }
+  CNorvaneDlg& open() { return OpenDialog(m_iniPath, m_store, m_dialog); }
   QString text(int id) const {
     if (QLineEdit* edit = m_dialog->edit(id)) return edit->text();
     return m_dialog->label(id)->text();
@@ -53,7 +50,6 @@ class NorvaneDialogTest : public QObject {
     m_dialog->edit(next)->setFocus();
   }
   QByteArray settingsFile() const {
-    m_settings->sync();
     QFile file(m_iniPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
@@ -67,7 +63,6 @@ class NorvaneDialogTest : public QObject {
   void cleanup() {
     m_dialog.reset();
     m_store.reset();
-    m_settings.reset();
   }
 
   void startsAsAFreshUser() {
@@ -239,6 +234,70 @@ class NorvaneDialogTest : public QObject {
     QFile::remove(path);
     dialog.exportAction->trigger();
     QVERIFY(!QFile::exists(path));
+  }
+
+  // A click on the dialog outside its controls (its margin, a label) applies the edit
+  // being typed, as Tab does; the focus stays in the edit.
+  void clickOnTheMarginAppliesTheTypedEdit() {
+    CNorvaneDlg& dialog = open();
+    QWidget* client = dialog.globeView()->parentWidget();
+    QLineEdit* date = dialog.edit(kDateEdit);
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("1999.5"));
+    QCOMPARE(dialog.state().m_date, 2011.2739f);
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(2, client->height() - 2));
+    QCOMPARE(dialog.state().m_date, 1999.5f);
+    QCOMPARE(text(kDateEdit), QStringLiteral("1999.50"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(date));
+    QCOMPARE(text(kDeclinationText), QString::fromStdString(dialog.state().text(kDeclinationText)));
+
+    // A label passes its click to the dialog too.
+    QLineEdit* degrees = dialog.edit(kLongitudeDegrees);
+    degrees->setFocus();
+    degrees->selectAll();
+    QTest::keyClicks(degrees, QStringLiteral("12"));
+    QLabel* readout = dialog.label(kLongitudeReadout);
+    QTest::mouseClick(readout, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(text(kLongitudeReadout), QStringLiteral("  12.00000\u00B0 E"));
+    // Nothing typed since: another click changes nothing.
+    const QString zone = text(kZoneEdit);
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(2, client->height() - 2));
+    QCOMPARE(text(kZoneEdit), zone);
+  }
+
+  // A report or settings file that cannot be written is named in a message box with
+  // the reason; no file is left.
+  void failedWritesShowAMessageBox() {
+    CNorvaneDlg& dialog = open();
+    const QString path = m_dir.filePath(QStringLiteral("no such folder/report.txt"));
+    dialog.setExportPathChooser([&](QWidget*) { return path; });
+    QString shown, name;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown = box->text();
+      name = box->objectName();
+      box->accept();
+    });
+    dialog.exportAction->trigger();
+    QCOMPARE(name, QStringLiteral("WriteFailedBox"));
+    QCOMPARE(shown, QStringLiteral("Cannot write the report '%1': No such file or directory.").arg(path));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no such folder"))));
+    QVERIFY(dialog.isVisible());
+
+    // Done with settings whose folder does not exist: the box, then the dialog closes.
+    const QString iniPath = m_dir.filePath(QStringLiteral("no such folder/Norvane.conf"));
+    CNorvaneDlg& other = OpenDialog(iniPath, m_store, m_dialog);
+    shown.clear();
+    QTimer::singleShot(0, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->accept();
+      }
+    });
+    QTest::mouseClick(other.doneButton(), Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("Cannot write the settings file '%1': No such file or directory.").arg(iniPath));
+    QVERIFY(!other.isVisible());
   }
 
   void mapInfoShowsTheProjectionAndModel() {

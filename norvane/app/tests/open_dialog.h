@@ -2,27 +2,25 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+#include "NorvaneApp.h"
 #include "NorvaneDlg.h"
-#include "QtSettingsStore.h"
+#include "ini_settings.h"
 
 namespace norvane {
 
-// Replaces what DIALOG, STORE and SETTINGS held by a dialog on the 11 April 2011 clock
-// whose settings are the INI file INI_PATH, shows and activates it, and gives the date
-// edit the focus, as at start-up.
-inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<QSettings>& settings,
-                               std::unique_ptr<QtSettingsStore>& store,
+// Replaces what DIALOG and STORE held by a dialog on the 11 April 2011 clock whose
+// settings are the INI file INI_PATH, shows and activates it, and gives the date edit
+// the focus, as at start-up.
+inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<IniSettingsFile>& store,
                                std::unique_ptr<CNorvaneDlg>& dialog) {
   dialog.reset();
-  store.reset();
-  settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
-  store = std::make_unique<QtSettingsStore>(*settings, QString::fromLatin1(kSettingsGroup));
+  store = std::make_unique<IniSettingsFile>(QFile::encodeName(iniPath).toStdString(), kSettingsGroup);
   dialog = std::make_unique<CNorvaneDlg>(*store, ClockReading{2011, 100});
   dialog->show();
   QApplication::setActiveWindow(dialog.get());
@@ -35,19 +33,17 @@ inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<QSettings
 // OpenDialog does, reset() closes it.
 class TestDialog {
  public:
-  CNorvaneDlg& open() { return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_settings, m_store, m_dialog); }
+  CNorvaneDlg& open() { return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_store, m_dialog); }
   void reset() {
     m_dialog.reset();
     m_store.reset();
-    m_settings.reset();
   }
-  QtSettingsStore& store() { return *m_store; }
+  IniSettingsFile& store() { return *m_store; }
   CNorvaneDlg& dialog() { return *m_dialog; }
 
  private:
   QTemporaryDir m_dir;
-  std::unique_ptr<QSettings> m_settings;
-  std::unique_ptr<QtSettingsStore> m_store;
+  std::unique_ptr<IniSettingsFile> m_store;
   std::unique_ptr<CNorvaneDlg> m_dialog;
 };
 

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <limits>
 #include <stdexcept>
@@ -170,6 +172,45 @@ TEST(ProcessRecords, LinesEndAtLfCrOrCrLf) {
     std::ostringstream out;
     EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, in, out, Sum), 0) << c.input;
     EXPECT_EQ(out.str(), c.output) << c.input;
+  }
+}
+
+// A stream of endless bytes without a line end, as a device may give.
+class EndlessBytes : public std::streambuf {
+ public:
+  explicit EndlessBytes(char byte) { std::fill(std::begin(block_), std::end(block_), byte); }
+
+ protected:
+  int_type underflow() override {
+    setg(block_, block_, block_ + sizeof block_);
+    return traits_type::to_int_type(block_[0]);
+  }
+
+ private:
+  char block_[4096];
+};
+
+// A line of 1 MiB is read; one byte more and the line gives one error and ends the
+// input, the lines before it converted and those after it not read. Endless input
+// without a line end ends as soon as it passes the bound.
+TEST(ProcessRecords, ALineLongerThanOneMebibyteEndsTheInput) {
+  const std::string largest = "1" + std::string(kLongestLine - 2, ' ') + "2";
+  std::istringstream fits("1 2\n" + largest + "\r\n3 4\n");
+  std::ostringstream out;
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, fits, out, Sum), 0);
+  EXPECT_EQ(out.str(), "3\n3\n7\n");
+
+  std::istringstream tooLong("1 2\n" + largest + " \n3 4\n");
+  out.str("");
+  EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, tooLong, out, Sum), 1);
+  EXPECT_EQ(out.str(), std::string("3\nERROR: ") + kLineTooLong + "\n");
+
+  for (char byte : {'\0', '7', ' '}) {
+    EndlessBytes endless(byte);
+    std::istream in(&endless);
+    out.str("");
+    EXPECT_EQ(ProcessRecords(CommonOptions{}, kPair, in, out, Sum), 1);
+    EXPECT_EQ(out.str(), std::string("ERROR: ") + kLineTooLong + "\n");
   }
 }
 

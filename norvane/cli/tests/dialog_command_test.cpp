@@ -1,6 +1,8 @@
 // norvane-cli dialog: the dialog's logic driven by a script of events.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -115,8 +117,8 @@ TEST(DialogCommand, BadEventsReportAndChangeNothing) {
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 9u) << run.out;
   for (std::size_t i = 1; i < 8; ++i) EXPECT_EQ(lines[i].rfind("ERROR: ", 0), 0u) << lines[i];
-  // An empty typed date reads as 0 and becomes 1600.
-  EXPECT_EQ(Columns(lines[8])[0], "1600.00");
+  // An empty typed date is no date: refused, the date stays.
+  EXPECT_EQ(Columns(lines[8])[0], "2011.27");
 }
 
 TEST(DialogCommand, DatumChangeSetsTheElevation) {
@@ -198,6 +200,71 @@ TEST(DialogCommand, SettingsFileRoundTrip) {
   EXPECT_EQ(start[12], "   0.50000\u00B0 E");  // 0 30' E on its own side
   EXPECT_EQ(start[13], "  13.00000\u00B0 N");  // whole minutes: 12 59.7' is 13 00'
   std::remove(path.c_str());
+}
+
+// A new user at 90 W 45 N, on the western edge of zone 16, leaves every edit as it
+// shows: by Tab (leave) or by typing the text shown back, three times round. Nothing
+// moves: every state line is the start-up line.
+TEST(DialogCommand, TabThroughEveryEditChangesNothing) {
+  std::string leaves, typedBack;
+  for (int round = 0; round < 3; ++round)
+    for (const char* id : {"1001", "1003", "1007", "1010", "1012", "1014", "1016", "1022", "1024", "1026"})
+      leaves += std::string("leave ") + id + "\n";
+  const CliRun tab = RunCommand({"dialog", "--clock", "2011", "100"}, leaves);
+  EXPECT_EQ(tab.status, 0) << tab.out;
+  const auto lines = Lines(tab.out);
+  ASSERT_EQ(lines.size(), 31u);
+  for (const std::string& line : lines) EXPECT_EQ(line, lines[0]);
+
+  // The texts as shown, typed back: the grid edits of the start-up line.
+  const CliRun typed = RunCommand({"dialog", "--clock", "2011", "100"},
+                                  "edit 1014  263\nedit 1016 4987\nedit 1022 546\nedit 1024 112\n"
+                                  "edit 1001 2011.27\nedit 1003  -90\nedit 1026  16 \n");
+  EXPECT_EQ(typed.status, 0);
+  const auto typedLines = Lines(typed.out);
+  ASSERT_EQ(typedLines.size(), 8u);
+  for (const std::string& line : typedLines) EXPECT_EQ(line, lines[0]);
+  EXPECT_EQ(Columns(typedLines.back())[11], " 16");
+  EXPECT_EQ(Columns(typedLines.back())[12], "  90.00000\u00B0 W");
+}
+
+TEST(DialogCommand, RefusedTextsChangeNothing) {
+  std::string script;
+  for (const char* id : {"1001", "1026", "1014", "1016", "1010", "1012"})
+    for (const char* text : {"", "abc", "-", "."}) script += std::string("edit ") + id + " " + text + "\n";
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--place", "-87.25", "45.5"}, script);
+  EXPECT_EQ(run.status, 0);
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 25u);
+  for (const std::string& line : lines) EXPECT_EQ(line, lines[0]);
+}
+
+// Events after a line longer than 1 MiB are not read.
+TEST(DialogCommand, ALineLongerThanOneMebibyteEndsTheEvents) {
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"},
+                                "spin 1004 -1\nedit 1001 " + std::string(1 << 20, '1') + "\nspin 1004 -1\n");
+  EXPECT_EQ(run.status, 1);
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], std::string("ERROR: ") + kLineTooLong);
+}
+
+// A settings file that is not a regular file is not read and not replaced; one that
+// cannot be written gives the reason, and the file stays as it was.
+TEST(DialogCommand, SettingsThatCannotBeReadOrWritten) {
+  const CliRun device = RunCommand({"dialog", "--clock", "2011", "100", "--settings", "/dev/null"}, "done\n");
+  EXPECT_EQ(device.status, 1);
+  EXPECT_EQ(device.err, "norvane-cli dialog: the settings file '/dev/null' is not a regular file; the defaults are used\n");
+  EXPECT_EQ(Lines(device.out).at(1),
+            "ERROR: the settings file '/dev/null' is not a regular file: it was not read and is not replaced");
+  EXPECT_EQ(Columns(Lines(device.out).at(0))[12], "  90.00000\u00B0 W");
+
+  const std::string nowhere = ::testing::TempDir() + "norvane_no_such_folder-" + std::to_string(getpid()) + "/settings.ini";
+  const CliRun missing = RunCommand({"dialog", "--clock", "2011", "100", "--settings", nowhere}, "done\n");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "");
+  EXPECT_EQ(Lines(missing.out).at(1),
+            "ERROR: cannot write the settings file '" + nowhere + "': No such file or directory");
 }
 
 TEST(DialogCommand, Options) {

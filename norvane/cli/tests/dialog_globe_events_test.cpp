@@ -76,6 +76,21 @@ TEST(DialogGlobeEvents, ClickMakesThePointThePlace) {
   EXPECT_EQ(lines[2][kLongitudeReadout], "  10.00000\u00B0 E");
 }
 
+// The mouse at the ends of int, in every order: off the view, nothing changes (and the
+// sanitizer build sees no overflow).
+TEST(DialogGlobeEvents, MouseAtTheEndsOfIntChangesNothing) {
+  std::string script;
+  for (const char* x : {"-2147483648", "2147483647", "0"})
+    for (const char* y : {"-2147483648", "2147483647"})
+      for (const char* event : {"press", "move", "release"}) script += std::string(event) + " " + x + " " + y + "\n";
+  script += "press 205 205\nmove -2147483648 2147483647\nrelease 2147483647 -2147483648\n";
+  const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"}, script);
+  EXPECT_EQ(run.status, 0) << run.out;
+  const auto lines = StateLines(run.out);
+  ASSERT_EQ(lines.size(), 22u) << run.out;
+  for (const auto& line : lines) EXPECT_EQ(line, lines[0]);
+}
+
 TEST(DialogGlobeEvents, BadEvents) {
   const CliRun run = RunCommand({"dialog", "--clock", "2011", "100"},
                                 "zoom 101\nzoom\nskin 0\nskin 6\npress 1\nmove a b\nrelease\ngraticule on\n");

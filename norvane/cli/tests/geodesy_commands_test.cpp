@@ -84,7 +84,7 @@ TEST(UtmCommand, ReverseReadsTheGivenSignedZone) {
                        "166017.798 0 32\n"          // the same grid point read in the next zone
                        "166017.798 9999988.932 -31\n"
                        "833982.202 0 61\n"         // 3 degrees east of 183
-                       "500000 0 -1\n");            // the false northing's origin is the south pole
+                       "500000 2112.712 -1\n");     // the south pole, 2112.712 m north of the false origin
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "0.000000 0.000000\n"
@@ -133,13 +133,14 @@ TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
             "31 500000.000 9997887.288 0.000000\n"   // Clarke 1866 quadrant, scaled
             "-31 500000.000 2112.712 0.000000\n");
 
-  const CliRun reverse = RunCommand({"utm", "-r"},
+  const CliRun reverse = RunCommand({"utm", "-r", "--datum", "13"},
                                     "1 2 0\n1 2 99\n1 2 62\n1 2 -62\n1 2 31.5\n1 2 z\n"
                                     "-1 0 31\n1000001 0 31\n0 20000001 31\n0 -20000001 -31\n"
-                                    "500000 0 61\n500000 0 -61\n500000 10002000 31\n");
+                                    "500000 0 61\n500000 2112.712 -61\n500000 9997887.288 31\n"
+                                    "500000 10002000 31\n777748 0 -30\n500000 0 -61\n");
   EXPECT_EQ(reverse.status, 1);
   const std::vector<std::string> lines = Lines(reverse.out);
-  ASSERT_EQ(lines.size(), 13u) << reverse.out;
+  ASSERT_EQ(lines.size(), 16u) << reverse.out;
   for (int i : {0, 1, 2, 3, 4})
     EXPECT_EQ(lines[i].rfind("ERROR: zone ", 0), 0u) << lines[i];
   EXPECT_EQ(lines[0], "ERROR: zone 0 is not a whole number from -61 to -1 or 1 to 61");
@@ -149,8 +150,17 @@ TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
   EXPECT_EQ(lines[8], "ERROR: northing 20000001 is outside -20000000..20000000 m");
   EXPECT_EQ(lines[9], "ERROR: northing -20000001 is outside -20000000..20000000 m");
   EXPECT_EQ(lines[10], "0.000000 -177.000000");  // zone 61 reads as the meridians of zone 1
-  EXPECT_EQ(lines[11], "-90.000000 -177.000000");  // the pole on the central meridian, 183 E
-  EXPECT_EQ(lines[12], "90.000000 3.000000");  // a northing past the pole gives the pole
+  // The poles' own grid positions (Clarke 1866 quadrant, scaled; see the forward
+  // conversion above) give the poles, on the central meridian: 183 E in zone 61.
+  EXPECT_EQ(lines[11], "-90.000000 -177.000000");
+  EXPECT_EQ(lines[12], "90.000000 3.000000");
+  // Past a pole the grid position is no place the conversion finds: 10002000 m lies
+  // 4.1 km past the north pole, 0 m in a southern zone 2.1 km past the south pole, and
+  // 777748 0 in zone -30 is 87.5 S 87.4 E (GeographicLib's exact inverse), not the
+  // pole the footpoint reaches.
+  EXPECT_EQ(lines[13], "ERROR: Latitude failed to converge");
+  EXPECT_EQ(lines[14], "ERROR: Latitude failed to converge");
+  EXPECT_EQ(lines[15], "ERROR: Latitude failed to converge");
 }
 
 TEST(UtmCommand, ReverseRefusesADivergedSeries) {

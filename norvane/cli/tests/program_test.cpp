@@ -2,7 +2,10 @@
 // standard streams, a failed write, standard input that is a folder).
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -71,6 +74,45 @@ TEST(Program, UnreadableInputIsStatusTwoWithItsReason) {
     EXPECT_EQ(run.status, 2) << c.script;
     EXPECT_EQ(run.err, c.err) << c.script;
   }
+}
+
+// Input that never ends a line, /dev/zero, as the records, the events and the settings
+// file: the line is read no further than 1 MiB and ends the input; the settings file is
+// not read at all. Each run ends within a second, in little memory.
+TEST(Program, DevZeroAsInputEndsAtOnceInBoundedMemory) {
+  struct Case {
+    const char* script;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"$CLI field --input-file /dev/zero; echo status=$? >&2", 1, ""},
+      {"$CLI utm -r < /dev/zero; echo status=$? >&2", 1, ""},
+      {"$CLI dialog --clock 2011 100 --input-file /dev/zero; echo status=$? >&2", 1, ""},
+      {"$CLI dialog --clock 2011 100 --settings /dev/zero </dev/null; echo status=$? >&2", 0,
+       "norvane-cli dialog: the settings file '/dev/zero' is not a regular file; the defaults are used\n"},
+  };
+  // The processor time of the runs, which the load of a shared machine does not
+  // stretch as it stretches the time on the clock.
+  const auto cpuSeconds = [] {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  };
+  for (const Case& c : cases) {
+    const double before = cpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun run = RunShell(c.script);
+    EXPECT_LT(cpuSeconds() - before, 1.0) << c.script;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.script;
+    EXPECT_EQ(run.status, c.status) << c.script;
+    EXPECT_EQ(run.err, c.err) << c.script;
+  }
+  // The largest of the runs so far: a line read whole would have taken gigabytes.
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 256 * 1024) << "kB";
 }
 
 TEST(Program, HelpIsLookedAtFirst) {

@@ -84,8 +84,7 @@ TEST(GeodesyCrossCheck, UtmAtThePoleAgainstGeographicLib) {
 // Over the whole plane of a zone, eastings 0 to 1000000 m and northings from the
 // equator to past the pole, the inverse either refuses the point (a diverged series)
 // or gives a place that GeographicLib's exact projection carries back to within 1 km
-// of the given point, the round-trip tolerance of the refusal (a footpoint past the
-// pole gives the pole, as before). Where it is refused
+// of the given point, the round-trip tolerance of the refusal. Where it is refused
 // the exact place exists, so a refusal is never a lost point of the zone proper:
 // within 3.5 degrees of the central meridian nothing up to 84 N is refused.
 TEST(GeodesyCrossCheck, UtmInverseRefusesOnlyADivergedSeries) {
@@ -108,7 +107,6 @@ TEST(GeodesyCrossCheck, UtmInverseRefusesOnlyADivergedSeries) {
           continue;
         }
         ASSERT_LE(std::abs(lat), pi / 2);
-        if (std::abs(lat) == pi / 2) continue;  // a footpoint past the pole gives the pole
         ++accepted;
         double gx = 0, gy = 0;
         exact.Forward(3, lat * degreesPerRadian, lon * degreesPerRadian, gx, gy);

@@ -133,21 +133,55 @@ TEST(UtmInverse, ReturnsTheForwardedPointInsideTheZone) {
   EXPECT_EQ(utm(23, 0, 0).errorCode, trans::noError);
 }
 
-TEST(UtmInverse, FootpointAtOrBeyondThePoleGivesThePole) {
-  utm north(23, rad(51), rad(35));  // zone 39, central meridian 51 E
-  double lon = 0, lat = 0;
-  ASSERT_TRUE(north.inverse(500000, 10002000, lon, lat));
-  EXPECT_EQ(lat, pi / 2);
-  EXPECT_EQ(lon, north.centralMeridian());
-  ASSERT_TRUE(north.inverse(520000, 10050000, lon, lat));
-  EXPECT_EQ(lat, pi / 2);
-  EXPECT_EQ(lon, north.centralMeridian());
+// The pole's own grid position, on the central meridian at k0 times the quarter
+// meridian from the equator, gives the pole: its footpoint reaches the pole, and the
+// pole converted forward lands on the point (within the kilometre the inverse allows).
+// A point farther past it lies beyond the pole, on the far meridian, where the series
+// has no answer: refused, as is a point off the central meridian whose footpoint
+// reaches the pole.
+TEST(UtmInverse, FootpointAtThePoleGivesThePoleOnlyForThePolesOwnGridPosition) {
+  for (int datum : {0, 13, 23}) {
+    SCOPED_TRACE(datum);
+    utm north(datum, rad(51), rad(35));  // zone 39, central meridian 51 E
+    double poleX = 0, poleY = 0;
+    ASSERT_TRUE(north.forward(north.centralMeridian(), pi / 2, poleX, poleY));
+    EXPECT_EQ(poleX, 500000);
+    EXPECT_GT(poleY, 9996000);  // k0 times the quarter meridian, 9997.9 km on WGS 84
+    EXPECT_LT(poleY, 9999000);
+    struct Case {
+      double dx, dy;
+      bool pole;
+    } cases[] = {{0, 0, true},      {0, 0.5, true},   {0, 999, true},     {300, 900, true},
+                 {0, 1001, false},  {0, 4100, false}, {0, 50000, false},  {20000, 50000, false},
+                 {0, 1e7, false},   {1500, 0, false}};
+    for (const Case& c : cases) {
+      double lon = 0.25, lat = 0.5;
+      const bool taken = north.inverse(poleX + c.dx, poleY + c.dy, lon, lat);
+      EXPECT_EQ(taken && lat == pi / 2, c.pole) << c.dx << " " << c.dy;
+      if (c.pole) {
+        EXPECT_EQ(lon, north.centralMeridian());
+      }
+      if (!taken) {
+        EXPECT_EQ(lat, 0.5);
+      }
+    }
 
-  utm south(23, rad(51), rad(-35));
-  ASSERT_TRUE(south.inverse(500000, -2000, lon, lat));
-  EXPECT_EQ(lat, -pi / 2);
-  EXPECT_EQ(lon, south.centralMeridian());
-  EXPECT_EQ(south.errorCode, trans::noError);
+    utm south(datum, rad(51), rad(-35));
+    double lon = 0, lat = 0;
+    ASSERT_TRUE(south.inverse(500000, 10000000 - poleY, lon, lat));
+    EXPECT_EQ(lat, -pi / 2);
+    EXPECT_EQ(lon, south.centralMeridian());
+    EXPECT_EQ(south.errorCode, trans::noError);
+    EXPECT_FALSE(south.inverse(500000, 10000000 - poleY - 2000, lon, lat));
+  }
+  // 10002000 m is not the pole: on WGS 84 it lies 4 km past it (the grid position of
+  // 89.96 N on the far meridian).
+  utm wgs84(23, rad(3), rad(45));
+  double lon = 0, lat = 0;
+  EXPECT_FALSE(wgs84.inverse(500000, 10002000, lon, lat));
+  // A place in a southern zone whose northing runs 10000 km past the south pole.
+  utm zone30(13, rad(-3), rad(-30));
+  EXPECT_FALSE(zone30.inverse(777748, 0, lon, lat));
 }
 
 TEST(UtmInverse, FailureLeavesTheOutputsAndRecordsTheError) {
@@ -181,7 +215,8 @@ TEST(UtmInverse, ADivergedSeriesIsRefusedAndLeavesTheOutputs) {
       {13, 1000000, 9990000, false},  // the zone's edge near the pole
       {23, 0, 9000000, false},        // 81 N, 25 degrees west of the central meridian
       {23, 500000, 9990000, true},    // on the central meridian near the pole
-      {23, 500000, 10002000, true},   // footpoint beyond the pole: the pole
+      {23, 500000, 10002000, false},  // footpoint 4 km beyond the pole
+      {23, 500000, 9997964.9, true},  // the pole's own northing: the pole
       {23, 0, 0, true},               // the equator 4.5 degrees west of the meridian
       {13, 1000000, 5000000, true},   // 45 N, 6.3 degrees east of the meridian
       {13, 166021.443, 9329005.183, true},  // 84 N at the zone edge

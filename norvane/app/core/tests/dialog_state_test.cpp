@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "datum_tables.h"
+#include "control_ids.h"
 #include "dialog_fixture.h"
 #include "edit_text.h"
+#include "settings.h"
+#include "zone_projection.h"
 
 namespace norvane {
 namespace {
@@ -178,7 +182,8 @@ TEST(DialogEdits, ZoneTexts) {
   struct Case {
     const char* typed;
     int zone;
-  } cases[] = {{"0", -1}, {"61", 12}, {"abc", -1}, {"99999999999999999999", 12}, {" +13x", 13}, {"-12", -12}};
+  } cases[] = {{"0", -1},  {"61", 12}, {"abc", 12}, {"99999999999999999999", 12}, {" +13x", 13},
+               {"-12", -12}, {"", 12},   {"-", 12},   {".", 12},                    {"-61", 12}};
   for (const Case& c : cases) {
     auto s = StartedState();
     // On the central meridian, so that the place read in another zone stays in it.
@@ -191,30 +196,62 @@ TEST(DialogEdits, ZoneTexts) {
   }
 }
 
-TEST(DialogSpinners, GridCoordinatesWrap) {
-  auto s = StartedState();
-  s->applyEdit(kEastingMetres, "0");
-  s->applyEdit(kEastingKm, "1000");
-  EXPECT_EQ(s->text(kEastingKm), "1000");
-  s->spin(kEastingKmSpin, -1);  // up at 1000 km
-  EXPECT_EQ(s->m_easting, 0.0);
-  EXPECT_EQ(s->text(kEastingKm), "   0");
-  s->spin(kEastingKmSpin, +1);  // down at 0 km
-  EXPECT_EQ(s->m_easting, 1000000.0);
+// The place a grid position of zone ZONE (its own hemisphere) stands for, radians.
+struct GridPlace {
+  double longitude, latitude;
+};
+GridPlace PlaceOfGrid(int datum, int zone, double easting, double northing) {
+  utm system(datum, (std::abs(zone) * 6.0 - 183.0) * radiansPerDegree, zone < 0 ? -0.5 : 0.5);
+  GridPlace place{};
+  EXPECT_TRUE(system.inverse(easting, northing, place.longitude, place.latitude));
+  return place;
+}
 
+TEST(DialogSpinners, GridCoordinatesWrap) {
+  // Near the equator every easting from 0 to 1000 km is a place; both ends lie beyond
+  // the zone's edges, so the place goes on in the zone next to it.
+  auto s = StartedState();
+  s->applyEdit(kLatitudeDegrees, "1");
+  ASSERT_EQ(s->m_zone, 16);
+  double northing = s->m_northing;
+  s->m_easting = 1000000.0;
+  s->spin(kEastingKmSpin, -1);  // up at 1000 km: 0 km of zone 16
+  GridPlace place = PlaceOfGrid(13, 16, 0.0, northing);
+  EXPECT_NEAR(s->m_longitude, place.longitude, 1e-7);
+  EXPECT_NEAR(s->m_latitude, place.latitude, 1e-7);
+  EXPECT_EQ(s->m_zone, 15);
+  northing = s->m_northing;
+  s->m_easting = 0.0;
+  s->spin(kEastingKmSpin, +1);  // down at 0 km: 1000 km of zone 15
+  place = PlaceOfGrid(13, 15, 1000000.0, northing);
+  EXPECT_NEAR(s->m_longitude, place.longitude, 1e-7);
+  EXPECT_NEAR(s->m_latitude, place.latitude, 1e-7);
+  EXPECT_EQ(s->m_zone, 16);
+
+  // 10000 km north of the equator lies past the pole, and up from there the northing
+  // wraps to -10000 km, past the other pole: both are refused, and nothing changes.
+  s->applyEdit(kNorthingMetres, "0");
+  const std::string shown = s->text(kNorthingKm);
+  s->applyEdit(kNorthingKm, "10000");
+  EXPECT_EQ(s->text(kNorthingKm), shown);
+  s->applyEdit(kZoneEdit, "-17");  // the southern zone: 10000 km is its equator
   s->applyEdit(kNorthingMetres, "0");
   s->applyEdit(kNorthingKm, "10000");
+  ASSERT_EQ(s->m_northing, 10000000.0);
+  const double longitude = s->m_longitude, latitude = s->m_latitude;
+  s->spin(kNorthingKmSpin, -1);  // up at 10000 km: -10000 km, refused
   EXPECT_EQ(s->m_northing, 10000000.0);
-  s->spin(kNorthingKmSpin, -1);  // up at 10000 km
-  EXPECT_EQ(s->m_northing, -10000000.0);
+  EXPECT_EQ(s->m_longitude, longitude);
+  EXPECT_EQ(s->m_latitude, latitude);
 }
 
 TEST(DialogEdits, DateTexts) {
   struct Case {
     const char* typed;
     const char* shown;
-  } cases[] = {{"2020", "2014.99"}, {"1500", "1600.00"}, {"abc", "1600.00"}, {"1987.5", "1987.50"},
-               {"inf", "2014.99"}, {"nan", "2011.27"}, {" 2001.25xyz", "2001.25"}};
+  } cases[] = {{"2020", "2014.99"}, {"1500", "1600.00"}, {"abc", "2011.27"}, {"1987.5", "1987.50"},
+               {"inf", "2014.99"}, {"nan", "2011.27"}, {" 2001.25xyz", "2001.25"}, {"", "2011.27"},
+               {"-", "2011.27"},   {".", "2011.27"}};
   for (const Case& c : cases) {
     auto s = StartedState({2011, 100}, Catalogue::builtin);
     s->applyEdit(kDateEdit, c.typed);
@@ -349,6 +386,7 @@ TEST(DialogEdits, LongTextKeepsItsFirst63Characters) {
 
 TEST(DialogEdits, GridEditsKeepThePartNotTyped) {
   auto s = StartedState();
+  s->applyEdit(kLongitudeDegrees, "-87");  // off the zone's edge
   const long long before = static_cast<long long>(s->m_easting);
   s->applyEdit(kEastingMetres, "250");
   EXPECT_EQ(s->text(kEastingMetres), "250");
@@ -391,21 +429,46 @@ TEST(DialogDatum, ChangeShiftsThePlaceAndSetsTheHeight) {
   EXPECT_EQ(s->m_datumIndex, 23);
 }
 
-TEST(DialogGrid, RefusedGridPositionKeepsThePlace) {
+TEST(DialogGrid, RefusedGridPositionKeepsThePlaceInItsOwnZone) {
   auto s = StartedState();
+  s->applyEdit(kLongitudeDegrees, "101");  // zone 47
   const double lon = s->m_longitude, lat = s->m_latitude;
   double e = 0, n = 0;
   s->m_projection->forward(lon, lat, e, n);
+  const std::string convergence = s->text(kConvergenceText);
   // A grid position the inverse cannot take back to a place (its footpoint
-  // iteration does not converge): the place stays and the fields show its own grid
-  // coordinates again.
+  // iteration does not converge), read in another zone's projection: the place stays
+  // and is shown in its own zone, with its own grid coordinates.
+  s->m_projection = MakeZoneProjection(13, 12, lat);
+  s->m_zone = 12;
   s->m_easting = std::nan("");
-  s->updateFromGrid();
+  EXPECT_FALSE(s->updateFromGrid());
   EXPECT_EQ(s->m_longitude, lon);
   EXPECT_EQ(s->m_latitude, lat);
+  EXPECT_EQ(s->m_zone, 47);
+  EXPECT_EQ(s->m_projection->zone(), 47);
   EXPECT_EQ(s->m_easting, e);
   EXPECT_EQ(s->m_northing, n);
-  EXPECT_EQ(s->text(kLongitudeDegrees), " -90");
+  EXPECT_EQ(s->text(kZoneEdit), " 47");
+  EXPECT_EQ(s->text(kConvergenceText), convergence);
+  EXPECT_EQ(s->text(kLongitudeDegrees), " 101");
+}
+
+// A zone typed for the other hemisphere whose mirrored grid position the projection
+// refuses (here a northing no place of the zone has) puts back the zone, the
+// latitude, the northing and the projection.
+TEST(DialogGrid, RefusedZoneRuleLeavesEverything) {
+  auto s = StartedState();
+  s->m_northing = 20000000.0;  // mirrored: -10000 km, past the south pole
+  const utm* projection = s->m_projection.get();
+  const double lon = s->m_longitude, lat = s->m_latitude;
+  s->applyEdit(kZoneEdit, "-16");
+  EXPECT_EQ(s->m_zone, 16);
+  EXPECT_EQ(s->m_projection.get(), projection);
+  EXPECT_EQ(s->m_longitude, lon);
+  EXPECT_EQ(s->m_latitude, lat);
+  EXPECT_EQ(s->m_northing, 20000000.0);
+  EXPECT_EQ(s->text(kZoneEdit), " 16");
 }
 
 TEST(DialogGrid, NorthingNearThePoleTheInverseRefuses) {
@@ -416,16 +479,199 @@ TEST(DialogGrid, NorthingNearThePoleTheInverseRefuses) {
   s->applyEdit(kEastingKm, "480");
   s->applyEdit(kNorthingMetres, "0");
   ASSERT_EQ(s->m_zone, 31);
-  const double lon = s->m_longitude, lat = s->m_latitude;
+  const double lon = s->m_longitude, lat = s->m_latitude, e = s->m_easting, n = s->m_northing;
+  const std::string northing = s->text(kNorthingKm);
   // 480000 9995000 in zone 31 lies beyond the pole: the inverse refuses it
-  // (utm_test), so the place stays and the fields return to its coordinates.
+  // (utm_test), so nothing changes and the edit shows the northing again.
+  s->takeWrittenControls();
   s->applyEdit(kNorthingKm, "9995");
   EXPECT_EQ(s->m_longitude, lon);
   EXPECT_EQ(s->m_latitude, lat);
-  double e = 0, n = 0;
-  s->m_projection->forward(lon, lat, e, n);
+  EXPECT_EQ(s->m_easting, e);
   EXPECT_EQ(s->m_northing, n);
-  EXPECT_EQ(s->text(kNorthingKm), CFormat("%4lld", static_cast<long long>(n) / 1000));
+  EXPECT_EQ(s->text(kNorthingKm), northing);
+  const std::vector<int> written = s->takeWrittenControls();
+  EXPECT_NE(std::find(written.begin(), written.end(), kNorthingKm), written.end());
+}
+
+// The fourteen texts of the dialog's state line and the state behind them.
+struct Shown {
+  std::vector<std::string> texts;
+  double longitude, latitude, easting, northing;
+  int zone;
+  float date;
+  bool operator==(const Shown&) const = default;
+};
+Shown ShownOf(const DialogState& s) {
+  Shown shown{{}, s.m_longitude, s.m_latitude, s.m_easting, s.m_northing, s.m_zone, s.m_date};
+  for (int id : kStateLineControls) shown.texts.push_back(s.text(id));
+  return shown;
+}
+
+// A started state at LONGITUDE, LATITUDE (degrees).
+std::unique_ptr<DialogState> StartedAt(double longitude, double latitude) {
+  auto s = std::make_unique<DialogState>();
+  MemorySettings empty;
+  LoadSettings(*s, empty);
+  s->m_longitude = longitude * radiansPerDegree;
+  s->m_latitude = latitude * radiansPerDegree;
+  s->startUp({2011, 100});
+  return s;
+}
+
+// The edits in the dialog's tab order.
+constexpr int kTabOrder[] = {kDateEdit,        kLongitudeDegrees, kLatitudeDegrees, kLongitudeMinutes,
+                             kLatitudeMinutes, kEastingKm,        kNorthingKm,      kEastingMetres,
+                             kNorthingMetres,  kZoneEdit};
+
+// Tab through every edit, three times round: each is left with the text it shows
+// (blanks around it trimmed or added, as a user's editing may leave them). Nothing
+// changes, at zone edges, within a degree of the equator and the prime meridian, or
+// next to the antimeridian.
+TEST(DialogInputs, LeavingEditsAsShownChangesNothing) {
+  const double places[][2] = {{-90, 45},   {-96, 45},    {-0.5, 10},  {0.5, -0.5}, {-0.5, -0.5},
+                              {180, 0.25}, {101.5, -0.995}, {-179.9, 84}, {3, -79.5}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(::testing::Message() << place[0] << " " << place[1]);
+    auto s = StartedAt(place[0], place[1]);
+    const Shown before = ShownOf(*s);
+    int draws = 0;
+    s->m_drawGlobe = [&] { ++draws; };
+    for (int round = 0; round < 3; ++round) {
+      for (int id : kTabOrder) {
+        const std::string shown = s->text(id);
+        s->applyEdit(id, round == 1 ? " " + shown + "\t" : round == 2 ? shown.substr(shown.find_first_not_of(' ')) : shown);
+      }
+    }
+    EXPECT_EQ(ShownOf(*s), before);
+    EXPECT_EQ(draws, 0);
+  }
+}
+
+// A whole-degree text takes its side from its own sign: "-0" is west (south), and
+// "0" east (north) once it differs from the text shown; a place of less than a degree
+// west shows "   0", which left as it is keeps the place in the west.
+TEST(DialogInputs, WholeDegreesTakeTheSideOfTheirSign) {
+  struct Case {
+    bool longitude;
+    double start;  // degrees
+    const char* typed;
+    const char* readout;
+  } cases[] = {
+      {true, -0.5, "   0", "   0.50000\u00B0 W"}, {true, -0.5, "-0", "   0.50000\u00B0 W"},
+      {true, -0.5, "+0", "   0.50000\u00B0 E"},  {true, 0.5, "-0", "   0.50000\u00B0 W"},
+      {true, 0.5, "0", "   0.50000\u00B0 E"},    {true, 0.5, " -0x", "   0.50000\u00B0 W"},
+      {true, -0.5, "-1", "   1.50000\u00B0 W"},  {true, -0.5, "1", "   1.50000\u00B0 E"},
+      {false, -0.5, "   0", "   0.50000\u00B0 S"}, {false, -0.5, "-0", "   0.50000\u00B0 S"},
+      {false, 0.5, "-0", "   0.50000\u00B0 S"},  {false, -0.5, "+0", "   0.50000\u00B0 N"},
+  };
+  for (const Case& c : cases) {
+    auto s = c.longitude ? StartedAt(c.start, 45) : StartedAt(-90, c.start);
+    s->applyEdit(c.longitude ? kLongitudeDegrees : kLatitudeDegrees, c.typed);
+    EXPECT_EQ(s->text(c.longitude ? kLongitudeReadout : kLatitudeReadout), c.readout)
+        << c.start << " '" << c.typed << "'";
+  }
+}
+
+// Texts in which no number starts are refused in every edit: the state and every
+// text stay, and the edit is written again so that it shows its value.
+TEST(DialogInputs, TextsWithoutANumberAreRefused) {
+  for (const char* typed : {"", "abc", "-", ".", " ", "+", "-.", "e5", "nan"}) {
+    for (int id : kTabOrder) {
+      if (std::string(typed) == "nan" && id != kDateEdit && id != kLongitudeMinutes) continue;
+      auto s = StartedAt(-87.25, 45.5);
+      const Shown before = ShownOf(*s);
+      s->takeWrittenControls();
+      s->applyEdit(id, typed);
+      EXPECT_EQ(ShownOf(*s), before) << id << " '" << typed << "'";
+      const std::vector<int> written = s->takeWrittenControls();
+      EXPECT_NE(std::find(written.begin(), written.end(), id), written.end()) << id << " '" << typed << "'";
+    }
+  }
+}
+
+// The zone rule across the equator mirrors the grid position with the latitude: the
+// same easting, and the northing from the other false northing.
+TEST(DialogInputs, ZoneAcrossTheEquatorMirrorsThePlace) {
+  struct Case {
+    double longitude, latitude;  // degrees
+    bool spinDown;               // the spinner's down arrow, else TYPED
+    const char* typed;
+    double newLongitude, newLatitude;
+    int zone;
+  } cases[] = {
+      {-177, 10, true, nullptr, -177, -10, -1},         // zone 1 down to -1
+      {-177, 10, false, "-1", -177, -10, -1},
+      {-177, -10, false, "1", -177, 10, 1},
+      {101.5, -0.995, false, "12", -108.5, 0.995, 12},  // the same grid position in zone 12
+      {20, -30, false, "34", 20, 30, 34},
+      {-70.25, 45, false, "-10", -124.25, -45, -10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.longitude << " " << c.latitude << " " << (c.typed ? c.typed : "down"));
+    auto s = StartedAt(c.longitude, c.latitude);
+    const double easting = s->m_easting;
+    if (c.spinDown)
+      s->spin(kZoneSpin, +1);
+    else
+      s->applyEdit(kZoneEdit, c.typed);
+    EXPECT_EQ(s->m_zone, c.zone);
+    EXPECT_EQ(s->m_projection->zone(), c.zone);
+    EXPECT_NEAR(s->m_longitude * degreesPerRadian, c.newLongitude, 1e-6);
+    EXPECT_NEAR(s->m_latitude * degreesPerRadian, c.newLatitude, 1e-6);
+    EXPECT_EQ(s->m_easting, easting);
+  }
+}
+
+// A northing past the pole is refused in every southern zone, and so is one past the
+// north pole in a northern zone: nothing changes.
+TEST(DialogInputs, NorthingPastThePoleChangesNothing) {
+  struct Case {
+    double longitude, latitude;
+    int edit;
+    const char* typed;
+  } cases[] = {
+      {20, -30, kNorthingKm, "-5000"}, {-70, -45, kNorthingKm, "-5000"}, {150, -10, kNorthingKm, "-1"},
+      {3, -85, kNorthingKm, "-20"},    {-90, 45, kNorthingKm, "10010"},  {-90, 45, kNorthingKm, "-10000"},
+  };
+  for (const Case& c : cases) {
+    auto s = StartedAt(c.longitude, c.latitude);
+    const Shown before = ShownOf(*s);
+    s->applyEdit(c.edit, c.typed);
+    EXPECT_EQ(ShownOf(*s), before) << c.longitude << " " << c.latitude << " " << c.typed;
+  }
+}
+
+// Spun across a zone's edge, the easting and northing become those of the place in its
+// new zone at the step that crosses, and the steps go on from there.
+TEST(DialogInputs, EastingSpunAcrossAZoneEdgeShowsTheNewZone) {
+  struct Case {
+    double longitude, latitude;
+    int spinner, delta, steps;
+  } cases[] = {
+      {-84.02, 45, kEastingKmSpin, -1, 6},   // east over the edge of zone 16
+      {-89.98, 45, kEastingKmSpin, +1, 6},   // west over it
+      {-84.0003, 60, kEastingMetresSpin, -1, 40},
+      {179.99, -30, kEastingKmSpin, -1, 6},  // zone 60 into 61, the meridians of zone 1
+  };
+  for (const Case& c : cases) {
+    auto s = StartedAt(c.longitude, c.latitude);
+    const int startZone = s->m_zone;
+    for (int step = 0; step < c.steps; ++step) {
+      s->spin(c.spinner, c.delta);
+      SCOPED_TRACE(::testing::Message() << c.longitude << " step " << step);
+      const utm own(13, s->m_longitude, s->m_latitude);
+      double e = 0, n = 0;
+      own.forward(s->m_longitude, s->m_latitude, e, n);
+      ASSERT_EQ(s->m_zone, own.zone());
+      EXPECT_EQ(s->m_projection->zone(), own.zone());
+      EXPECT_NEAR(s->m_easting, e, 0.1);
+      EXPECT_NEAR(s->m_northing, n, 0.1);
+      EXPECT_EQ(s->text(kZoneEdit), CFormat("%3d", own.zone()));
+      EXPECT_EQ(s->text(kEastingKm), CFormat("%4lld", static_cast<long long>(s->m_easting) / 1000));
+    }
+    EXPECT_NE(s->m_zone, startZone) << c.longitude;
+  }
 }
 
 TEST(DialogToday, GoesBackToTheStartDate) {

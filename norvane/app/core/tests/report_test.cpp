@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dialog_fixture.h"
@@ -59,6 +66,44 @@ TEST(Report, FileBytesEndEveryLineWithCrLf) {
   for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++crlf;
   EXPECT_EQ(crlf, 13u);
   EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+}
+
+ssize_t DiskFullAfterOneLine(int fd, const void* data, std::size_t size) {
+  if (lseek(fd, 0, SEEK_CUR) > 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::write(fd, data, std::min<std::size_t>(size, 40));
+}
+
+// Export writes the whole report or nothing: on a full disk no file is left, and a
+// report written before stays as it was.
+TEST(Report, ExportWritesTheWholeReportOrNothing) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / ("norvane_export-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  auto s = StartedState();
+  const std::string path = folder / "report.txt";
+  const FileWriteCalls full{DiskFullAfterOneLine, ::fsync};
+  std::string message;
+  EXPECT_FALSE(ExportReport(*s, path, message, full));
+  EXPECT_EQ(message, "cannot write the report '" + path + "': No space left on device");
+  EXPECT_TRUE(fs::is_empty(folder));
+
+  ASSERT_TRUE(ExportReport(*s, path, message)) << message;
+  const std::string first = ReportFileBytes(ReportLines(*s));
+  EXPECT_EQ(fs::file_size(path), first.size());
+  s->applyEdit(kLatitudeDegrees, "12");
+  EXPECT_FALSE(ExportReport(*s, path, message, full));
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), first);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+  EXPECT_FALSE(ExportReport(*s, (folder / "no such folder" / "r.txt").string(), message));
+  EXPECT_EQ(message, "cannot write the report '" + (folder / "no such folder" / "r.txt").string() +
+                         "': No such file or directory");
+  fs::remove_all(folder);
 }
 
 TEST(Report, MapInfoNamesProjectionAndModel) {

@@ -5,6 +5,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -105,8 +111,8 @@ TEST(Settings, ValuesTheDialogCannotUseReadAsMissing) {
   struct Case {
     const char* name;
     std::int64_t value;
-  } cases[] = {{"Dtm", 24}, {"Dtm", -1}, {"Scale", 0}, {"Scale", -100}, {"Lon", 181},
-               {"Lat", -91}, {"Lon", 5000000000LL}, {"Dtm", 1LL << 40}};
+  } cases[] = {{"Dtm", 24},  {"Dtm", -1},    {"Scale", 0},  {"Scale", -100}, {"Scale", 1},
+               {"Scale", 99}, {"Lon", 181},   {"Lat", -91},  {"Lon", 5000000000LL}, {"Dtm", 1LL << 40}};
   for (const Case& c : cases) {
     MemorySettings store;
     store.values[c.name] = c.value;
@@ -149,7 +155,8 @@ TEST(IniSettings, WritesAGroupAndKeepsOtherLines) {
   EXPECT_EQ(file.read("other"), std::nullopt);
   file.write("Lat", -45);
   file.write("Dtm", 3);
-  ASSERT_TRUE(file.save());
+  std::string message;
+  ASSERT_TRUE(file.save(message)) << message;
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
@@ -157,6 +164,106 @@ TEST(IniSettings, WritesAGroupAndKeepsOtherLines) {
   IniSettingsFile fresh(::testing::TempDir() + "norvane_settings_missing.ini", "3.0.0.0");
   EXPECT_EQ(fresh.read("Lon"), std::nullopt);
   std::remove(path.c_str());
+}
+
+// A name in the scratch folder that no other test run uses at the same time.
+std::string ScratchName(const std::string& name) {
+  return ::testing::TempDir() + name + "-" + std::to_string(getpid());
+}
+
+TEST(IniSettings, ReadsLinesEndedByLfCrLfOrCr) {
+  const std::string path = ScratchName("norvane_settings_line_ends.ini");
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << "[General]" << end << "Lon=1" << end << "[3.0.0.0]" << end << "Lon=12" << end << "Lat=-7" << end
+          << "Scale=150";
+    }
+    IniSettingsFile file(path, "3.0.0.0");
+    SCOPED_TRACE(end[1] ? "CR LF" : end[0] == '\r' ? "CR" : "LF");
+    EXPECT_EQ(file.read("Lon"), 12);
+    EXPECT_EQ(file.read("Lat"), -7);
+    EXPECT_EQ(file.read("Scale"), 150);
+    EXPECT_TRUE(file.notRead().empty());
+  }
+  std::remove(path.c_str());
+}
+
+// A settings file that is no regular file, or larger than 64 KiB, is not read (the
+// defaults are used) and is not replaced: what it holds is unknown.
+TEST(IniSettings, FilesThatAreNotSettingsAreNeitherReadNorReplaced) {
+  const std::string folder = ScratchName("norvane_settings_folder");
+  std::filesystem::create_directories(folder);
+  const std::string large = ScratchName("norvane_settings_large.ini");
+  const std::string fifo = ScratchName("norvane_settings_fifo");
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string content = "[3.0.0.0]\nLon=12\n";
+  content.resize(64 * 1024 + 1, '#');
+  std::ofstream(large, std::ios::binary) << content;
+  struct Case {
+    std::string path;
+    const char* why;
+  } cases[] = {{"/dev/zero", "is not a regular file"},
+               {folder, "is not a regular file"},
+               {fifo, "is not a regular file"},
+               {large, "is larger than 64 KiB"}};
+  for (const Case& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    IniSettingsFile file(c.path, "3.0.0.0");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.path;
+    EXPECT_EQ(file.notRead(), c.why) << c.path;
+    EXPECT_EQ(file.read("Lon"), std::nullopt) << c.path;
+    file.write("Lon", 5);
+    std::string message;
+    EXPECT_FALSE(file.save(message)) << c.path;
+    EXPECT_EQ(message, "the settings file '" + c.path + "' " + c.why + ": it was not read and is not replaced");
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero"));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(std::filesystem::file_size(large), content.size());
+  // One byte less is read.
+  content.resize(64 * 1024);
+  std::ofstream(large, std::ios::binary | std::ios::trunc) << content;
+  IniSettingsFile largest(large, "3.0.0.0");
+  EXPECT_EQ(largest.read("Lon"), 12);
+  std::filesystem::remove_all(folder);
+  std::remove(large.c_str());
+  std::remove(fifo.c_str());
+}
+
+ssize_t DiskFull(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+TEST(IniSettings, AFailedSaveKeepsTheOldFileByteForByte) {
+  const std::string folder = ScratchName("norvane_settings_full");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/Norvane.conf";
+  const std::string old = "[3.0.0.0]\r\nLon=-90\r\nLat=45\r\n";
+  std::ofstream(path, std::ios::binary) << old;
+  const FileWriteCalls full{DiskFull, ::fsync};
+  IniSettingsFile file(path, "3.0.0.0", full);
+  DialogState s;
+  LoadSettings(s, file);
+  SaveSettings(s, file);
+  std::string message;
+  EXPECT_FALSE(file.save(message));
+  EXPECT_EQ(message, "cannot write the settings file '" + path + "': No space left on device");
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  // A folder that does not exist: the file cannot be made.
+  IniSettingsFile nowhere(folder + "/missing/Norvane.conf", "3.0.0.0");
+  EXPECT_TRUE(nowhere.notRead().empty());
+  nowhere.write("Lon", 1);
+  EXPECT_FALSE(nowhere.save(message));
+  EXPECT_EQ(message, "cannot write the settings file '" + folder + "/missing/Norvane.conf': No such file or directory");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(IniSettings, StoredNumbers) {

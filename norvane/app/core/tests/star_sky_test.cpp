@@ -30,13 +30,12 @@ std::vector<std::pair<int, int>> ExpectedStarPixels(int seed, int width, int hei
     const bool big = random.next() > 16383;
     std::vector<std::pair<int, int>> corners = {{x, y}};
     if (big) corners.insert(corners.end(), {{x + size, y}, {x - size, y}, {x, y + size}, {x, y - size}});
-    std::vector<std::pair<int, int>> own;
     for (auto [cx, cy] : corners)
       for (int dy = 0; dy < size; ++dy)
-        for (int dx = 0; dx < size; ++dx) own.push_back({cx + dx, cy + dy});
-    bool inside = true;
-    for (auto [px, py] : own) inside = inside && px >= 0 && py >= 0 && px < width && py < height;
-    if (inside) pixels.insert(pixels.end(), own.begin(), own.end());
+        for (int dx = 0; dx < size; ++dx) {
+          const int px = cx + dx, py = cy + dy;
+          if (px >= 0 && py >= 0 && px < width && py < height) pixels.emplace_back(px, py);
+        }
   }
   return pixels;
 }
@@ -53,6 +52,32 @@ TEST(StarSky, SameSeedSameSkyAndEveryStarInside) {
         for (int x = 0; x < width; ++x) ASSERT_EQ(sky.at(x, y), expected[std::size_t(y) * width + x]) << x << ',' << y;
     }
   }
+}
+
+// A star on the edge of the picture keeps the pixels that lie inside it: in a picture of
+// one row every big star shows its middle row, clipped at the ends.
+TEST(StarSky, StarsOnTheEdgeAreClippedPixelByPixel) {
+  int edgePixels = 0;
+  for (int seed = 0; seed < 60; ++seed) {
+    OwnedBuffer sky(3, 1);
+    DrawSky(sky.buffer, seed);
+    StarRandom random(seed);
+    std::vector<bool> lit(3, false);
+    for (int star = 0; star < kStarCount; ++star) {
+      const int x = int(random.next() / 32767.0 * 3);
+      const int y = int(random.next() / 32767.0 * 1);  // 1, below the row, for r2 = 32767
+      const bool big = random.next() > 16383;
+      if (y == 0 && x < 3) lit[x] = true;
+      if (big && y == 0 && x + 1 < 3) lit[x + 1] = true;
+      if (big && y == 0 && x - 1 >= 0) lit[x - 1] = true;
+      if (big && y == 1 && x < 3) lit[x] = true;  // the pixel above the middle
+    }
+    for (int x = 0; x < 3; ++x) {
+      EXPECT_EQ(sky.at(x, 0) == kWhite, lit[x]) << seed << " " << x;
+      edgePixels += x != 1 && lit[x];
+    }
+  }
+  EXPECT_GT(edgePixels, 0);
 }
 
 TEST(StarSky, LargerPointsOnADenseScreen) {

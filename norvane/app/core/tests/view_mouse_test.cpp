@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "view_commands.h"
@@ -143,6 +144,37 @@ TEST(ViewMouse, LeavingTheViewAfterADragCommitsThePlace) {
   EXPECT_EQ(m.cursor, ViewCursor::arrow);
   EXPECT_FALSE(view.m_dragged);
   EXPECT_EQ(ReleaseView(view, place, 420, 200).action, ViewAction::applyEdit);
+}
+
+// Positions anywhere in the range of int, as a window system or a script may give them:
+// off the view and the globe, without overflow, and the place stays.
+TEST(ViewMouse, PositionsAtTheEndsOfIntAreOffTheGlobe) {
+  constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+  const int ends[] = {kLow, kLow + 1, -1, kHigh - 1, kHigh};
+  for (int x : ends) {
+    for (int y : ends) {
+      ViewState view = View();
+      Place place{-kPi / 2, kPi / 4};
+      EXPECT_FALSE(OnGlobe(view, x, y));
+      EXPECT_FALSE(InView(view, x, y));
+      PressView(view, x, y);
+      EXPECT_FALSE(view.m_pressed);
+      EXPECT_EQ(MoveView(view, place, x, y).action, ViewAction::none);
+      EXPECT_EQ(ReleaseView(view, place, x, y).action, ViewAction::applyEdit);
+      // A press on the globe, then the far ends: the press ends and nothing turns.
+      PressView(view, 200, 200);
+      EXPECT_EQ(MoveView(view, place, x, y).action, ViewAction::none);
+      EXPECT_EQ(ReleaseView(view, place, x, y).action, ViewAction::applyEdit);
+      EXPECT_EQ(place.longitude, -kPi / 2);
+      EXPECT_EQ(place.latitude, kPi / 4);
+    }
+  }
+  // The globe's own points along the axes, against the largest radius.
+  ViewState huge = View();
+  huge.m_radius = kMaxRadius;
+  EXPECT_TRUE(OnGlobe(huge, 200 + kMaxRadius - 1, 200));
+  EXPECT_FALSE(OnGlobe(huge, 200 + kMaxRadius, 200));
+  EXPECT_FALSE(OnGlobe(huge, 200, 200 - kMaxRadius));
 }
 
 TEST(ViewCommands, GraticuleAndSkin) {
