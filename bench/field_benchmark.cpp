@@ -31,6 +31,7 @@
 #include "field_sampler.h"
 #include "magnet2.h"
 #include "row_coefficients.h"
+#include "run_times.h"
 
 namespace {
 
@@ -191,38 +192,24 @@ void NorvaneSynthesizeOnly(benchmark::State& state) {
 }
 BENCHMARK(NorvaneSynthesizeOnly);
 
-// Keeps the time per iteration of every benchmark (the median when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    for (const Run& run : reports) {
-      if (run.error_occurred) continue;
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (single || median) times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(reports);
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  bench::RunTimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::printf("\n");
   for (const auto& [ours, theirs, what] :
        {std::tuple{"NorvaneEvaluate", "GeographicLibSphericalHarmonic", "WMM2010, degree 12"},
         std::tuple{"NorvaneEvaluateDegree133", "GeographicLibSphericalHarmonicDegree133", "WMMHR2025, degree 133"}}) {
-    const auto a = reporter.times.find(ours);
-    const auto b = reporter.times.find(theirs);
-    if (a != reporter.times.end() && b != reporter.times.end() && a->second > 0)
+    const bench::RunTime* a = reporter.find(ours);
+    const bench::RunTime* b = reporter.find(theirs);
+    if (a && b && a->cpu > 0)
       std::printf("GeographicLib time / norvane evaluate time = %.2f for %s (above 1: norvane is faster)\n",
-                  b->second / a->second, what);
+                  b->cpu / a->cpu, what);
   }
   return 0;
 }

@@ -18,6 +18,7 @@
 
 #include "globe_renderer.h"
 #include "model_choice.h"
+#include "run_times.h"
 #include "view_geometry.h"
 
 namespace {
@@ -95,37 +96,24 @@ void Cases(benchmark::internal::Benchmark* b) {
 BENCHMARK(Globe)->Apply(Cases);
 BENCHMARK(GlobePlainLoop)->Apply(Cases);
 
-// Keeps the time per iteration of every case (the median when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    for (const Run& run : reports) {
-      if (run.error_occurred) continue;
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (single || median) times[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(reports);
-  }
-  std::map<std::string, std::map<std::string, double>> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  bench::RunTimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   bool header = false;
-  for (const auto& [args, times] : reporter.times) {
-    const auto renderer = times.find("Globe"), plain = times.find("GlobePlainLoop");
-    if (renderer == times.end() || plain == times.end() || renderer->second <= 0) continue;
+  for (const auto& [run, time] : reporter.all()) {
+    if (run.first != "Globe") continue;
+    const bench::RunTime* plain = reporter.find("GlobePlainLoop", run.second);
+    if (!plain || time.real <= 0) continue;
     if (!header) std::printf("\nplain loop time / renderer time (%d threads):\n", Renderer().threads());
     header = true;
-    std::printf("  %-16s %8.3f ms  %8.3f ms  %6.1f\n", args.c_str(), renderer->second, plain->second,
-                plain->second / renderer->second);
+    std::printf("  %-16s %8.3f ms  %8.3f ms  %6.1f\n", run.second.c_str(), time.real, plain->real,
+                plain->real / time.real);
   }
   return 0;
 }

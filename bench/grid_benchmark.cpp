@@ -40,6 +40,7 @@
 #include "grid_writer.h"
 #include "magnet2.h"
 #include "row_coefficients.h"
+#include "run_times.h"
 #include "variation_table.h"
 
 namespace {
@@ -319,20 +320,6 @@ void RegisterHighResolutionGrids() {
   }
 }
 
-// Keeps the time per iteration of every benchmark (the median when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    for (const Run& run : reports) {
-      if (run.error_occurred) continue;
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (single || median) times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(reports);
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
@@ -344,27 +331,24 @@ int main(int argc, char** argv) {
     return 1;
   }
   RegisterHighResolutionGrids();
-  RatioReporter reporter;
+  bench::RunTimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const auto& t = reporter.times;
-  const auto printf_ = t.find("OutdatRowsPrintf/"), fixed = t.find("OutdatRowsFixedWidth/");
-  if (printf_ != t.end() && fixed != t.end() && fixed->second > 0)
-    std::printf("\nout.dat rows: printf composition time / fixed-width writer time = %.1f\n",
-                printf_->second / fixed->second);
-  const auto one = t.find("WholeGlobeGrid/threads:1");
-  const auto all = t.find("WholeGlobeGrid/threads:" + std::to_string(AvailableProcessors()));
-  if (one != t.end() && all != t.end() && all->second > 0)
-    std::printf("whole-globe grid: one thread / %u threads (wall) = %.2f\n", AvailableProcessors(),
-                one->second / all->second);
-  const auto time = [&](const std::string& name) {
-    const auto found = t.find(name + "/");
-    return found == t.end() ? 0.0 : found->second;
+  const auto real = [&](const std::string& function, const std::string& args = "") {
+    const bench::RunTime* found = reporter.find(function, args);
+    return found ? found->real : 0.0;
   };
+  const double printfTime = real("OutdatRowsPrintf"), fixedTime = real("OutdatRowsFixedWidth");
+  if (printfTime > 0 && fixedTime > 0)
+    std::printf("\nout.dat rows: printf composition time / fixed-width writer time = %.1f\n", printfTime / fixedTime);
+  const double one = real("WholeGlobeGrid", "threads:1");
+  const double all = real("WholeGlobeGrid", "threads:" + std::to_string(AvailableProcessors()));
+  if (one > 0 && all > 0)
+    std::printf("whole-globe grid: one thread / %u threads (wall) = %.2f\n", AvailableProcessors(), one / all);
   for (const char* name : {"7.5min", "2deg"}) {
-    const double ours = time(std::string("NorvaneOneThread/") + name);
-    const double theirs = time(std::string("GeographicLibCircularEngine/") + name);
-    const double every = time(std::string("NorvaneAllThreads/") + name);
+    const double ours = real(std::string("NorvaneOneThread/") + name);
+    const double theirs = real(std::string("GeographicLibCircularEngine/") + name);
+    const double every = real(std::string("NorvaneAllThreads/") + name);
     if (ours > 0 && theirs > 0)
       std::printf("WMMHR2025 %-7s GeographicLib CircularEngine time / norvane time, one thread each: %.2f\n", name,
                   theirs / ours);
