@@ -166,9 +166,13 @@ Inverse (-r):  X Y [K] zone  ->  lat lon
   seconds where seconds below 0.00011 in size are written 0.00010 (-0.00010 when
   negative), as the window writes them.
 
-  A point the series cannot place (a latitude beyond a pole, or a place whose
-  forward conversion lands more than 1 km from X, Y: far from the central meridian
-  near a pole) gives "Northing is out of range of the projection".
+  A point the series cannot place (beyond a pole, or a place whose forward
+  conversion lands more than 1 km from X, Y: far from the central meridian near a
+  pole) gives "Northing is out of range of the projection". The pole's own grid
+  position (the central meridian's easting, a northing of 0.9996 times the quarter
+  meridian: 9997965.099 m on WGS 84) gives the pole, and so does a northing up to
+  10 km past it within 1 km of the central meridian, such as 10002000 m (the quarter
+  meridian unscaled).
 
 The window's UTM differs from standard UTM (a GPS receiver, a GIS) in three ways:
   - west of Greenwich there is no false easting: the easting is the signed distance

@@ -27,8 +27,15 @@ constexpr const char* kNorthingOutOfRange = "Northing is out of range of the pro
 // kilometres away.
 constexpr double kInverseCheckDistance = 1000;
 
-// A latitude this far (degrees, 0.1 mm) beyond a pole is the pole itself, rounded: the
-// northing of the pole, k0 times the quarter meridian, comes back as 90 plus an ulp.
+// How far (metres) past the pole's own northing, k0 times the quarter meridian, a
+// point within kInverseCheckDistance of the central meridian still reads as the pole.
+// Surveyors write the pole as 10002000 m, the quarter meridian unscaled: 4.0 km past
+// the grid pole on WGS 84, 5.2 km on Everest 1830. Farther past, the place lies on the
+// far side of the pole, where the series have no answer.
+constexpr double kPastThePoleDistance = 10000;
+
+// A latitude this far (degrees, 0.1 mm) beyond a pole is the pole itself, rounded: a
+// northing a hair short of the pole's may come back as 90 plus an ulp.
 constexpr double kPoleRounding = 1e-9;
 
 // Footpoint iteration: step size that ends it (radians) and the most steps taken.
@@ -304,6 +311,17 @@ TGeodetic TmInverse(const TEllipsoid& ellipsoid, double k0, double lon0Deg, doub
   if (!quick) {
     FpuReset();
     point = InverseSeries<true>(ellipsoid, k0, lon0Deg, fe, x, y);
+  }
+
+  // A footpoint at or past a pole: the pole itself near the pole's own grid position,
+  // on the central meridian; elsewhere the series past the pole are no answer.
+  const double arc = y / k0;
+  const double quarterMeridian = MeridianArc(ellipsoid, kPi / 2);
+  if (std::fabs(arc) >= quarterMeridian) {
+    const double poleY = std::copysign(k0 * quarterMeridian, arc);
+    if (std::fabs(x - fe) <= kInverseCheckDistance && std::fabs(y - poleY) <= kPastThePoleDistance)
+      return {std::copysign(90.0, arc), lon0Deg};
+    throw ERangeError(kNorthingOutOfRange);
   }
 
   // The series diverge beyond the zone and near the poles: a latitude past a pole, or a

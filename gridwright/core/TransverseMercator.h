@@ -64,14 +64,17 @@ TTmGrid TmForward(const TEllipsoid& ellipsoid, double k0, double lon0Deg, double
 // Inverse conversion of easting X and northing Y (metres) to latitude and longitude
 // (degrees), for scale factor K0, central meridian LON0DEG and false easting FE.
 // Domain: the points TmForward gives; within 6 degrees of the central meridian it
-// inverts TmForward to 1e-6 arc-seconds. Errors:
+// inverts TmForward to 1e-6 arc-seconds. A footpoint at or past a pole (|Y| at least
+// k0 times the quarter meridian) gives that pole on the central meridian when X lies
+// within 1 km of FE and Y within 10 km past the pole's own northing, so that
+// 10002000 m (the quarter meridian unscaled) reads as the pole. Errors:
 //   - ERangeError "Northing is out of range of the projection" when the footpoint
 //     latitude does not settle within 100 Newton steps (a northing far beyond the size
-//     of the Earth), when the latitude found lies beyond a pole (|lat| > 90 by more than
-//     1e-9 degrees, the rounding at the pole itself), or when TmForward of the result
-//     lands more than 1 km from X, Y: the series diverged (far from the central
-//     meridian near a pole). Within a zone the series agree to a millimetre, so only a
-//     diverged series is refused;
+//     of the Earth), when the footpoint lies past a pole outside those bounds, or when
+//     the latitude found lies beyond a pole or TmForward of the result lands more than
+//     1 km from X, Y: the series diverged (far from the central meridian near a pole).
+//     Within a zone the series agree to a millimetre, so only a diverged series is
+//     refused;
 //   - a zero scale factor EZeroDivide (EInvalidOp when X = FE too), a zero axis
 //     EZeroDivide (EInvalidOp when Y = 0), 1/f = 1 EZeroDivide; other floating-point
 //     faults as TmForward.

@@ -44,8 +44,10 @@ const char kUtmHelp[] =
     "A grid position whose place the conversion cannot find, so that the place\n"
     "converted forward again lands more than 1 km from it (past a pole, or near a\n"
     "pole away from the central meridian, or far from it), gives\n"
-    "'ERROR: Latitude failed to converge'. The pole's own grid position, on the\n"
-    "central meridian, gives the pole.\n"
+    "'ERROR: Latitude failed to converge'. The pole's own grid position (easting\n"
+    "500000 m, northing k0 times the quarter meridian: 9997965 m on WGS 84) gives\n"
+    "the pole, and so does a northing up to 10 km past it within 1 km of the central\n"
+    "meridian, such as 10002000 m (the quarter meridian unscaled).\n"
     "Degrees are written with 6 decimals and metres with 3 unless -p N is given.\n";
 
 const char kShiftHelp[] =

@@ -16,6 +16,13 @@ constexpr double halfPi = pi / 2.0;
 // grid position it came from.
 constexpr double kRoundTripTolerance = 1000.0;
 
+// How far (metres) past the pole's own northing, k0 times the quarter meridian, a
+// grid position on the central meridian still reads as the pole. Surveyors write the
+// pole as 10002000 m, the quarter meridian unscaled: 4.0 km past the grid pole on
+// WGS 84 and up to 5.2 km on the smallest ellipsoid of a datum (Everest). Farther
+// past, the place lies on the far side of the pole and the inverse refuses it.
+constexpr double kPastThePoleTolerance = 10000.0;
+
 // trunc(longitude in degrees + 180) / 6 + 1 with the integer division of C. The
 // value is held within the range of int so that no longitude, however wild,
 // converts with an overflow; a longitude that is not a number counts as 0.
@@ -150,11 +157,13 @@ bool utm::inverse(double x, double y, double& longitude, double& latitude) {
   };
 
   if (std::abs(phi) >= halfPi) {
-    // A footpoint at or past the pole: the pole itself when the point is the pole's
-    // own grid position; a point farther past it lies on the far side of the pole,
-    // where the series has no answer.
+    // A footpoint at or past the pole: the pole itself for the pole's own grid
+    // position and northings a little past it on the central meridian; off the
+    // meridian, or farther past, the series has no answer.
     const double pole = yr < 0 ? -halfPi : halfPi;
-    if (!roundTrips(lon0, pole)) {
+    double poleX = 0, poleY = 0;
+    if (!forward(lon0, pole, poleX, poleY) || !(std::abs(x - poleX) <= kRoundTripTolerance) ||
+        !(std::abs(y - poleY) <= kPastThePoleTolerance)) {
       errorCode = latitudeNotConverged;
       return false;
     }

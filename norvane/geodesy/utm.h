@@ -38,15 +38,16 @@ class utm : public trans {
   // the point projects into infinity (on a sphere, 90 degrees from the central
   // meridian on the equator).
   bool forward(double longitude, double latitude, double& x, double& y) const override;
-  // Easting, northing (metres) to longitude, latitude (radians); a footpoint at or
-  // beyond a pole gives that pole on the central meridian when the pole's own grid
-  // position lies within 1 km of X, Y. False, with errorCode set to
-  // latitudeNotConverged and the outputs untouched, when the footpoint latitude does
-  // not settle in seven steps, or when the result is no answer: its latitude is
-  // beyond +-pi/2 or its forward conversion lands more than 1 km from X, Y (within
-  // the zone the series is good to a millimetre; past a pole, or far from the
-  // central meridian near one, it has diverged). On a sphere the closed formulas
-  // always succeed.
+  // Easting, northing (metres) to longitude, latitude (radians). A footpoint at or
+  // beyond a pole gives that pole on the central meridian when X lies within 1 km of
+  // the meridian and Y within 10 km past the pole's own northing, so that 10002000 m
+  // (the quarter meridian unscaled) reads as the pole on every ellipsoid. False, with
+  // errorCode set to latitudeNotConverged and the outputs untouched, when the
+  // footpoint latitude does not settle in seven steps, or when the result is no
+  // answer: a footpoint past a pole outside those bounds, or a result whose forward
+  // conversion lands more than 1 km from X, Y (within the zone the series is good to
+  // a millimetre; far from the central meridian near a pole it has diverged). On a
+  // sphere the closed formulas always succeed.
   bool inverse(double x, double y, double& longitude, double& latitude) override;
   std::wstring errorText() const override;
   int kindCode() const override;

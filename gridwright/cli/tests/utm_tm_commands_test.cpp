@@ -121,23 +121,24 @@ TEST(UtmCommand, InverseReadsTheZoneFirstAndRefusesARunawayNorthing) {
 }
 
 // The pole's own grid position, on the central meridian at k0 times the quarter
-// meridian, gives the pole; a grid position past it, whose footpoint lies beyond the
-// pole, or one whose place converted forward lands more than 1 km from it, is refused.
-// 277748 -10000000 in zone 30 (277748 m east of its meridian) is 87.5 S 87.4 E by
-// GeographicLib's exact inverse.
-TEST(UtmCommand, InverseGivesThePoleOnlyForItsOwnGridPosition) {
+// meridian, gives the pole, as do northings up to 10 km past it within 1 km of the
+// meridian (10002000 m, the quarter meridian unscaled, among them); a grid position
+// farther past, or whose place converted forward lands more than 1 km from it, is
+// refused. 277748 -10000000 in zone 30 (277748 m east of its meridian) is 87.5 S
+// 87.4 E by GeographicLib's exact inverse.
+TEST(UtmCommand, InverseGivesThePoleOnlyNearItsOwnGridPosition) {
   const CliRun r = RunWith({"utm", "-r"},
                            "500000 9997965.09917361 31\n"   // WGS 84: the pole
                            "0 -9997965.09917361 30\n"       // west of Greenwich no false easting
-                           "500000 9997966.1 31\n"          // 1 m past it
-                           "500000 10002000 31\n"     // 4 km past it: 89.96 N on the far meridian
+                           "500000 10002000 31\n"           // 4 km past it
+                           "500000 10008000 31\n"           // 10 km past it: 89.91 N on the far meridian
                            "277748 -10000000 30\n"
                            "480000 9995000 31\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             "90 3\n"
             "-90 -3\n"
-            "ERROR: Northing is out of range of the projection\n"
+            "90 3\n"
             "ERROR: Northing is out of range of the projection\n"
             "ERROR: Northing is out of range of the projection\n"
             "ERROR: Northing is out of range of the projection\n");

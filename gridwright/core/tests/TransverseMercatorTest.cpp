@@ -196,11 +196,12 @@ TEST_F(TransverseMercatorTest, InverseRefusesAPlaceBeyondTheDomainOfTheSeries) {
   // the central meridian near the pole the series diverge and land far from X, Y.
   const double refused[][2] = {
       {500000, 12000000},  // 107.9 deg
-      {500000, 10002000},  // 90.036 deg: the footpoint beyond the pole
-      {500000, -10002000},
+      {500000, 10008000},  // 10 km past the pole's own northing
+      {500000, -10008000},
       {500000, 2e7},       // 180 deg
       {480000, 9995000},   // 4384.9 deg
       {480000, 10002000},  // -393 deg
+      {501500, 9998000},   // past the pole, 1.5 km off the central meridian
       {1000000, 9990000},
       {-3000000, 9000000},
   };
@@ -222,6 +223,28 @@ TEST_F(TransverseMercatorTest, InverseRefusesAPlaceBeyondTheDomainOfTheSeries) {
     EXPECT_NEAR(back.X, k[0], 1) << k[1];
     EXPECT_NEAR(back.Y, k[1], 1) << k[0];
   }
+}
+
+// A footpoint at or past a pole gives the pole on the central meridian near the pole's
+// own grid position: within 1 km of the meridian and up to 10 km past its northing,
+// which takes in 10002000 m, the quarter meridian unscaled (4.0 km past on WGS 84,
+// 5.2 km on Everest 1830), in either hemisphere and with any false easting and k0.
+TEST_F(TransverseMercatorTest, NorthingsJustPastThePoleGiveThePole) {
+  struct Case {
+    double k0, lon0, fe, x, y, lat;
+  } cases[] = {
+      {kUtmK0, 51, 500000, 500000, 10002000, 90},    {kUtmK0, 51, 500000, 500000, -10002000, -90},
+      {kUtmK0, -3, 0, 0, 10002000, 90},              {kUtmK0, 51, 500000, 500999, 10007000, 90},
+      {kUtmK0, 51, 500000, 499001, 9997966, 90},     {1.0, 10, 0, 0, 10005000, 90},
+      {0.9999, 10, 200000, 200000, -10004000, -90},
+  };
+  for (const Case& c : cases) {
+    const TGeodetic p = TmInverse(wgs84, c.k0, c.lon0, c.fe, c.x, c.y);
+    EXPECT_EQ(p.Lat, c.lat) << c.x << " " << c.y;
+    EXPECT_EQ(p.Lon, c.lon0) << c.x << " " << c.y;
+  }
+  const TEllipsoid everest = *LookupEllipsoid("Everest 1830");
+  EXPECT_EQ(TmInverse(everest, kUtmK0, 51, 500000, 500000, 10002000).Lat, 90);
 }
 
 }  // namespace

@@ -154,13 +154,13 @@ TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
   // conversion above) give the poles, on the central meridian: 183 E in zone 61.
   EXPECT_EQ(lines[11], "-90.000000 -177.000000");
   EXPECT_EQ(lines[12], "90.000000 3.000000");
-  // Past a pole the grid position is no place the conversion finds: 10002000 m lies
-  // 4.1 km past the north pole, 0 m in a southern zone 2.1 km past the south pole, and
-  // 777748 0 in zone -30 is 87.5 S 87.4 E (GeographicLib's exact inverse), not the
-  // pole the footpoint reaches.
-  EXPECT_EQ(lines[13], "ERROR: Latitude failed to converge");
+  // A little past a pole on the central meridian is still the pole: 10002000 m, the
+  // quarter meridian unscaled, lies 4.1 km past the north pole's own northing, and
+  // 0 m in a southern zone 2.1 km past the south pole's. 777748 0 in zone -30 is
+  // 87.5 S 87.4 E (GeographicLib's exact inverse), not the pole the footpoint reaches.
+  EXPECT_EQ(lines[13], "90.000000 3.000000");
   EXPECT_EQ(lines[14], "ERROR: Latitude failed to converge");
-  EXPECT_EQ(lines[15], "ERROR: Latitude failed to converge");
+  EXPECT_EQ(lines[15], "-90.000000 -177.000000");
 }
 
 TEST(UtmCommand, ReverseRefusesADivergedSeries) {

@@ -111,6 +111,12 @@ TEST(GeodesyCrossCheck, UtmInverseRefusesOnlyADivergedSeries) {
         double gx = 0, gy = 0;
         exact.Forward(3, lat * degreesPerRadian, lon * degreesPerRadian, gx, gy);
         const double miss = std::hypot(gx + 500000 - x, gy - y);
+        if (std::abs(lat) == pi / 2) {
+          // Up to 10 km past the pole's own northing on the meridian reads as the pole.
+          EXPECT_EQ(x, 500000);
+          EXPECT_LT(miss, 10000.0) << datum << " " << y;
+          continue;
+        }
         worstAccepted = std::fmax(worstAccepted, miss);
         EXPECT_LT(miss, 1000.0) << datum << " " << x << " " << y;
       }

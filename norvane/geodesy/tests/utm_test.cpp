@@ -1,5 +1,7 @@
 #include "utm.h"
 
+#include "datum_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -134,12 +136,12 @@ TEST(UtmInverse, ReturnsTheForwardedPointInsideTheZone) {
 }
 
 // The pole's own grid position, on the central meridian at k0 times the quarter
-// meridian from the equator, gives the pole: its footpoint reaches the pole, and the
-// pole converted forward lands on the point (within the kilometre the inverse allows).
-// A point farther past it lies beyond the pole, on the far meridian, where the series
-// has no answer: refused, as is a point off the central meridian whose footpoint
-// reaches the pole.
-TEST(UtmInverse, FootpointAtThePoleGivesThePoleOnlyForThePolesOwnGridPosition) {
+// meridian from the equator, gives the pole: its footpoint reaches the pole. So do
+// northings up to 10 km past it on the meridian, among them 10002000 m, the quarter
+// meridian unscaled, which surveyors take for the pole's northing. Farther past, or
+// off the meridian, the place lies on the far side of the pole, where the series has
+// no answer: refused.
+TEST(UtmInverse, FootpointAtThePoleGivesThePoleOnlyNearThePolesOwnGridPosition) {
   for (int datum : {0, 13, 23}) {
     SCOPED_TRACE(datum);
     utm north(datum, rad(51), rad(35));  // zone 39, central meridian 51 E
@@ -151,9 +153,9 @@ TEST(UtmInverse, FootpointAtThePoleGivesThePoleOnlyForThePolesOwnGridPosition) {
     struct Case {
       double dx, dy;
       bool pole;
-    } cases[] = {{0, 0, true},      {0, 0.5, true},   {0, 999, true},     {300, 900, true},
-                 {0, 1001, false},  {0, 4100, false}, {0, 50000, false},  {20000, 50000, false},
-                 {0, 1e7, false},   {1500, 0, false}};
+    } cases[] = {{0, 0, true},       {0, 0.5, true},      {0, 999, true},     {300, 900, true},
+                 {0, 4100, true},    {-999, 9999, true},  {0, 10001, false},  {1001, 0, false},
+                 {-1500, 10, false}, {20000, 5000, false}, {0, 50000, false}, {0, 1e7, false}};
     for (const Case& c : cases) {
       double lon = 0.25, lat = 0.5;
       const bool taken = north.inverse(poleX + c.dx, poleY + c.dy, lon, lat);
@@ -172,15 +174,27 @@ TEST(UtmInverse, FootpointAtThePoleGivesThePoleOnlyForThePolesOwnGridPosition) {
     EXPECT_EQ(lat, -pi / 2);
     EXPECT_EQ(lon, south.centralMeridian());
     EXPECT_EQ(south.errorCode, trans::noError);
-    EXPECT_FALSE(south.inverse(500000, 10000000 - poleY - 2000, lon, lat));
+    EXPECT_TRUE(south.inverse(500000, 10000000 - poleY - 2000, lon, lat));
+    EXPECT_EQ(lat, -pi / 2);
+    EXPECT_FALSE(south.inverse(500000, 10000000 - poleY - 10001, lon, lat));
   }
-  // 10002000 m is not the pole: on WGS 84 it lies 4 km past it (the grid position of
-  // 89.96 N on the far meridian).
-  utm wgs84(23, rad(3), rad(45));
-  double lon = 0, lat = 0;
-  EXPECT_FALSE(wgs84.inverse(500000, 10002000, lon, lat));
+  // 10002000 m in a northern zone, and -2000 m in a southern one, are the poles on
+  // every datum's ellipsoid (4.0 km past the grid pole on WGS 84, 5.2 km on Everest).
+  for (int datum = 0; datum < datumCount; ++datum) {
+    SCOPED_TRACE(datum);
+    utm north(datum, rad(3), rad(45));
+    utm south(datum, rad(3), rad(-45));
+    if (datumEllipsoid(datum).semiMajorAxis == datumEllipsoid(datum).semiMinorAxis) continue;
+    double lon = 0, lat = 0;
+    ASSERT_TRUE(north.inverse(500000, 10002000, lon, lat));
+    EXPECT_EQ(lat, pi / 2);
+    EXPECT_EQ(lon, rad(3));
+    ASSERT_TRUE(south.inverse(500000, -2000, lon, lat));
+    EXPECT_EQ(lat, -pi / 2);
+  }
   // A place in a southern zone whose northing runs 10000 km past the south pole.
   utm zone30(13, rad(-3), rad(-30));
+  double lon = 0, lat = 0;
   EXPECT_FALSE(zone30.inverse(777748, 0, lon, lat));
 }
 
@@ -215,7 +229,8 @@ TEST(UtmInverse, ADivergedSeriesIsRefusedAndLeavesTheOutputs) {
       {13, 1000000, 9990000, false},  // the zone's edge near the pole
       {23, 0, 9000000, false},        // 81 N, 25 degrees west of the central meridian
       {23, 500000, 9990000, true},    // on the central meridian near the pole
-      {23, 500000, 10002000, false},  // footpoint 4 km beyond the pole
+      {23, 500000, 10002000, true},   // 4 km past the pole's own northing: the pole
+      {23, 500000, 10012000, false},  // 14 km past it: beyond the pole
       {23, 500000, 9997964.9, true},  // the pole's own northing: the pole
       {23, 0, 0, true},               // the equator 4.5 degrees west of the meridian
       {13, 1000000, 5000000, true},   // 45 N, 6.3 degrees east of the meridian
