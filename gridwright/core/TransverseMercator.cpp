@@ -314,14 +314,19 @@ TGeodetic TmInverse(const TEllipsoid& ellipsoid, double k0, double lon0Deg, doub
   }
 
   // A footpoint at or past a pole: the pole itself near the pole's own grid position,
-  // on the central meridian; elsewhere the series past the pole are no answer.
+  // on the central meridian; elsewhere the series past the pole are no answer. The
+  // quarter meridian is at least the smaller semi-axis times pi/2, so most points skip
+  // its series.
   const double arc = y / k0;
-  const double quarterMeridian = MeridianArc(ellipsoid, kPi / 2);
-  if (std::fabs(arc) >= quarterMeridian) {
-    const double poleY = std::copysign(k0 * quarterMeridian, arc);
-    if (std::fabs(x - fe) <= kInverseCheckDistance && std::fabs(y - poleY) <= kPastThePoleDistance)
-      return {std::copysign(90.0, arc), lon0Deg};
-    throw ERangeError(kNorthingOutOfRange);
+  const double minorAxis = ellipsoid.a * (1 - ellipsoid.f);
+  if (!(std::fabs(arc) < std::fmin(ellipsoid.a, minorAxis) * kPi / 2)) {
+    const double quarterMeridian = MeridianArc(ellipsoid, kPi / 2);
+    if (std::fabs(arc) >= quarterMeridian) {
+      const double poleY = std::copysign(k0 * quarterMeridian, arc);
+      if (std::fabs(x - fe) <= kInverseCheckDistance && std::fabs(y - poleY) <= kPastThePoleDistance)
+        return {std::copysign(90.0, arc), lon0Deg};
+      throw ERangeError(kNorthingOutOfRange);
+    }
   }
 
   // The series diverge beyond the zone and near the poles: a latitude past a pole, or a

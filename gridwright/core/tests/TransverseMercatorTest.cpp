@@ -196,7 +196,7 @@ TEST_F(TransverseMercatorTest, InverseRefusesAPlaceBeyondTheDomainOfTheSeries) {
   // the central meridian near the pole the series diverge and land far from X, Y.
   const double refused[][2] = {
       {500000, 12000000},  // 107.9 deg
-      {500000, 10008000},  // 10 km past the pole's own northing
+      {500000, 10008000},  // 10.03 km past the pole's own northing
       {500000, -10008000},
       {500000, 2e7},       // 180 deg
       {480000, 9995000},   // 4384.9 deg
