@@ -131,7 +131,7 @@ class NorvaneDialogTest : public QObject {
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("2040"));
     QTest::keyClick(date, Qt::Key_Return);
-    QCOMPARE(text(kDateEdit), QStringLiteral("2029.99"));
+    QCOMPARE(text(kDateEdit), QStringLiteral("2030.00"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
     QVERIFY(settingsFile().isEmpty());
@@ -244,9 +244,9 @@ class NorvaneDialogTest : public QObject {
     QLineEdit* date = dialog.edit(kDateEdit);
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("1999.5"));
-    QCOMPARE(dialog.state().m_date, 2011.2739f);
+    QCOMPARE(dialog.state().m_date, 2011 + 100 / 365.0);
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(2, client->height() - 2));
-    QCOMPARE(dialog.state().m_date, 1999.5f);
+    QCOMPARE(dialog.state().m_date, 1999.5);
     QCOMPARE(text(kDateEdit), QStringLiteral("1999.50"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(date));
     QCOMPARE(text(kDeclinationText), QString::fromStdString(dialog.state().text(kDeclinationText)));
@@ -313,7 +313,7 @@ class NorvaneDialogTest : public QObject {
     dialog.mapInfoAction->trigger();
     QCOMPARE(caption, QStringLiteral("Vanemark Calucator"));
     QCOMPARE(shown, QString::fromStdString(MapInfoText(dialog.state())));
-    QVERIFY(shown.contains(QStringLiteral("   Magenetic model: WMM2010")));
+    QVERIFY(shown.contains(QStringLiteral("   Magenetic model: DGRF2010")));
   }
 
   void helpAndAbout() {
