@@ -294,6 +294,17 @@ TEST(DialogEdits, DateTexts) {
   auto builtin = StartedState({2011, 100}, Catalogue::builtin);
   builtin->applyEdit(kDateEdit, "2013-12-18");
   EXPECT_EQ(builtin->m_date, static_cast<float>(2013 + 351.0 / 365));
+  // Two dates 30 minutes apart give two fields; the built-in models' single precision
+  // holds 2012.25 and 30 minutes later as one date.
+  auto later = StartedState({2011, 100});
+  later->applyEdit(kDateEdit, "2026.250057078");
+  s->applyEdit(kDateEdit, "2026.25");
+  EXPECT_NE(s->m_model->x, later->m_model->x);
+  EXPECT_NE(s->m_model->z, later->m_model->z);
+  auto builtinLater = StartedState({2011, 100}, Catalogue::builtin);
+  builtin->applyEdit(kDateEdit, "2012.25");
+  builtinLater->applyEdit(kDateEdit, "2012.250057078");
+  EXPECT_EQ(builtin->m_model->x, builtinLater->m_model->x);
 }
 
 TEST(DialogEdits, DegreesAndMinutes) {
