@@ -139,10 +139,6 @@ bool magnet1::aboveDegree12() const {
                           catalogueRow->secondSet.size() > std::size_t(kCoefficientCount));
 }
 
-double magnet1::heldDate() const {
-  return catalogueRow ? HeldDate(*catalogueRow, date) : static_cast<double>(SingleDate(date));
-}
-
 bool magnet1::acceptsDate() const {
   // A NaN date counts as out of range.
   const double held = heldDate();
@@ -193,9 +189,8 @@ void magnet1::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t
   }
   degreeOut = mainDegree;
   // The date arithmetic in the precision the set holds the date in.
-  const bool single = !catalogueRow || catalogueRow->firstConventions;
-  const double t = single ? InterpolationFraction(SingleDate(date), epochStep)
-                          : InterpolationFraction(date, double(epochStep));
+  const double t = singlePrecisionDate() ? InterpolationFraction(SingleDate(date), epochStep)
+                                         : InterpolationFraction(date, double(epochStep));
   const int n = std::clamp(mainDegree, 0, kMaxSynthesisDegree);
   Interpolate(out, mainCoefficients, secondCoefficients, t, n * (n + 2));
 }

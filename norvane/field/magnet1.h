@@ -112,9 +112,13 @@ class magnet1 {
   // Whether evaluate accepts date (false for NaN).
   bool acceptsDate() const;
 
-  // The date as the loaded set holds it (HeldDate): date rounded to single precision for
-  // a set of the built-in catalogue (and when no set is loaded), date itself otherwise.
-  double heldDate() const;
+  // Whether the loaded set holds the date in single precision: a set of the built-in
+  // catalogue, or none loaded.
+  bool singlePrecisionDate() const { return !catalogueRow || catalogueRow->firstConventions; }
+
+  // The date as the loaded set holds it (HeldDate): date rounded to single precision
+  // where singlePrecisionDate(), date itself otherwise.
+  double heldDate() const { return singlePrecisionDate() ? static_cast<double>(SingleDate(date)) : date; }
 
   // Fills coefficients and degree for date (computeCoefficients).
   void prepareCoefficients();

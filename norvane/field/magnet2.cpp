@@ -99,8 +99,7 @@ magnet2::CoefficientCounts magnet2::coefficientCounts() const {
   // Years from the epoch, in the precision the set holds the date in. Coefficients above
   // the secular variation's degree keep their epoch values; secular variation above the
   // main field's degree starts from zero.
-  const bool single = !catalogueRow || catalogueRow->firstConventions;
-  const double years = single ? double(SingleDate(date) - epoch) : date - double(epoch);
+  const double years = singlePrecisionDate() ? double(SingleDate(date) - epoch) : date - double(epoch);
   return {years, std::min(mainCount, svCount), mainCount, svCount, std::max(mainN, svN)};
 }
 
