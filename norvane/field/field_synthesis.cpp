@@ -276,15 +276,16 @@ namespace {
 }
 
 // The cosine C of LATITUDE as POLE takes it: near a pole the cosine at the guard, or C
-// itself. C is never taken below zero: the cosine of pi/2 rounded to a double is 6e-17,
+// itself. The exact rule never takes C below zero: the cosine of pi/2 rounded to a double is 6e-17,
 // and a latitude computed a rounding beyond a pole, as the globe's projection may give
 // it, is the pole, where the eastward sum takes its limit.
 [[gnu::always_inline]] inline double PoleCosine(double latitude, double c, PoleRule pole) {
   if (pole == PoleRule::guarded) {
     if (std::numbers::pi / 2 - latitude < 1e-4) return std::cos(kPoleGuard);
     if (latitude + std::numbers::pi / 2 < 1e-4) return std::cos(-kPoleGuard);
+    return c;
   }
-  return c > 0 ? c : 0.0;
+  return c < 0 ? 0.0 : c;  // a NaN stays NaN
 }
 
 }  // namespace
