@@ -103,8 +103,8 @@ magnet1::magnet1(double evaluationDate, double pointLongitude, double pointLatit
                  std::wstring* ownerMessage, Catalogue catalogue)
     : magnet1(ownerMessage) {
   // With no set for the date (before 1600; from 2000 on with the built-in catalogue, from
-  // 2015 on with current and hr, from 2025 on with igrf) nothing is loaded, and the cleared range (validFrom = validTo = epochStep =
-  // 0) refuses every date.
+  // 2015 on with current and hr, from 2025 on with igrf) nothing is loaded, and the
+  // cleared range (validFrom = validTo = epochStep = 0) refuses every date.
   if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, evaluationDate, catalogue))
     load(*entry);
   date = evaluationDate;

@@ -80,9 +80,9 @@ class magnet1 {
  public:
   // Loads the set of CATALOGUE for EVALUATIONDATE (decimal year; a set exists for 1600
   // <= date < 2000, with current and hr up to 2015, with igrf up to 2025: the set of the
-  // 50-year epoch before 1900, of the 5-year epoch from 1900 on), stores the point (POINTLONGITUDE,
-  // POINTLATITUDE in radians, geodetic; POINTELEVATION in km above the ellipsoid) and
-  // evaluates. OWNERMESSAGE is the owner's string that receives a range message; the
+  // 50-year epoch before 1900, of the 5-year epoch from 1900 on), stores the point
+  // (POINTLONGITUDE, POINTLATITUDE in radians, geodetic; POINTELEVATION in km above the
+  // ellipsoid) and evaluates. OWNERMESSAGE is the owner's string that receives a range message; the
   // object keeps the pointer and never owns it (it may be null). With no set for the
   // date nothing is loaded (modelName stays empty) and the date message is written.
   magnet1(double evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
