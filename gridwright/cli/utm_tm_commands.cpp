@@ -44,7 +44,7 @@ TTmOptions ParseTmOptions(Arguments& args, bool scaleOption) {
 }
 
 // A place, latitude first (longitude first with -w), read or written.
-constexpr Column kPlace[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
+const Column kPlace[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
 
 // The zone of a UTM inverse record: a whole number from 1 to 61 (61 is the zone that
 // the meridian of 180 degrees opens, as the forward conversion writes it).
@@ -69,13 +69,13 @@ bool IsScaleBeforeZone(const std::string& field, const std::string* next) {
   return next && IsWholeText(*next) && !IsWholeText(field) && ReadsAsNumber(field, nullptr);
 }
 
-constexpr Column kUtmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}, {"zone"}};
-constexpr Column kUtmInverseColumns[] = {
+const Column kUtmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}, {"zone"}};
+const Column kUtmInverseColumns[] = {
     {"easting"}, {"northing"}, {"scale", ColumnKind::Number, IsScaleBeforeZone}, {"zone"}};
-constexpr Column kTmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}};
-constexpr Column kTmInverseColumns[] = {{"easting"}, {"northing"}};
+const Column kTmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}};
+const Column kTmInverseColumns[] = {{"easting"}, {"northing"}};
 
-int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
+int RunUtm(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   const TTmOptions options = ParseTmOptions(args, false);
   if (options.Inverse && options.Lon0)
     throw UsageError("-l sets the central meridian of the forward conversion; -r takes it from the zone");
@@ -111,7 +111,7 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
                         });
 }
 
-int RunTm(Arguments& args, std::istream& in, std::ostream& out) {
+int RunTm(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   const TTmOptions options = ParseTmOptions(args, true);
   if (!options.Lon0) throw UsageError("the central meridian is missing: -l LON0");
   const double lon0 = *options.Lon0;
@@ -221,7 +221,8 @@ Options:
 
 }  // namespace
 
-const Command kUtmCommand{"utm", "latitude, longitude to and from UTM easting, northing, zone", kUtmHelp, RunUtm};
-const Command kTmCommand{"tm", "latitude, longitude to and from Transverse Mercator X, Y", kTmHelp, RunTm};
+const Command kUtmCommand{"utm", "latitude, longitude to and from UTM easting, northing, zone", kUtmHelp, RunUtm,
+                          true};
+const Command kTmCommand{"tm", "latitude, longitude to and from Transverse Mercator X, Y", kTmHelp, RunTm, true};
 
 }  // namespace gridwright::cli

@@ -147,7 +147,7 @@ void GridToPlace(int datum, const Fields& fields, RecordWriter& result) {
   if (!projection->inverse(easting, northing, lon, lat)) throw RecordError(Narrow(projection->errorText()));
   // A pole comes back on the central meridian as it is, 183 degrees in zone 61.
   lon = utm::adjustLongitude(lon);
-  result.Place(lat * degreesPerRadian, lon * degreesPerRadian);
+  result.Place(lat * degreesPerRadian, lon * degreesPerRadian, kDegreeDecimals);
 }
 
 void ShiftPlace(int from, int to, const Fields& fields, RecordWriter& result) {
@@ -168,7 +168,7 @@ void ShiftPlace(int from, int to, const Fields& fields, RecordWriter& result) {
     lon += pi;
   }
   lon = utm::adjustLongitude(lon);
-  result.Place(lat * degreesPerRadian, lon * degreesPerRadian);
+  result.Place(lat * degreesPerRadian, lon * degreesPerRadian, kDegreeDecimals);
   result.Number(height, 3);
 }
 

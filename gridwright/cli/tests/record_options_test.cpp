@@ -112,17 +112,23 @@ TEST(EveryCommand, ReadsAndWritesPlacesLongitudeFirstWithW) {
   }
 }
 
+// The names of each case's fields in a header of the input's own, in the order of its
+// record (by the command's own names, or the other names of their columns).
+const std::vector<std::string> kInputHeaders = {
+    "Latitude,Longitude",  "x,y,zone",  "Easting,Northing,scale,Zone", "lat,lng", "easting,northing",
+    "LAT,LON",             "X,Y",       "lat,lon,eij",                 "lati,loni,latj,lonj", "lat,long",
+};
+
 TEST(EveryCommand, CsvWritesTheHeaderAndCommaSeparatedRecords) {
-  for (const CommandCase& c : Cases()) {
-    // Without a header of its own; then with one, whose names after the columns read
-    // are kept.
+  ASSERT_EQ(kInputHeaders.size(), Cases().size());
+  for (std::size_t k = 0; k < Cases().size(); ++k) {
+    const CommandCase& c = Cases()[k];
+    // Without a header of its own; then with one, whose other names are kept.
     const std::string record = Commas(c.record) + ",\"Gate 3, north\"\n";
     const std::string result = Commas(c.output) + ",\"Gate 3, north\"\n";
     CliRun r = RunCommand(Plus(c.args, {"--csv"}), record);
     EXPECT_EQ(r.out, c.header + "\n" + result) << Name(c);
-    std::string inputHeader;
-    for (std::size_t k = 0; k < Commas(c.record).size(); ++k) inputHeader += Commas(c.record)[k] == ',' ? "," : "";
-    r = RunCommand(Plus(c.args, {"--csv"}), "# points\n" + std::string("A") + inputHeader + ",name\n" + record + record);
+    r = RunCommand(Plus(c.args, {"--csv"}), "# points\n" + kInputHeaders[k] + ",name\n" + record + record);
     EXPECT_EQ(r.out, "# points\n" + c.header + ",name\n" + result + result) << Name(c);
     EXPECT_EQ(r.status, 0) << Name(c);
   }
@@ -155,7 +161,7 @@ TEST(EveryCommand, RefusesLatitudesBeyondThePoles) {
     EXPECT_EQ(r.status, 1) << Name(c);
     EXPECT_EQ(r.out, "ERROR: latitude " + bad + " is outside -90..90 degrees\n" + c.output + "\n") << Name(c);
   }
-  // Both latitudes in every position that reads one, and longitudes beyond 180.
+  // Both latitudes in every position that reads one, and longitudes beyond 360.
   const struct {
     std::vector<std::string> args;
     const char* record;
@@ -168,16 +174,18 @@ TEST(EveryCommand, RefusesLatitudesBeyondThePoles) {
       {{"azimuth"}, "35 51 91 51", "latitude 91 is outside -90..90 degrees"},
       {{"azimuth", "--qibla"}, "-90.5 51", "latitude -90.5 is outside -90..90 degrees"},
       {{"variation", "--table", VARIATION_FIXTURE}, "-90.5 51", "latitude -90.5 is outside -90..90 degrees"},
-      {{"utm"}, "35 180.5", "longitude 180.5 is outside -180..180 degrees"},
-      {{"azimuth"}, "35 51 36 -181", "longitude -181 is outside -180..180 degrees"},
-      {{"lcc"}, "35 190:00:00E", "longitude 190:00:00E is outside -180..180 degrees"},
+      {{"utm"}, "35 360.5", "longitude 360.5 is outside -360..360 degrees"},
+      {{"azimuth"}, "35 51 36 -361", "longitude -361 is outside -360..360 degrees"},
+      {{"lcc"}, "35 370:00:00E", "longitude 370:00:00E is outside -360..360 degrees"},
+      {{"tm", "-l", "0"}, "35 W360:00:01", "longitude W360:00:01 is outside -360..360 degrees"},
   };
   for (const auto& r : refused) {
     EXPECT_EQ(RunCommand(r.args, std::string(r.record) + "\n").out, std::string("ERROR: ") + r.message + "\n") << r.record;
   }
   // Option values too: a mistake in the command line.
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"utm", "-l", "181"}, {"tm", "-l", "-200"}, {"lcc", "--origin", "91", "0"}, {"lcc", "--parallels", "30", "-95"}}) {
+           {"utm", "-l", "361"}, {"tm", "-l", "-400"}, {"lcc", "--origin", "91", "0"}, {"lcc", "--origin", "0", "370"},
+           {"lcc", "--parallels", "30", "-95"}}) {
     const CliRun r = RunCommand(args, "35 51\n");
     EXPECT_EQ(r.status, 2) << args[1];
     EXPECT_NE(r.err.find("is outside"), std::string::npos) << r.err;

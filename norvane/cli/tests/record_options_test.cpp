@@ -103,16 +103,21 @@ TEST(EveryRecordCommand, ReadsAndWritesPlacesLongitudeFirstWithW) {
   }
 }
 
+// The names of each case's fields in a header of the input's own, in the order of its
+// record (by the command's own names, or the other names of their columns).
+const std::vector<std::string> kInputHeaders = {"Year,Latitude,Longitude", "lat,lon,h", "LAT,LNG", "x,y,Zone",
+                                                "latitude,longitude"};
+
 TEST(EveryRecordCommand, CsvWritesTheHeaderAndCommaSeparatedRecords) {
-  for (const CommandCase& c : Cases()) {
+  ASSERT_EQ(kInputHeaders.size(), Cases().size());
+  for (std::size_t k = 0; k < Cases().size(); ++k) {
+    const CommandCase& c = Cases()[k];
     const std::string record = Commas(c.record) + ",\"Gate 3, north\"\n";
     const std::string result = Commas(c.output) + ",\"Gate 3, north\"\n";
     CliRun r = RunCommand(Plus(c.args, {"--csv"}), record);
     EXPECT_EQ(r.out, c.header + "\n" + result) << Name(c);
-    // With a header of its own, whose names after the columns read are kept.
-    const std::string fields = Commas(c.record);
-    const std::string inputHeader = "A" + std::string(std::count(fields.begin(), fields.end(), ','), ',') + ",name\n";
-    r = RunCommand(Plus(c.args, {"--csv"}), "# points\n" + inputHeader + record + record);
+    // With a header of its own, whose other names are kept.
+    r = RunCommand(Plus(c.args, {"--csv"}), "# points\n" + kInputHeaders[k] + ",name\n" + record + record);
     EXPECT_EQ(r.out, "# points\n" + c.header + ",name\n" + result + result) << Name(c);
     EXPECT_EQ(r.status, 0) << Name(c);
   }
@@ -151,10 +156,10 @@ TEST(EveryRecordCommand, RefusesLatitudesBeyondThePoles) {
   } refused[] = {
       {{"field"}, "2010 -90.5 0", "latitude -90.5 is outside -90..90 degrees"},
       {{"field", "-w"}, "2010 0 91", "latitude 91 is outside -90..90 degrees"},
-      {{"field", "-t", "2010"}, "0 240", "longitude 240 is outside -180..180 degrees"},
+      {{"field", "-t", "2010"}, "0 361", "longitude 361 is outside -360..360 degrees"},
       {{"utm"}, "-90.5 0", "latitude -90.5 is outside -90..90 degrees"},
       {{"shift"}, "91 0", "latitude 91 is outside -90..90 degrees"},
-      {{"shift", "-w"}, "-180.5 0", "longitude -180.5 is outside -180..180 degrees"},
+      {{"shift", "-w"}, "-360.5 0", "longitude -360.5 is outside -360..360 degrees"},
   };
   for (const auto& r : refused)
     EXPECT_EQ(RunCommand(r.args, std::string(r.record) + "\n").out, std::string("ERROR: ") + r.message + "\n") << r.record;
