@@ -69,6 +69,29 @@ bool IsScaleBeforeZone(const std::string& field, const std::string* next) {
   return next && IsWholeText(*next) && !IsWholeText(field) && ReadsAsNumber(field, nullptr);
 }
 
+// The zone of a forward record without -l, for a longitude LON within -360..360, so
+// that the zone written is always one that -r reads (1 to 61) and converts back to the
+// same meridian:
+//  - within -180..180, the zone the UTM window finds (UtmZoneOfLongitude), except -180
+//    itself, which that rule puts in zone 0 (the zone to its west, which UTM has not):
+//    it is in zone 1, whose western edge it is;
+//  - beyond, the zone of the same meridian within -180..180, whose central meridian is
+//    then taken a whole turn away for the series, so that LON - LON0 is the difference
+//    the user's longitude has from it (185.9 is 2.9 degrees east of zone 1's -177).
+// The false easting is the zone's, as -r takes it.
+struct TForwardZone {
+  double Zone = 0;
+  double SeriesMeridian = 0;  // the central meridian the series subtracts from LON
+  double FalseEasting = 0;
+};
+
+TForwardZone ForwardZone(double lon) {
+  const double turn = lon > 180 ? 360 : lon < -180 ? -360 : 0;
+  const double within = lon - turn;  // exact: a whole turn from a value of at most 360
+  const TUtmZone zone = within == -180 ? TUtmZone{1, ZoneCentralMeridian(1)} : UtmZoneOfLongitude(within);
+  return {zone.Zone, zone.CentralMeridian + turn, UtmFalseEasting(zone.CentralMeridian)};
+}
+
 const Column kUtmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}, {"zone"}};
 const Column kUtmInverseColumns[] = {
     {"easting"}, {"northing"}, {"scale", ColumnKind::Number, IsScaleBeforeZone}, {"zone"}};
@@ -101,13 +124,15 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) 
                         [&](const Fields& fields, RecordWriter& result) {
                           const double lat = ReadLatitude(fields[0]);
                           const double lon = ReadLongitude(fields[1]);
-                          const double lon0 = options.Lon0 ? *options.Lon0 : UtmZoneOfLongitude(lon).CentralMeridian;
-                          const double zone = ZoneOf(lon0);
-                          const TTmGrid g = TmForward(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), lat, lon);
+                          const TForwardZone zone =
+                              options.Lon0 ? TForwardZone{ZoneOf(*options.Lon0), *options.Lon0, UtmFalseEasting(*options.Lon0)}
+                                           : ForwardZone(lon);
+                          const TTmGrid g =
+                              TmForward(ellipsoid, kUtmScaleFactor, zone.SeriesMeridian, zone.FalseEasting, lat, lon);
                           result.Number(g.X);
                           result.Number(g.Y);
                           result.Plain(g.K);
-                          result.Plain(zone);
+                          result.Plain(zone.Zone);
                         });
 }
 
