@@ -39,23 +39,37 @@ Common options:
   -h, --help        describe the command
 
 Records: one point a line from standard input (or --input-file F), fields
-separated by blanks, tabs or commas; a line ends with LF, CR or CR LF. One line is
-written a record, in the same order. Blank lines and lines beginning with '#' are
-copied unchanged. The text after the fields a command reads (an ID, a remark) is
-written after the results as it stands. A field in [brackets] may be left out: it
-is read when it holds a number, else its text is the first of the text carried
-through. A record with too few fields, or that cannot be converted, gives the line
-"ERROR: " and the message (as the windows word it; a NUL byte in it written \0),
-and the run goes on. A line longer than 1 MiB gives "ERROR: " and ends the input.
+separated by blanks, tabs or commas; a line ends with LF, CR or CR LF, and a UTF-8
+byte-order mark at the start of the input is skipped. One line is written a record,
+in the same order. Blank lines and lines beginning with '#' are copied unchanged.
+The text after the fields a command reads (an ID, a remark) is written after the
+results as it stands. A field in [brackets] may be left out: it is read when it
+holds a number, else its text is the first of the text carried through. A record
+with too few fields, or that cannot be converted, gives the line "ERROR: " and the
+message (as the windows word it; its control characters written \0 or \xHH), and
+the run goes on. A line longer than 1 MiB gives "ERROR: " and ends the input.
 
 With -w a place is written longitude first, "lon lat", in the records read and in
-the results; option values keep the order their option names.
+the results; option values keep the order their option names. With a CSV header
+the names tell which column is which, and -w orders only the places written.
 
 With --csv the fields of records and results are separated by commas; a field may
 be quoted ("Gate 3, north"; "" inside stands for "), and blanks around a field are
-dropped. The results begin with a header line naming their columns; a first record
-line in which no field is a number is the input's header: it is not converted, and
-the names of the columns carried through are added to the header written.
+dropped. The results begin with a header line naming their columns, and an
+"ERROR: " line is one quoted field. A first record line that holds blanks but no
+comma is refused (exit status 2): the file is not separated by commas.
+
+A CSV header: with --csv, a first record line in which no field is a number is the
+input's header. The columns are then found by their names, in any order, compared
+without case and blanks: lat or latitude; lon, long, lng or longitude; date, time or
+year; height, h, alt, altitude or elevation; zone; easting or x; northing or y; and
+the names the command writes. Every other column, a number or not, is carried
+through in its place, and the results stand where the first column read stood:
+"id,lat,lon" gives "id," and the results. A column in [brackets] is read only when
+the header names it, so a number in another column is never taken for it. A header
+that names none of the columns the command reads, names one twice, or has no column
+for one that every record needs is refused (exit status 2), naming the columns it
+looks for. Without a header the fields are read by their position.
 
 Angles are read in degrees: decimal (-35.5), D:M:S or D:M (-35:30:00), or with the
 marks d ' " or the signs ° ′ ″ (35d40'37.5", 35°40′37″; '' also marks seconds; an
@@ -63,9 +77,12 @@ unmarked last number takes the next unit: 35d40). A hemisphere letter N, S, E or
 at the start or the end takes the place of a sign (35:30S, W75d30); a trailing E is
 a hemisphere, never an empty exponent. A sign applies to every part. Minutes and
 seconds after a larger unit must be below 60 and only the last number may have a
-fraction. A latitude beyond -90..90 or a longitude beyond -180..180 is refused
-("latitude 91 is outside -90..90 degrees"), in records and option values alike; far
-from the central meridian the series give values without meaning.
+fraction. A latitude beyond -90..90 is refused ("latitude 91 is outside -90..90
+degrees"). A longitude is taken as given from -360 to 360, as the windows take it (a
+Transverse Mercator or Lambert zone across the antimeridian has its points on both
+sides of 180: a central meridian of 178 and a point at 185.9), and refused beyond
+("longitude 361 is outside -360..360 degrees"), in records and option values alike;
+far from the central meridian the series give values without meaning.
 
 Numbers are written with 15 significant digits, as the windows show them. After -p N,
 lengths (metres) and angles in degrees are written with N decimals, and with --dms
@@ -76,9 +93,9 @@ and gamma (radians) keep their 15 digits. The decimal separator is always ".".
 // Printed after every command's own help and the program's.
 constexpr const char* kStatusHelp = R"(
 Exit status: 0 when every record was converted, 1 when any record failed, 2 for a
-mistake in the command line or an input file that cannot be read, 3 when the results
-could not be written (the output is incomplete). The messages of 2 and 3 go to
-standard error.
+mistake in the command line or input that cannot be read (a CSV header included), 3
+when the results could not be written (the output is incomplete) or the run fails
+otherwise. The messages of 2 and 3 go to standard error.
 )";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -173,12 +173,17 @@ Forward:       lat lon  ->  X Y K zone
   lat lon      latitude and longitude in degrees (see Angles below)
   X Y          easting and northing in metres
   K            point scale factor
-  zone         the zone of the central meridian: trunc(LON0/6), plus 1 when LON0 >= 0,
-               plus 30
+  zone         the zone that holds the longitude (below); with -l the zone of LON0:
+               trunc(LON0/6), plus 1 when LON0 >= 0, plus 30
   The central meridian is LON0 when -l is given (the window's "Lan 0" field);
   otherwise it follows from the longitude: 45, 51, 57 or 63 for the four zones over
   Iran (42 <= lon < 48, 48 <= lon < 54, 54 <= lon < 60, 60 <= lon <= 66), else the
-  standard meridian of the 6-degree zone that holds the longitude.
+  standard meridian of the 6-degree zone that holds the longitude (a longitude of
+  exactly -6, -12, ... falls in the zone to its west, as in the window; -180 in
+  zone 1). A longitude past 180 (within -360..360) is in the zone of the same
+  meridian within -180..180, and the series takes it as given from that zone's
+  meridian a whole turn away: 185.9 is in zone 1, 2.9 degrees east of -177. So the
+  zone written is always one that -r reads, and -r gives the meridian back.
 
 Inverse (-r):  X Y [K] zone  ->  lat lon
   zone         a whole number from 1 to 61; the central meridian is the zone's
@@ -218,7 +223,8 @@ of the equator then gives standard UTM to the millimetre.
 
 Options:
   -r           inverse conversion
-  -l LON0      central meridian of the forward conversion, in degrees
+  -l LON0      central meridian of the forward conversion, in degrees (-360 to
+               360)
 )";
 
 constexpr const char* kTmHelp = R"(Usage: gridwright-cli tm -l LON0 [-k K0] [-r] [COMMON OPTIONS]
@@ -239,7 +245,10 @@ Inverse (-r):  X Y  ->  lat lon
   "Northing is out of range of the projection", as in utm.
 
 Options:
-  -l LON0      central meridian in degrees (required; the window's Lon0 fields)
+  -l LON0      central meridian in degrees, -360 to 360 (required; the window's
+               Lon0 fields); lon - LON0 is not brought into -180..180, so a zone
+               across the antimeridian takes its points as given: -l 178 with
+               points at 176 and at 185.9
   -k K0        scale factor on the central meridian, above 0 (default 0.9996)
   -r           inverse conversion
 )";

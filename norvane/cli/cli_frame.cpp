@@ -23,24 +23,42 @@ Common options:
   -h, --help        describe the command
 
 Records: one record a line from standard input (or --input-file F), fields
-separated by blanks, tabs or commas; a line ends with LF, CR or CR LF. One line is
-written a record, in the same order. Blank lines and lines beginning with '#' are
-copied unchanged. The text after the fields a command reads (an ID, a remark) is
-written after the results as it stands. A field in [brackets] may be left out: it
-is read when it holds a number, else its text is the first of the text carried
-through. A record with too few fields, or that cannot be converted, gives the line
-"ERROR: " and the message, and the run goes on. Latitudes are refused beyond
--90..90 and longitudes beyond -180..180 ("latitude 91 is outside -90..90 degrees").
-A line longer than 1 MiB gives "ERROR: " and ends the input.
+separated by blanks, tabs or commas; a line ends with LF, CR or CR LF, and a UTF-8
+byte-order mark at the start of the input is skipped. One line is written a record,
+in the same order. Blank lines and lines beginning with '#' are copied unchanged.
+The text after the fields a command reads (an ID, a remark) is written after the
+results as it stands. A field in [brackets] may be left out: it is read when it
+holds a number, else its text is the first of the text carried through. A record
+with too few fields, or that cannot be converted, gives the line "ERROR: " and the
+message (its control characters written \0 or \xHH), and the run goes on. A line
+longer than 1 MiB gives "ERROR: " and ends the input.
+
+Places: latitudes are refused beyond -90..90. Longitudes are read from -360 to 360
+and brought into -180..180 by a whole turn (240 is read as -120, as NOAA's test
+values and many GIS files write 120 degrees west; -180 and 180 stay as they are);
+beyond they are refused ("longitude 361 is outside -360..360 degrees").
 
 With -w a place is written longitude first, "lon lat", in the records read and in
-the results; option values keep the order their option names.
+the results; option values keep the order their option names. With a CSV header
+the names tell which column is which, and -w orders only the places written.
 
 With --csv the fields of records and results are separated by commas; a field may
 be quoted ("Gate 3, north"; "" inside stands for "), and blanks around a field are
-dropped. The results begin with a header line naming their columns; a first record
-line in which no field is a number is the input's header: it is not converted, and
-the names of the columns carried through are added to the header written.
+dropped. The results begin with a header line naming their columns, and an
+"ERROR: " line is one quoted field. A first record line that holds blanks but no
+comma is refused (exit status 2): the file is not separated by commas.
+
+A CSV header: with --csv, a first record line in which no field is a number is the
+input's header. The columns are then found by their names, in any order, compared
+without case and blanks: lat or latitude; lon, long, lng or longitude; date, time or
+year; height, h, alt, altitude or elevation; zone; easting or x; northing or y; and
+the names the command writes. Every other column, a number or not, is carried
+through in its place, and the results stand where the first column read stood:
+"id,lat,lon" gives "id," and the results. A column in [brackets] is read only when
+the header names it, so a number in another column is never taken for it. A header
+that names none of the columns the command reads, names one twice, or has no column
+for one that every record needs is refused (exit status 2), naming the columns it
+looks for. Without a header the fields are read by their position.
 
 Numbers: each command writes each kind of number with its own decimals (its help
 says which), or every number with N decimals after -p N; zones stay whole numbers.
@@ -51,9 +69,9 @@ The decimal separator is always ".".
 constexpr const char* kStatusHelp =
     "\n"
     "Exit status: 0 when every record was converted, 1 when any record failed, 2 for a\n"
-    "mistake in the command line or input that cannot be read, 3 when the results\n"
-    "cannot be written (a full disk, a closed standard output) or the run fails\n"
-    "otherwise. The message of a status 2 or 3 goes to standard error.\n";
+    "mistake in the command line or input that cannot be read (a CSV header included),\n"
+    "3 when the results cannot be written (a full disk, a closed standard output) or\n"
+    "the run fails otherwise. The message of a status 2 or 3 goes to standard error.\n";
 
 }  // namespace
 

@@ -53,7 +53,7 @@ done
 
 # The paragraphs on -w and --csv, word for word.
 paragraph() { awk -v start="$1" 'index($0, start) == 1 { on = 1 } on && /^$/ { exit } on' "$2"; }
-for start in "With -w " "With --csv "; do
+for start in "With -w " "With --csv " "A CSV header: "; do
   a=$(paragraph "$start" "$tmp/norvane.help")
   b=$(paragraph "$start" "$tmp/gridwright.help")
   if [ -n "$a" ] && [ "$a" = "$b" ]; then echo "ok: the paragraph '$start...'"; else fail "the paragraph '$start...' differs or is missing"; fi
