@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "records/record_errors.h"
+#include "records/record_help.h"
 
 namespace records {
 
@@ -32,7 +33,9 @@ int RunProgram(const Program& program, std::span<const Command* const> commands,
         << " --help'.\n";
     return kStatusUsage;
   } else if (help) {
-    out << (*found)->help << ((*found)->records ? program.recordsHelp : "") << program.statusHelp;
+    out << (*found)->help;
+    if ((*found)->records) out << program.recordsHelp << kPlacesAndCsvHelp << program.recordsHelpEnd;
+    out << program.statusHelp;
     status = kStatusSuccess;
   } else {
     Arguments arguments(std::move(rest), program.readNumber);

@@ -35,8 +35,11 @@ struct Program {
   const char* version;  // printed by --version
   // Writes the program's help: its usage, what it does and the list of COMMANDS.
   void (*printHelp)(std::span<const Command* const> commands, std::ostream& out);
-  const char* recordsHelp;  // printed after the help of a command that converts records
-  const char* statusHelp;   // printed after every command's help: the exit statuses
+  // Printed after the help of a command that converts records: RECORDSHELP, the rules
+  // of the record layer (kPlacesAndCsvHelp), RECORDSHELPEND.
+  const char* recordsHelp;
+  const char* recordsHelpEnd;
+  const char* statusHelp;  // printed after every command's help: the exit statuses
   NumberReader readNumber;  // how option values that are numbers are read
 };
 

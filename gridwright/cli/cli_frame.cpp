@@ -12,6 +12,7 @@
 #include "GridwrightVersion.h"
 #include "Numbers.h"
 #include "records.h"
+#include "records/record_help.h"
 
 namespace gridwright::cli {
 
@@ -48,29 +49,10 @@ holds a number, else its text is the first of the text carried through. A record
 with too few fields, or that cannot be converted, gives the line "ERROR: " and the
 message (as the windows word it; its control characters written \0 or \xHH), and
 the run goes on. A line longer than 1 MiB gives "ERROR: " and ends the input.
+)";
 
-With -w a place is written longitude first, "lon lat", in the records read and in
-the results; option values keep the order their option names. With a CSV header
-the names tell which column is which, and -w orders only the places written.
-
-With --csv the fields of records and results are separated by commas; a field may
-be quoted ("Gate 3, north"; "" inside stands for "), and blanks around a field are
-dropped. The results begin with a header line naming their columns, and an
-"ERROR: " line is one quoted field. A first record line that holds blanks but no
-comma is refused (exit status 2): the file is not separated by commas.
-
-A CSV header: with --csv, a first record line in which no field is a number is the
-input's header. The columns are then found by their names, in any order, compared
-without case and blanks: lat or latitude; lon, long, lng or longitude; date, time or
-year; height, h, alt, altitude or elevation; zone; easting or x; northing or y; and
-the names the command writes. Every other column, a number or not, is carried
-through in its place, and the results stand where the first column read stood:
-"id,lat,lon" gives "id," and the results. A column in [brackets] is read only when
-the header names it, so a number in another column is never taken for it. A header
-that names none of the columns the command reads, names one twice, or has no column
-for one that every record needs is refused (exit status 2), naming the columns it
-looks for. Without a header the fields are read by their position.
-
+// What follows the rules on places and CSV shared with norvane-cli (records::kPlacesAndCsvHelp).
+constexpr const char* kRecordsHelpEnd = R"(
 Angles are read in degrees: decimal (-35.5), D:M:S or D:M (-35:30:00), or with the
 marks d ' " or the signs ° ′ ″ (35d40'37.5", 35°40′37″; '' also marks seconds; an
 unmarked last number takes the next unit: 35d40). A hemisphere letter N, S, E or W
@@ -333,15 +315,15 @@ Commands:
     out << "  " << name << c->summary << '\n';
   }
   out << "\n'" << kProgram << " COMMAND --help' describes a command, its columns and units.\n" << kRecordsHelp
-      << kStatusHelp;
+      << records::kPlacesAndCsvHelp << kRecordsHelpEnd << kStatusHelp;
 }
 
 }  // namespace
 
 int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
            std::ostream& out, std::ostream& err) {
-  static const records::Program program{kProgram, kVersion, PrintProgramHelp, kRecordsHelp, kStatusHelp,
-                                        ReadFieldNumber};
+  static const records::Program program{kProgram,       kVersion,    PrintProgramHelp, kRecordsHelp,
+                                        kRecordsHelpEnd, kStatusHelp, ReadFieldNumber};
   return records::RunProgram(program, commands, args, in, out, err);
 }
 

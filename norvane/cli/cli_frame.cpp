@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "norvane_version.h"
+#include "records/record_help.h"
 
 namespace norvane::cli {
 
@@ -37,29 +38,10 @@ Places: latitudes are refused beyond -90..90. Longitudes are read from -360 to 3
 and brought into -180..180 by a whole turn (240 is read as -120, as NOAA's test
 values and many GIS files write 120 degrees west; -180 and 180 stay as they are);
 beyond they are refused ("longitude 361 is outside -360..360 degrees").
+)";
 
-With -w a place is written longitude first, "lon lat", in the records read and in
-the results; option values keep the order their option names. With a CSV header
-the names tell which column is which, and -w orders only the places written.
-
-With --csv the fields of records and results are separated by commas; a field may
-be quoted ("Gate 3, north"; "" inside stands for "), and blanks around a field are
-dropped. The results begin with a header line naming their columns, and an
-"ERROR: " line is one quoted field. A first record line that holds blanks but no
-comma is refused (exit status 2): the file is not separated by commas.
-
-A CSV header: with --csv, a first record line in which no field is a number is the
-input's header. The columns are then found by their names, in any order, compared
-without case and blanks: lat or latitude; lon, long, lng or longitude; date, time or
-year; height, h, alt, altitude or elevation; zone; easting or x; northing or y; and
-the names the command writes. Every other column, a number or not, is carried
-through in its place, and the results stand where the first column read stood:
-"id,lat,lon" gives "id," and the results. A column in [brackets] is read only when
-the header names it, so a number in another column is never taken for it. A header
-that names none of the columns the command reads, names one twice, or has no column
-for one that every record needs is refused (exit status 2), naming the columns it
-looks for. Without a header the fields are read by their position.
-
+// What follows the rules on places and CSV shared with gridwright-cli (records::kPlacesAndCsvHelp).
+constexpr const char* kRecordsHelpEnd = R"(
 Numbers: each command writes each kind of number with its own decimals (its help
 says which), or every number with N decimals after -p N; zones stay whole numbers.
 The decimal separator is always ".".
@@ -91,7 +73,8 @@ void PrintProgramHelp(std::span<const Command* const> commands, std::ostream& ou
     name.resize(std::max<std::size_t>(name.size() + 2, 8), ' ');
     out << "  " << name << c->summary << '\n';
   }
-  out << "\n'" << kProgram << " COMMAND --help' describes one command.\n" << kRecordsHelp << kStatusHelp;
+  out << "\n'" << kProgram << " COMMAND --help' describes one command.\n" << kRecordsHelp
+      << records::kPlacesAndCsvHelp << kRecordsHelpEnd << kStatusHelp;
 }
 
 }  // namespace
@@ -128,8 +111,8 @@ std::string Narrow(std::wstring_view text) {
 
 int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
            std::ostream& out, std::ostream& err) {
-  static const records::Program program{kProgram, kVersion, PrintProgramHelp, kRecordsHelp, kStatusHelp,
-                                        records::ReadDecimal};
+  static const records::Program program{kProgram,       kVersion,    PrintProgramHelp,    kRecordsHelp,
+                                        kRecordsHelpEnd, kStatusHelp, records::ReadDecimal};
   return records::RunProgram(program, commands, args, in, out, err);
 }
 

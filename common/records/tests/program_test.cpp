@@ -12,6 +12,7 @@
 
 #include "records/process_records.h"
 #include "records/record_errors.h"
+#include "records/record_help.h"
 
 namespace records {
 namespace {
@@ -42,7 +43,8 @@ const Command kEcho{"echo", "copies", "Usage: demo echo\n", RunEcho, true};
 const Command kThrows{"throws", "fails", "Usage: demo throws\n", RunThrows};
 const Command* const kCommands[] = {&kEcho, &kThrows};
 
-const Program kDemo{"demo", "1.2.3", PrintHelp, "\nRecords: one a line.\n", "\nExit status: 0 to 3.\n", ReadDecimal};
+const Program kDemo{"demo", "1.2.3", PrintHelp, "\nRecords: one a line.\n", "\nNumbers: as they are.\n",
+                    "\nExit status: 0 to 3.\n", ReadDecimal};
 
 struct DemoRun {
   int status;
@@ -60,8 +62,8 @@ TEST(RunProgram, DispatchesHelpVersionAndErrorsWithTheirStatuses) {
   const struct {
     std::vector<std::string> args;
     int status;
-    const char* out;
-    const char* err;
+    std::string out;
+    std::string err;
   } cases[] = {
       {{"echo"}, kStatusSuccess, "a b\n", ""},
       {{}, kStatusUsage, "", "Usage: demo COMMAND\n  echo  copies\n  throws  fails\n"},
@@ -69,7 +71,10 @@ TEST(RunProgram, DispatchesHelpVersionAndErrorsWithTheirStatuses) {
       {{"-h"}, kStatusSuccess, "Usage: demo COMMAND\n  echo  copies\n  throws  fails\n", ""},
       {{"--version"}, kStatusSuccess, "demo 1.2.3\n", ""},
       // The command's help is looked at first, whatever else the arguments hold.
-      {{"echo", "--bogus", "-h"}, kStatusSuccess, "Usage: demo echo\n\nRecords: one a line.\n\nExit status: 0 to 3.\n", ""},
+      {{"echo", "--bogus", "-h"}, kStatusSuccess,
+       "Usage: demo echo\n\nRecords: one a line.\n" + std::string(kPlacesAndCsvHelp) +
+           "\nNumbers: as they are.\n\nExit status: 0 to 3.\n",
+       ""},
       {{"throws", "--help"}, kStatusSuccess, "Usage: demo throws\n\nExit status: 0 to 3.\n", ""},
       {{"nope\x1b[1m"}, kStatusUsage, "", "demo: unknown command 'nope\\x1b[1m'\nTry 'demo --help'.\n"},
       {{"echo", "--x\x1b[31m"}, kStatusUsage, "", "demo echo: unknown option '--x\\x1b[31m'\nTry 'demo echo --help'.\n"},
