@@ -1,10 +1,7 @@
 #include "cli_frame.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cerrno>
-#include <cstring>
-#include <iostream>
+#include <ostream>
 #include <string_view>
 
 #include "Angles.h"
