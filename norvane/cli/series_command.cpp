@@ -88,12 +88,14 @@ const char kHelp[] =
     "          model, as 'norvane-cli field --help' describes them\n"
     "\n"
     "Examples:\n"
-    "  The declination at London every 50 years:\n"
-    "  $ norvane-cli series --place 51.5 -0.13 --step 50 | cut -d' ' -f1,2,9\n"
-    "  1600.0 8.167008 BGS1600\n"
-    "  1650.0 1.240960 BGS1650\n"
+    "The declination at London every 50 years, with the model of each date:\n"
+    "  $ norvane-cli series --place 51.5 -0.13 --step 50 |\n"
+    "      awk '{ print $1, $2, $9 }'\n"
+    "  1600.0 9.225757 BGS1600\n"
+    "  1650.0 3.487624 BGS1650\n"
     "  ...\n"
-    "  Its chart as the window draws it:\n"
+    "  2000.0 -3.163704 WMM2000\n"
+    "Its chart from 1600 to 2030, as the window draws it:\n"
     "  $ norvane-cli series --place 51.5 -0.13 --plot london.svg\n";
 
 struct SeriesOptions {
