@@ -93,6 +93,11 @@ HistoryChartLayout::HistoryChartLayout(const QRectF& area, const QFont& font, co
   const std::vector<SeriesPoint>& points = content.series->points;
   m_firstDate = points.front().date;
   m_lastDate = points.back().date;
+  // The dialog's date may lie past the last date on the step (2029.99 after 2029.9).
+  if (content.markedDate && std::isfinite(*content.markedDate)) {
+    m_firstDate = std::min(m_firstDate, *content.markedDate);
+    m_lastDate = std::max(m_lastDate, *content.markedDate);
+  }
   if (m_lastDate <= m_firstDate) {
     m_firstDate -= 0.5;
     m_lastDate += 0.5;
@@ -158,8 +163,8 @@ void DrawSegments(QPainter& painter, const HistoryChartLayout& layout, const His
   const QRectF& plot = layout.plot();
   const QRectF& strip = layout.segmentStrip();
   const QFontMetricsF sm(layout.smallFont(), painter.device());
-  const double first = content.series->points.front().date;
-  const double last = content.series->points.back().date;
+  const double first = layout.firstDate();
+  const double last = layout.lastDate();
   const std::vector<ModelSegment>& segments = content.series->segments;
   std::vector<double> centres(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i) {

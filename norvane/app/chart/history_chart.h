@@ -64,6 +64,10 @@ class HistoryChartLayout {
   const QFont& smallFont() const { return m_smallFont; }
   const AxisTicks& dateTicks() const { return m_dateTicks; }
   const AxisRange& valueAxis() const { return m_valueAxis; }
+  // The dates at the plot's left and right edges: the series' first and last, widened
+  // to the marked date.
+  double firstDate() const { return m_firstDate; }
+  double lastDate() const { return m_lastDate; }
 
   // A date's x and a value's y within the plot; the date at X.
   double xOf(double date) const;

@@ -95,6 +95,15 @@ class HistoryWindowTest : public QObject {
     QTest::mouseClick(dialog.spinner(kDateSpin)->upButton(), Qt::LeftButton);
     QCOMPARE(window.state().markedDate(), double(dialog.state().m_date));
     QCOMPARE(window.chart()->content().markedDate, std::optional<double>(dialog.state().m_date));
+    // The last date the dialog takes lies past the series' last (2029.9): the chart still
+    // shows its mark, at the plot's right edge.
+    dialog.applyEditText(kDateEdit, QStringLiteral("2029.99"));
+    {
+      const HistoryChartContent content = window.chart()->content();
+      const HistoryChartLayout layout(window.chart()->rect(), window.chart()->font(), window.chart(), content);
+      QCOMPARE(*content.markedDate, double(2029.99f));
+      QVERIFY(std::fabs(layout.xOf(*content.markedDate) - layout.plot().right()) < 0.5);
+    }
     // Options, Models: the catalogue's own segments.
     dialog.modelActions[2]->trigger();  // IGRF-14
     QCOMPARE(window.state().series().catalogue, Catalogue::igrf);
