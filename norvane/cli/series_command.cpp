@@ -12,6 +12,7 @@
 #include "commands.h"
 #include "field_series.h"
 #include "model_choice.h"
+#include "records/place_ranges.h"
 #include "series_dates.h"
 #include "series_plot.h"
 #include "series_table.h"
@@ -45,8 +46,9 @@ const char kHelp[] =
     "DGRF95 ... WMM2025), the axes with round ticks.\n"
     "\n"
     "Options:\n"
-    "  --place LAT LON  the place: geodetic latitude -90 to 90 and longitude -180\n"
-    "                   to 180, decimal degrees, north and east positive\n"
+    "  --place LAT LON  the place: geodetic latitude -90 to 90 and longitude -360\n"
+    "                   to 360 (brought into -180..180, as field reads it: 240 is\n"
+    "                   -120), decimal degrees, north and east positive\n"
     "                   (required); with -w LON LAT, as field's records\n"
     "  --height KM      height above the ellipsoid in km, -1 to 600 (default 0)\n"
     "  --from D         the first date, a decimal year or a calendar date\n"
@@ -197,9 +199,11 @@ SeriesOptions Parse(Arguments& args) {
 int Run(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
   const SeriesOptions o = Parse(args);
   const double latitude = o.common.lonFirst ? *o.second : *o.first;
-  const double longitude = o.common.lonFirst ? *o.first : *o.second;
+  const double given = o.common.lonFirst ? *o.first : *o.second;
   Require(std::fabs(latitude) <= 90, "option --place: the latitude must be -90 to 90 degrees");
-  Require(std::fabs(longitude) <= 180, "option --place: the longitude must be -180 to 180 degrees");
+  Require(std::fabs(given) <= 360, "option --place: the longitude must be -360 to 360 degrees");
+  // As field reads a record's longitude: 240 is -120.
+  const double longitude = records::WithinHalfTurn(given);
 
   SeriesDates dates;
   try {

@@ -35,6 +35,7 @@ TEST(SeriesCommand, AgreesWithFieldAtEveryDate) {
       {{"--models", "igrf", "--from", "1890", "--to", "1920", "--step", "0.083333333333", "-r"}, "-64", "136", "", 361},
       {{"--from", "1600.05", "--step", "7.7"}, "51.5", "-0.13", "", 56},
       {{"--from", "2024-07-03", "--step", "0.25", "-r", "--height", "-1"}, "0", "-180", "-1", 22},
+      {{"--models", "igrf", "--step", "2.5"}, "-80", "240", "", 172},  // read as -120, as field reads it
       {{"--step", "1.5", "--csv", "-r"}, "-45.5", "170.25", "", 287},
   };
   for (const AgreementCase& c : cases) {
@@ -107,6 +108,9 @@ TEST(SeriesCommand, DatesStepAndDecimals) {
   EXPECT_EQ(w.out, p.out);
   const CliRun after = RunCommand({"series", "--place", "-0.13", "51.5", "--from", "2020", "--to", "2021", "-p", "2", "--lon-first"});
   EXPECT_EQ(after.out, p.out);
+  // A longitude beyond 180 is read a turn nearer, as field reads it.
+  const CliRun turned = RunCommand({"series", "--place", "51.5", "359.87", "--from", "2020", "--to", "2021", "-p", "2"});
+  EXPECT_EQ(turned.out, p.out);
 }
 
 TEST(SeriesCommand, MistakesOfTheCommandLine) {
@@ -117,7 +121,7 @@ TEST(SeriesCommand, MistakesOfTheCommandLine) {
   const Case cases[] = {
       {{}, "the place is missing: --place LAT LON"},
       {{"--place", "91", "0"}, "option --place: the latitude must be -90 to 90 degrees"},
-      {{"--place", "0", "180.5"}, "option --place: the longitude must be -180 to 180 degrees"},
+      {{"--place", "0", "360.5"}, "option --place: the longitude must be -360 to 360 degrees"},
       {{"-w", "--place", "0", "95"}, "option --place: the latitude must be -90 to 90 degrees"},
       {{"--place", "0"}, "option --place needs two values"},
       {{"--place", "0", "east"}, "option --place: 'east' is not a number"},
