@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libgeographiclib-dev
+  xz-utils
   libgdal-dev gdal-bin
   clang-14 libclang-rt-14-dev
   xvfb xauth

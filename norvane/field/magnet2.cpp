@@ -64,8 +64,13 @@ bool MoveToDateComparing(double* __restrict out, const double* __restrict main,
 
 magnet2::magnet2(double evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
                  std::wstring* ownerMessage, Catalogue catalogue)
+    : magnet2(*SelectModel(ModelKind::extrapolated, evaluationDate, catalogue), evaluationDate, pointLongitude,
+              pointLatitude, pointElevation, ownerMessage) {}
+
+magnet2::magnet2(const CatalogueEntry& row, double evaluationDate, double pointLongitude, double pointLatitude,
+                 double pointElevation, std::wstring* ownerMessage)
     : magnet1(ownerMessage) {
-  load(*SelectModel(ModelKind::extrapolated, evaluationDate, catalogue));
+  load(row);
   date = evaluationDate;
   longitude = pointLongitude;
   latitude = pointLatitude;

@@ -38,6 +38,12 @@ class magnet2 : public magnet1 {
   magnet2(double evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
           std::wstring* ownerMessage, Catalogue catalogue = Catalogue::builtin);
 
+  // Loads ROW, an extrapolated row (a catalogue's, or a model file's: file_model.h) that
+  // lives as long as the model, whatever EVALUATIONDATE, stores the point and evaluates.
+  // Arguments otherwise as for magnet1.
+  magnet2(const CatalogueEntry& row, double evaluationDate, double pointLongitude, double pointLatitude,
+          double pointElevation, std::wstring* ownerMessage);
+
   // The coefficients and degree for date by the secular variation from the epoch:
   // g(date) = g + (date - epoch) g' for the degrees the secular variation covers, the
   // epoch values above them.

@@ -192,6 +192,12 @@ static_assert(FirstConventionsExactlyBuiltin(), "the first conventions belong to
 
 }  // namespace
 
+std::string LabelOf(const CatalogueEntry& row) {
+  std::string text;
+  for (const wchar_t* c = row.label; *c; ++c) text += static_cast<char>(*c < 0x80 ? *c : L'?');
+  return text;
+}
+
 std::span<const CatalogueEntry> ModelCatalogue(Catalogue catalogue) {
   const Run run = catalogue == Catalogue::hr        ? kHrRun
                   : catalogue == Catalogue::current ? kCurrentRun

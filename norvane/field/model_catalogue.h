@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <span>
+#include <string>
 
 #include "field_synthesis.h"
 
@@ -81,6 +82,9 @@ struct CatalogueEntry {
   // date (WMM2025, WMMHR2025 and IGRF-14 to 2030.0).
   bool servesValidTo = false;
 };
+
+// The label of ROW as text ("WMM2025"; the labels are ASCII).
+std::string LabelOf(const CatalogueEntry& row);
 
 // The pole rule of ROW.
 inline PoleRule PoleRuleOf(const CatalogueEntry& row) {

@@ -1,6 +1,7 @@
 // The choice of field model by date: which kind of model serves a date, the span of
 // dates the built-in models cover, and how a date from outside that span is brought
-// into it. The dialog, its start-up and norvane-cli all decide here.
+// into it; with a model from a file, the dates it serves and those left to the
+// catalogue. The dialog, its start-up and norvane-cli all decide here.
 #pragma once
 
 #include <memory>
@@ -37,6 +38,31 @@ const char* CatalogueTitle(Catalogue catalogue);
 std::optional<Catalogue> CatalogueOfNumber(long long number);
 int CatalogueNumber(Catalogue catalogue);
 
+// What the user chose the models from: a catalogue, and perhaps a model read from a file
+// (file_model.h), which serves the dates from its epoch to five years after, both
+// included; the catalogue serves the others. Made from a catalogue alone where one is
+// expected.
+struct ModelChoice {
+  ModelChoice(Catalogue models = kDefaultCatalogue, const CatalogueEntry* fileModel = nullptr)
+      : catalogue(models), file(fileModel) {}
+  bool operator==(const ModelChoice&) const = default;
+
+  Catalogue catalogue;
+  const CatalogueEntry* file;  // the row of a model file (FileModelRow), or null
+};
+
+// Whether the model file of MODELS serves DATE (decimal year): its epoch <= DATE <=
+// epoch + 5. False without a file, and for NaN.
+bool FileServesDate(const ModelChoice& models, double date);
+
+// What MODELS are, for people: the catalogue's title, and with a file "World Magnetic
+// Model to 2030, and WMM-2030 from a file".
+std::string ModelChoiceTitle(const ModelChoice& models);
+
+// The dates MODELS serve, for people: "1600 to 2030", "1600 to before 2015",
+// "1600 to 2035", "1600 to before 2015 and 2025 to 2030".
+std::string ServedDatesText(const ModelChoice& models);
+
 // Dates from this one on are served by the extrapolating model (magnet2), earlier ones
 // by the interpolating model (magnet1), in the built-in catalogue.
 inline constexpr float kFirstExtrapolatedDate = 2000.0f;
@@ -47,8 +73,9 @@ inline constexpr float kFirstExtrapolatedDate = 2000.0f;
 float FirstExtrapolatedDate(Catalogue catalogue);
 
 // DATE (decimal year) as the models of CATALOGUE hold it: rounded to single precision
-// for builtin, whose values depend on it; DATE itself for the other catalogues.
-double HeldModelDate(double date, Catalogue catalogue);
+// for builtin, whose values depend on it; DATE itself for the other catalogues and for
+// the dates a model file serves.
+double HeldModelDate(double date, const ModelChoice& models);
 
 // The span of dates the models serve, decimal years: a date D (as the models hold it) is
 // served when first <= D < end, or D = end where endServed. lastInput is the latest date
@@ -63,34 +90,52 @@ struct ModelDateRange {
 
 // The dates the models of CATALOGUE serve: built-in 1600 <= D < 2015, latest input
 // 2014.99; current, igrf and hr 1600 <= D <= 2030 (the World Magnetic Model 2025, its
-// high-resolution form and IGRF-14 are defined up to and including 2030.0).
-ModelDateRange ModelDates(Catalogue catalogue = Catalogue::builtin);
+// high-resolution form and IGRF-14 are defined up to and including 2030.0). With a
+// model file, from the earlier to the later end of the catalogue's span and the file's
+// (whose end is served); between them may lie a gap that neither serves (a file of 2040
+// with the current models: after 2030, before 2040).
+ModelDateRange ModelDates(const ModelChoice& models = Catalogue::builtin);
 
-// Whether the models of CATALOGUE serve DATE (held as they hold it); false for NaN.
-bool ModelsServeDate(double date, Catalogue catalogue = Catalogue::builtin);
+// Whether MODELS serve DATE (held as they hold it): the catalogue or the model file;
+// false for NaN and in a gap between them.
+bool ModelsServeDate(double date, const ModelChoice& models = Catalogue::builtin);
 
-// DATE as the models of CATALOGUE hold it (HeldModelDate), brought into their span as
-// the date inputs bring it: a date past the span becomes lastInput, a date at or before
-// first becomes first; any other date is returned as it is held. A NaN is returned as
-// it is.
-double BoundModelDate(double date, Catalogue catalogue = Catalogue::builtin);
+// DATE as MODELS hold it (HeldModelDate), brought into their span as the date inputs
+// bring it: a date past the span becomes lastInput, a date at or before first becomes
+// first, a date in a gap between the catalogue and a model file the nearer served date
+// beside it (the catalogue's lastInput or first, the file's first or last); any other
+// date is returned as it is held. A NaN is returned as it is.
+double BoundModelDate(double date, const ModelChoice& models = Catalogue::builtin);
 
-// A new model for DATE from CATALOGUE: magnet1 before FirstExtrapolatedDate(CATALOGUE),
+// DATE moved by YEARS as the date spinner moves it: BoundModelDate of DATE + YEARS,
+// except that a step into a gap between the catalogue and a model file goes on across
+// it, to the first date served beyond it in the step's direction.
+double StepModelDate(double date, double years, const ModelChoice& models = Catalogue::builtin);
+
+// A new model for DATE from MODELS: the model file's (magnet2) where the file serves
+// DATE; otherwise from the catalogue, magnet1 before FirstExtrapolatedDate(CATALOGUE),
 // magnet2 from it on (the date compared as the models hold it). The model loads the set
 // for the date and evaluates at LONGITUDE, LATITUDE (radians, geodetic) and ELEVATION
 // (km); a range message goes into *MESSAGE (may be null), as the models' constructors
 // do.
 std::unique_ptr<magnet1> MakeModelForDate(double date, double longitude, double latitude,
                                           double elevation, std::wstring* message,
-                                          Catalogue catalogue = Catalogue::builtin);
+                                          const ModelChoice& models = Catalogue::builtin);
+
+// Whether MODEL, which accepts its date, is the one MODELS choose for it: the model
+// file's row where the file serves the date, a catalogue's elsewhere. A model kept
+// across a change of date must be (a catalogue's set may serve dates a model file now
+// serves).
+bool ModelChosenForDate(const magnet1& model, const ModelChoice& models);
 
 // The model of the dialog's start-up: with the built-in catalogue always magnet2,
 // whatever the date, with the three position values passed through single precision
 // (as the start-up hands them over). With the other catalogues, whose first extrapolated
 // set starts later (2015, or 2025 with igrf), an earlier date gets the model for the
-// date (MakeModelForDate) instead, so that the start-up shows a field.
+// date (MakeModelForDate) instead, so that the start-up shows a field; so does a date a
+// model file serves.
 std::unique_ptr<magnet1> MakeStartupModel(double date, double longitude, double latitude,
                                           double elevation, std::wstring* message,
-                                          Catalogue catalogue = Catalogue::builtin);
+                                          const ModelChoice& models = Catalogue::builtin);
 
 }  // namespace norvane

@@ -51,14 +51,14 @@ SeriesPoint EvaluatedPoint(const magnet1& model, bool rates) {
   return point;
 }
 
-FieldSeries ComputeFieldSeries(const SeriesPlace& place, Catalogue catalogue, const SeriesDates& dates,
+FieldSeries ComputeFieldSeries(const SeriesPlace& place, const ModelChoice& models, const SeriesDates& dates,
                                bool rates) {
   FieldSeries series;
   series.place = place;
-  series.catalogue = catalogue;
+  series.models = models;
   series.dates = dates;
   if (dates.count == 0) return series;
-  for (const ModelSegment& segment : ModelSegments(catalogue))
+  for (const ModelSegment& segment : ModelSegments(models))
     if (segment.to > dates.first() && segment.from <= dates.last()) series.segments.push_back(segment);
 
   series.points.resize(dates.count);
@@ -66,13 +66,21 @@ FieldSeries ComputeFieldSeries(const SeriesPlace& place, Catalogue catalogue, co
   std::size_t segment = 0;
   for (std::size_t i = 0; i < dates.count; ++i) {
     const double date = dates.date(i);
-    const std::unique_ptr<magnet1> model =
-        MakeModelForDate(date, place.longitude, place.latitude, place.elevationKm, &message, catalogue);
-    if (!message.empty()) throw SeriesError(Narrow(message));
-    SeriesPoint& point = series.points[i] = EvaluatedPoint(*model, rates);
+    SeriesPoint& point = series.points[i];
+    const CatalogueEntry* row = nullptr;
+    if (ModelsServeDate(date, models)) {
+      const std::unique_ptr<magnet1> model =
+          MakeModelForDate(date, place.longitude, place.latitude, place.elevationKm, &message, models);
+      if (!message.empty()) throw SeriesError(Narrow(message));
+      point = EvaluatedPoint(*model, rates);
+      row = model->catalogueRow;
+    } else {
+      point.values.fill(kNaN);
+      point.rates.fill(kNaN);
+    }
     point.date = date;
     // The dates go forward, and so do the segments they fall in.
-    while (segment < series.segments.size() && series.segments[segment].row != model->catalogueRow) ++segment;
+    while (segment < series.segments.size() && series.segments[segment].row != row) ++segment;
     if (segment == series.segments.size())
       throw SeriesError("the model for " + ShortestText(date) + " lies in no segment of the catalogue");
     point.segment = segment;

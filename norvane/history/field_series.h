@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model_catalogue.h"
+#include "model_choice.h"
 #include "model_segments.h"
 #include "series_dates.h"
 
@@ -44,6 +45,8 @@ struct SeriesPlace {
 // positive downward), NaN where the field does not determine them; the intensities in
 // nT. The rates are per year in the same units, NaN where the model has no secular
 // variation (the historical models), the angle is undefined, or none were asked for.
+// Values and rates are all NaN at a date no model serves (between a catalogue and a
+// model file), whose segment is one of no row.
 struct SeriesPoint {
   double date = 0.0;  // decimal year
   std::array<double, kFieldElementCount> values{};
@@ -55,9 +58,9 @@ struct SeriesPoint {
 
 struct FieldSeries {
   SeriesPlace place;
-  Catalogue catalogue = Catalogue::builtin;
+  ModelChoice models = Catalogue::builtin;
   SeriesDates dates;
-  // The catalogue's segments that the dates fall in, in date order (whole, not cut to
+  // The segments of the models that the dates fall in, in date order (whole, not cut to
   // the dates).
   std::vector<ModelSegment> segments;
   std::vector<SeriesPoint> points;  // one a date, in order
@@ -73,10 +76,10 @@ struct SeriesError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The field at PLACE on each of DATES from the models of CATALOGUE, with the annual
-// changes when RATES is true. DATES come from MakeSeriesDates for the same catalogue.
-// Raises SeriesError when a model refuses the height (or a date).
-FieldSeries ComputeFieldSeries(const SeriesPlace& place, Catalogue catalogue, const SeriesDates& dates,
+// The field at PLACE on each of DATES from MODELS, with the annual changes when RATES
+// is true. DATES come from MakeSeriesDates for the same models. Raises SeriesError when
+// a model refuses the height (or a date).
+FieldSeries ComputeFieldSeries(const SeriesPlace& place, const ModelChoice& models, const SeriesDates& dates,
                                bool rates);
 
 // The index of the point of SERIES nearest DATE (the earlier of two as near); SERIES has

@@ -8,45 +8,36 @@
 
 namespace norvane {
 
-namespace {
-
-// UTF-8 of a label (the labels are ASCII).
-std::string LabelText(const wchar_t* label) {
-  std::string text;
-  for (const wchar_t* c = label; *c; ++c) text += static_cast<char>(*c < 0x80 ? *c : L'?');
-  return text;
-}
-
-}  // namespace
-
-const CatalogueEntry* RowServing(double date, Catalogue catalogue) {
+const CatalogueEntry* RowServing(double date, const ModelChoice& models) {
   std::wstring message;
-  const std::unique_ptr<magnet1> model = MakeModelForDate(date, 0.0, 0.0, 0.0, &message, catalogue);
+  const std::unique_ptr<magnet1> model = MakeModelForDate(date, 0.0, 0.0, 0.0, &message, models);
   return message.empty() ? model->catalogueRow : nullptr;
 }
 
-std::vector<ModelSegment> ModelSegments(Catalogue catalogue) {
+std::vector<ModelSegment> ModelSegments(const ModelChoice& models) {
   // Every date where the models' choice can change.
-  const ModelDateRange range = ModelDates(catalogue);
-  std::vector<double> dates = {range.first, range.end, FirstExtrapolatedDate(catalogue)};
-  for (const CatalogueEntry& row : ModelCatalogue(catalogue)) {
+  const ModelDateRange range = ModelDates(models);
+  std::vector<double> dates = {range.first, range.end, FirstExtrapolatedDate(models.catalogue)};
+  auto addRow = [&dates](const CatalogueEntry& row) {
     dates.push_back(row.validFrom);
     dates.push_back(row.validTo);
     dates.push_back(row.epoch);
     dates.push_back(double(row.epoch) + row.epochStep);
-  }
+  };
+  for (const CatalogueEntry& row : ModelCatalogue(models.catalogue)) addRow(row);
+  if (models.file) addRow(*models.file);
   std::sort(dates.begin(), dates.end());
   dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
 
   std::vector<ModelSegment> segments;
   for (std::size_t i = 0; i + 1 < dates.size(); ++i) {
-    const CatalogueEntry* row = RowServing(dates[i], catalogue);
-    if (!row) continue;
+    if (dates[i] < range.first || dates[i + 1] > range.end) continue;
+    const CatalogueEntry* row = RowServing(dates[i], models);
     if (!segments.empty() && segments.back().row == row && segments.back().to == dates[i]) {
       segments.back().to = dates[i + 1];
       continue;
     }
-    segments.push_back({LabelText(row->label), dates[i], dates[i + 1], row});
+    segments.push_back({row ? LabelOf(*row) : std::string(kNoModelLabel), dates[i], dates[i + 1], row});
   }
   return segments;
 }

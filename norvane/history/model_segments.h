@@ -1,32 +1,39 @@
 // The segments of a catalogue: the spans of dates over which its models load one and
 // the same coefficient set, in date order, each with the set's label ("BGS1600",
-// "DGRF45", "WMM2025"). What a chart of the field over the centuries marks.
+// "DGRF45", "WMM2025"), with a model file's among them. What a chart of the field over
+// the centuries marks.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "model_catalogue.h"
+#include "model_choice.h"
 
 namespace norvane {
 
-// The row the models of CATALOGUE load for DATE (decimal year) when they serve it, as
-// MakeModelForDate builds them; null when they refuse the date (before the catalogue's
-// first date, after its last).
-const CatalogueEntry* RowServing(double date, Catalogue catalogue);
+// The row MODELS load for DATE (decimal year) when they serve it, as MakeModelForDate
+// builds them; null when they refuse the date (before the first date, after the last,
+// in a gap between the catalogue and a model file).
+const CatalogueEntry* RowServing(double date, const ModelChoice& models);
 
-// One span of dates [from, to) served by one row.
+// The label of the segment of dates no model serves.
+inline constexpr const char* kNoModelLabel = "none";
+
+// One span of dates [from, to) served by one row, or by none.
 struct ModelSegment {
-  std::string label;           // the row's label, UTF-8
+  std::string label;           // the row's label, UTF-8; kNoModelLabel for none
   double from;                 // decimal year, the first date served
   double to;                   // decimal year, the end (not served by this row)
-  const CatalogueEntry* row;   // the catalogue's row (program lifetime)
+  const CatalogueEntry* row;   // the row (program lifetime); null where no model serves
 };
 
-// The segments of CATALOGUE over every date it serves, in date order, each following
-// the one before without a gap. Found from the models' own choice (RowServing) between
-// the dates where a choice can change: the epochs, validities and ends of the
-// catalogue's rows and the date where it turns from interpolated to extrapolated sets.
-std::vector<ModelSegment> ModelSegments(Catalogue catalogue);
+// The segments of MODELS from their first date to their last, in date order, each
+// following the one before without a gap: the dates between a catalogue and a model file
+// that neither serves make a segment of no row. Found from the models' own choice
+// (RowServing) between the dates where a choice can change: the epochs, validities and
+// ends of the rows and the date where the catalogue turns from interpolated to
+// extrapolated sets.
+std::vector<ModelSegment> ModelSegments(const ModelChoice& models);
 
 }  // namespace norvane

@@ -17,22 +17,23 @@ constexpr double kMicro = 1e6;
 // VALUE in whole microyears; VALUE is finite and within a few thousand years.
 long long Micro(double value) { return std::llround(value * kMicro); }
 
-// "the current models serve 1600 to before 2030".
-std::string SpanText(Catalogue catalogue) {
-  const ModelDateRange range = ModelDates(catalogue);
-  return std::string("the ") + CatalogueName(catalogue) + " models serve " + ShortestText(range.first) +
-         " to before " + ShortestText(range.end);
+// "the current models serve 1600 to 2030", "the builtin models and WMM-2025 from a file
+// serve 1600 to before 2015 and 2025 to 2030".
+std::string SpanText(const ModelChoice& models) {
+  std::string text = std::string("the ") + CatalogueName(models.catalogue) + " models";
+  if (models.file) text += " and " + LabelOf(*models.file) + " from a file";
+  return text + " serve " + ServedDatesText(models);
 }
 
-// FROM or TO checked: a finite date the catalogue serves, in microyears.
-long long ServedDate(double date, Value which, Catalogue catalogue) {
+// FROM or TO checked: a finite date the models serve, in microyears.
+long long ServedDate(double date, Value which, const ModelChoice& models) {
   const char* name = which == Value::from ? "first" : "last";
   if (!std::isfinite(date) || std::fabs(date) > 1e6)
     throw SeriesDateError(which, std::string("the ") + name + " date is not a date");
   const long long micro = Micro(date);
-  if (!RowServing(static_cast<double>(micro) / kMicro, catalogue))
+  if (!RowServing(static_cast<double>(micro) / kMicro, models))
     throw SeriesDateError(which, "the date " + ShortestText(date) + " is outside the span of the models: " +
-                                     SpanText(catalogue));
+                                     SpanText(models));
   return micro;
 }
 
@@ -53,29 +54,29 @@ std::string ShortestText(double value) {
 }
 
 SeriesDates MakeSeriesDates(std::optional<double> from, std::optional<double> to, double step,
-                            Catalogue catalogue) {
+                            const ModelChoice& models) {
   if (!(step >= kSmallestSeriesStep / 2) || !std::isfinite(step) || step > 1e6)
     throw SeriesDateError(Value::step, "the step must be a number of years, at least 0.000001");
   SeriesDates dates;
   dates.stepMicro = Micro(step);
-  dates.firstMicro = ServedDate(from.value_or(ModelDates(catalogue).first), Value::from, catalogue);
+  dates.firstMicro = ServedDate(from.value_or(ModelDates(models).first), Value::from, models);
 
   long long lastMicro = 0;
   if (to) {
-    lastMicro = ServedDate(*to, Value::to, catalogue);
+    lastMicro = ServedDate(*to, Value::to, models);
     if (lastMicro < dates.firstMicro)
       throw SeriesDateError(Value::from, "the first date " + ShortestText(dates.first()) +
                                              " is after the last date " + ShortestText(*to));
   } else {
     // Up to the end of the span; the last date on the step that is served is found below.
-    lastMicro = Micro(ModelDates(catalogue).end);
+    lastMicro = Micro(ModelDates(models).end);
   }
-  // The last date on the step; without TO the last that the catalogue serves (the end
+  // The last date on the step; without TO the last that the models serve (the end
   // of the span itself may not be).
   long long count = (lastMicro - dates.firstMicro) / dates.stepMicro + 1;
   auto lastOf = [&](long long n) { return static_cast<double>(dates.firstMicro + (n - 1) * dates.stepMicro) / kMicro; };
   if (!to)
-    while (count > 1 && !RowServing(lastOf(count), catalogue)) --count;
+    while (count > 1 && !RowServing(lastOf(count), models)) --count;
   if (count > static_cast<long long>(kMostSeriesDates))
     throw SeriesDateError(Value::step, "the step " + ShortestText(step) + " gives more than " +
                                            std::to_string(kMostSeriesDates) + " dates from " +

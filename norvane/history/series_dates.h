@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model_catalogue.h"
+#include "model_choice.h"
 
 namespace norvane {
 
@@ -44,14 +45,15 @@ struct SeriesDateError : std::runtime_error {
   Value value;
 };
 
-// The dates from FROM to TO by STEP years, all served by the models of CATALOGUE: FROM
-// (default: the first date the catalogue serves), FROM + STEP, ... up to TO, or without
-// TO up to the last date on the step that the catalogue serves. TO itself is a date of
-// the series only when it falls on the step. Raises SeriesDateError when STEP is not a
-// number of at least kSmallestSeriesStep, FROM or TO is not a date the catalogue serves,
-// FROM comes after TO, or the series would hold more than kMostSeriesDates dates.
+// The dates from FROM to TO by STEP years within the span of MODELS: FROM (default: the
+// first date they serve), FROM + STEP, ... up to TO, or without TO up to the last date
+// on the step that they serve. TO itself is a date of the series only when it falls on
+// the step. Raises SeriesDateError when STEP is not a number of at least
+// kSmallestSeriesStep, FROM or TO is not a date the models serve, FROM comes after TO,
+// or the series would hold more than kMostSeriesDates dates. Dates between may lie in a
+// gap between a catalogue and a model file.
 SeriesDates MakeSeriesDates(std::optional<double> from, std::optional<double> to, double step,
-                            Catalogue catalogue);
+                            const ModelChoice& models);
 
 // The shortest decimal text that reads back as VALUE ("1600", "2024.5", "0.1").
 std::string ShortestText(double value);

@@ -96,11 +96,11 @@ std::string DateText(const FieldSeries& series, std::size_t index) {
 
 std::string ChartTitle(const FieldSeries& series, FieldElement element) {
   return std::string(ElementTitle(element)) + " at " + SeriesPlaceText(series.place) + " — " +
-         CatalogueTitle(series.catalogue);
+         ModelChoiceTitle(series.models);
 }
 
-std::string HistoryWindowTitle(const SeriesPlace& place, Catalogue catalogue) {
-  return "Declination over Time — " + SeriesPlaceText(place) + " — " + CatalogueTitle(catalogue);
+std::string HistoryWindowTitle(const SeriesPlace& place, const ModelChoice& models) {
+  return "Declination over Time — " + SeriesPlaceText(place) + " — " + ModelChoiceTitle(models);
 }
 
 std::string PointText(const FieldSeries& series, std::size_t index, FieldElement element) {

@@ -9,6 +9,7 @@
 
 #include "field_series.h"
 #include "model_catalogue.h"
+#include "model_choice.h"
 
 namespace norvane {
 
@@ -52,7 +53,7 @@ std::string ChartTitle(const FieldSeries& series, FieldElement element);
 
 // The title of the window of the history: "Declination over Time — 35.68920° N,
 // 51.38900° E — World Magnetic Model to 2030".
-std::string HistoryWindowTitle(const SeriesPlace& place, Catalogue catalogue);
+std::string HistoryWindowTitle(const SeriesPlace& place, const ModelChoice& models);
 
 // What the point INDEX of SERIES holds for ELEMENT, in one line: "1923.4: declination
 // 3.52° W, annual change +0.06°/yr, model IGRF20".

@@ -59,11 +59,21 @@ void DialogState::startUp(const ClockReading& clock) {
     m_projection = std::make_unique<utm>(m_datumIndex, m_longitude, m_latitude);
   m_projection->forward(m_longitude, m_latitude, m_easting, m_northing);
   m_zone = m_projection->zone();
+  if (!m_modelFileAtStart.empty()) {
+    // The model file of the last session; should it no longer serve, the catalogue does.
+    try {
+      m_modelFile = LoadModelFile(m_modelFileAtStart);
+    } catch (const CofFileError& e) {
+      m_startUpMessage = std::string("The model file of the last session cannot be used:\n") + e.what() +
+                         "\nThe models of the catalogue are used: " + CatalogueTitle(m_catalogue) + ".";
+    }
+    m_modelFileAtStart.clear();
+  }
   // The built-in models end before today's clock: a clock date outside the catalogue's
   // span is brought into it, as the date inputs bring a typed date.
-  m_date = BoundModelDate(DecimalYear(clock), m_catalogue);
+  m_date = BoundModelDate(DecimalYear(clock), models());
   std::wstring scratch;
-  m_model = MakeStartupModel(m_date, m_longitude, m_latitude, m_elevationKm, &scratch, m_catalogue);
+  m_model = MakeStartupModel(m_date, m_longitude, m_latitude, m_elevationKm, &scratch, models());
   for (int control : {kDateEdit, kDeclinationText, kConvergenceText, kLongitudeDegrees, kLatitudeDegrees,
                       kEastingKm, kNorthingKm, kZoneEdit})
     showField(control);
@@ -161,9 +171,10 @@ void DialogState::applyDate() {
   std::wstring scratch;
   m_model->date = m_date;
   m_model->evaluate(&scratch);
-  if (!scratch.empty()) {
+  // A model file may serve the new date where the catalogue's set still would.
+  if (!scratch.empty() || !ModelChosenForDate(*m_model, models())) {
     scratch.clear();
-    m_model = MakeModelForDate(m_date, m_longitude, m_latitude, m_elevationKm, &scratch, m_catalogue);
+    m_model = MakeModelForDate(m_date, m_longitude, m_latitude, m_elevationKm, &scratch, models());
   }
   if (m_view.m_skin == kDeclinationSkin || m_view.m_skin == kIntensitySkin) drawGlobe();
   showField(kDateEdit);
@@ -189,7 +200,7 @@ bool DialogState::applyZone(int zone) {
 bool DialogState::spin(int spin, int delta) {
   switch (spin) {
     case kDateSpin:
-      m_date = BoundModelDate(m_date - delta, m_catalogue);
+      m_date = StepModelDate(m_date, -delta, models());
       applyDate();
       return true;
     case kLongitudeDegreesSpin:
@@ -313,7 +324,7 @@ void DialogState::applyEdit(int control, const std::string& text) {
     }
     case kDateEdit: {
       if (const std::optional<double> typed = ReadTypedDate(bytes)) {
-        m_date = BoundModelDate(*typed, m_catalogue);
+        m_date = BoundModelDate(*typed, models());
         applyDate();
         applied = true;
       }
@@ -359,18 +370,46 @@ void DialogState::changeDatum(int position) {
 }
 
 void DialogState::today() {
-  m_date = BoundModelDate(DecimalYear(m_startTime), m_catalogue);
+  m_date = BoundModelDate(DecimalYear(m_startTime), models());
   applyDate();
+}
+
+void DialogState::applyModels() {
+  m_date = BoundModelDate(m_date, models());
+  std::wstring scratch;
+  m_model = MakeModelForDate(m_date, m_longitude, m_latitude, m_elevationKm, &scratch, models());
+  if (m_view.m_skin == kDeclinationSkin || m_view.m_skin == kIntensitySkin) drawGlobe();
+  showField(kDateEdit);
+  showField(kDeclinationText);
 }
 
 void DialogState::setCatalogue(Catalogue catalogue) {
   m_catalogue = catalogue;
-  m_date = BoundModelDate(m_date, m_catalogue);
-  std::wstring scratch;
-  m_model = MakeModelForDate(m_date, m_longitude, m_latitude, m_elevationKm, &scratch, m_catalogue);
-  if (m_view.m_skin == kDeclinationSkin || m_view.m_skin == kIntensitySkin) drawGlobe();
-  showField(kDateEdit);
-  showField(kDeclinationText);
+  applyModels();
+}
+
+bool DialogState::openModelFile(const std::string& path, std::string& message) {
+  try {
+    m_modelFile = LoadModelFile(path);
+  } catch (const CofFileError& e) {
+    message = e.what();
+    return false;
+  }
+  applyModels();
+  return true;
+}
+
+void DialogState::closeModelFile() {
+  m_modelFile.reset();
+  applyModels();
+}
+
+ModelChoice DialogState::models() const { return {m_catalogue, m_modelFile ? m_modelFile->row : nullptr}; }
+
+std::string DialogState::takeStartUpMessage() {
+  std::string message;
+  message.swap(m_startUpMessage);
+  return message;
 }
 
 std::string DialogState::compassZoneExplanation() const {

@@ -12,11 +12,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "control_ids.h"
 #include "degrees_minutes.h"
+#include "file_model.h"
 #include "local_clock.h"
 #include "magnet1.h"
 #include "model_choice.h"
@@ -78,6 +80,22 @@ class DialogState {
   // into the catalogue's span and a model from it is built for the date.
   void setCatalogue(Catalogue catalogue);
 
+  // File, Open Model File: the model in the coefficient file PATH (cof_file.h) serves
+  // the dates from its epoch to five years after, the catalogue the others; the date is
+  // brought into the span they serve together and a model is built for it. A file that
+  // cannot be used changes nothing: false, with MESSAGE naming the file, the line and
+  // what is wrong ("PATH:12: ...").
+  bool openModelFile(const std::string& path, std::string& message);
+  // File, Close Model File: the catalogue alone again, as setCatalogue.
+  void closeModelFile();
+  // What the models are chosen from: the catalogue and the model file.
+  ModelChoice models() const;
+
+  // The message the start-up left for the user, once: the model file it was to open
+  // (m_modelFileAtStart) could not be used, so the catalogue's models are used. Empty
+  // when there is none; taking it empties it.
+  std::string takeStartUpMessage();
+
   // Writes the text of CONTROL from the state, and the two read-outs. The declination
   // (1002) brings its annual change (1040), uncertainty (1041) and the compass zone's
   // warning (1042) with it.
@@ -114,6 +132,8 @@ class DialogState {
   std::unique_ptr<magnet1> m_model;    // for m_date
   ViewState m_view;                    // the globe view
   Catalogue m_catalogue = kDefaultCatalogue;  // Options, Models
+  std::optional<FileModel> m_modelFile;       // File, Open Model File
+  std::string m_modelFileAtStart;             // the model file the start-up opens (settings)
 
   // Called where the dialog redraws its globe; does nothing when empty.
   std::function<void()> m_drawGlobe;
@@ -121,6 +141,8 @@ class DialogState {
  private:
   void setText(int control, std::string text);
   void evaluateModelAtPlace();
+  // After the models changed: the date into their span, a model for it, the texts.
+  void applyModels();
   void rebuildProjectionForPlace();
   // The parts of the state a grid input changes, to put back when it is refused.
   struct GridUndo {
@@ -144,6 +166,7 @@ class DialogState {
 
   std::map<int, std::string> m_texts;
   std::vector<int> m_written;
+  std::string m_startUpMessage;
 };
 
 // Longitude wrap of the spinners: into (-pi, pi]; -180 degrees becomes +180.

@@ -13,12 +13,12 @@ namespace norvane {
 HistoryChange HistoryState::follow(const DialogState& dialog) {
   HistoryChange change;
   const SeriesPlace place{dialog.m_latitude, dialog.m_longitude, dialog.m_elevationKm};
-  if (!hasSeries() || place != m_series.place || dialog.m_catalogue != m_series.catalogue) {
+  if (!hasSeries() || place != m_series.place || dialog.models() != m_series.models) {
     const std::optional<double> cursorDate =
         m_cursor ? std::optional<double>(m_series.points[*m_cursor].date) : std::nullopt;
     try {
-      const SeriesDates dates = MakeSeriesDates(std::nullopt, std::nullopt, kStep, dialog.m_catalogue);
-      m_series = ComputeFieldSeries(place, dialog.m_catalogue, dates, true);
+      const SeriesDates dates = MakeSeriesDates(std::nullopt, std::nullopt, kStep, dialog.models());
+      m_series = ComputeFieldSeries(place, dialog.models(), dates, true);
       change.series = true;
       if (cursorDate) m_cursor = NearestPoint(m_series, *cursorDate);
     } catch (const std::runtime_error&) {
@@ -68,7 +68,7 @@ std::string HistoryState::cursorText() const {
 
 std::string HistoryState::windowTitle() const {
   if (!hasSeries()) return "Declination over Time";
-  return HistoryWindowTitle(m_series.place, m_series.catalogue);
+  return HistoryWindowTitle(m_series.place, m_series.models);
 }
 
 bool HistoryState::exportTable(const std::string& path, std::string& message, const FileWriteCalls& calls) const {

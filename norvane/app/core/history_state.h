@@ -3,7 +3,7 @@
 // dialog's date it marks and the point under its cursor, and its exports.
 //
 // The window calls follow() after each of the dialog's update flows; follow() computes
-// a new series only when the place, the height or the catalogue changed (about 4300
+// a new series only when the place, the height or the models changed (about 4300
 // evaluations), and otherwise only moves the mark.
 #pragma once
 
@@ -33,7 +33,7 @@ class HistoryState {
   // Years between the dates of the window's series.
   static constexpr double kStep = 0.1;
 
-  // Takes the place (latitude, longitude, elevation), the catalogue and the date of
+  // Takes the place (latitude, longitude, elevation), the models and the date of
   // DIALOG. The cursor keeps its date in a new series, or lands on the marked date when
   // there was none.
   HistoryChange follow(const DialogState& dialog);

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -95,7 +97,7 @@ IniSettingsFile::IniSettingsFile(std::string path, std::string group, const File
   }
 }
 
-std::optional<std::int64_t> IniSettingsFile::read(const std::string& name) {
+std::optional<std::string> IniSettingsFile::storedText(const std::string& name) const {
   bool inGroup = false;
   for (const std::string& line : m_lines) {
     if (IsSection(line)) {
@@ -104,13 +106,61 @@ std::optional<std::int64_t> IniSettingsFile::read(const std::string& name) {
     }
     const auto equals = line.find('=');
     if (inGroup && equals != std::string::npos && Trim(line.substr(0, equals)) == name)
-      return ParseStoredNumber(line.substr(equals + 1));
+      return line.substr(equals + 1);
   }
   return std::nullopt;
 }
 
-void IniSettingsFile::write(const std::string& name, std::int64_t value) {
-  const std::string entry = name + "=" + std::to_string(value);
+std::optional<std::int64_t> IniSettingsFile::read(const std::string& name) {
+  const std::optional<std::string> text = storedText(name);
+  return text ? ParseStoredNumber(*text) : std::nullopt;
+}
+
+void IniSettingsFile::write(const std::string& name, std::int64_t value) { store(name, std::to_string(value)); }
+
+std::optional<std::string> IniSettingsFile::readText(const std::string& name) {
+  const std::optional<std::string> stored = storedText(name);
+  if (!stored) return std::nullopt;
+  // Blanks around the text are the file's layout; the text's own are escaped.
+  const std::string escaped = Trim(*stored);
+  std::string text;
+  for (std::size_t i = 0; i < escaped.size(); ++i) {
+    if (escaped[i] != '\\') {
+      text += escaped[i];
+    } else if (i + 1 < escaped.size() && escaped[i + 1] == '\\') {
+      text += '\\';
+      ++i;
+    } else if (i + 3 < escaped.size() && escaped[i + 1] == 'x' && std::isxdigit(static_cast<unsigned char>(escaped[i + 2])) &&
+               std::isxdigit(static_cast<unsigned char>(escaped[i + 3]))) {
+      text += static_cast<char>(std::stoi(escaped.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return text;
+}
+
+void IniSettingsFile::writeText(const std::string& name, const std::string& text) {
+  std::string escaped;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool endBlank = (byte == ' ' || byte == '\t') && (i == 0 || i + 1 == text.size());
+    if (byte == '\\') {
+      escaped += "\\\\";
+    } else if (byte < 0x20 || byte == 0x7f || endBlank) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      escaped += hex;
+    } else {
+      escaped += static_cast<char>(byte);
+    }
+  }
+  store(name, escaped);
+}
+
+void IniSettingsFile::store(const std::string& name, const std::string& text) {
+  const std::string entry = name + "=" + text;
   bool inGroup = false;
   std::size_t groupEnd = m_lines.size();
   bool groupFound = false;

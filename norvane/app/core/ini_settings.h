@@ -25,6 +25,11 @@ class IniSettingsFile : public SettingsStore {
 
   std::optional<std::int64_t> read(const std::string& name) override;
   void write(const std::string& name, std::int64_t value) override;
+  // A text is written with its backslashes doubled and its control characters, and a
+  // blank at either end, as \xHH, so that the line holds it whole; a stored text with a
+  // broken escape reads as missing.
+  std::optional<std::string> readText(const std::string& name) override;
+  void writeText(const std::string& name, const std::string& text) override;
 
   // Writes the file back through a temporary file renamed over it (file_replace.h),
   // with LF line ends. A file that was not read is not replaced, since what it holds
@@ -38,6 +43,11 @@ class IniSettingsFile : public SettingsStore {
   const std::string& path() const { return m_path; }
 
  private:
+  // The text after "name=" of NAME's line in the group, as it stands in the file.
+  std::optional<std::string> storedText(const std::string& name) const;
+  // Writes NAME's line in the group with TEXT after the "=".
+  void store(const std::string& name, const std::string& text);
+
   std::string m_path;
   std::string m_group;
   std::vector<std::string> m_lines;

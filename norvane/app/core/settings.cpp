@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "dialog_state.h"
@@ -59,6 +60,18 @@ void MemorySettings::write(const std::string& name, std::int64_t value) {
   values[name] = value;
 }
 
+std::optional<std::string> MemorySettings::readText(const std::string& name) {
+  reads.push_back(name);
+  const auto found = texts.find(name);
+  if (found == texts.end()) return std::nullopt;
+  return found->second;
+}
+
+void MemorySettings::writeText(const std::string& name, const std::string& text) {
+  writes.push_back(name);
+  texts[name] = text;
+}
+
 void LoadSettings(DialogState& state, SettingsStore& store) {
   const auto lon = ReadValue(store, "Lon");
   const auto lonMin = ReadValue(store, "LonMin");
@@ -71,6 +84,7 @@ void LoadSettings(DialogState& state, SettingsStore& store) {
   const auto scale = ReadValue(store, "Scale");
   const auto sides = ReadValue(store, "Sides");
   const auto models = ReadValue(store, "Models");
+  const std::optional<std::string> modelFile = store.readText("ModelFile");
 
   std::optional<bool> west, south;
   if (sides) west = (*sides & kSideWest) != 0, south = (*sides & kSideSouth) != 0;
@@ -83,6 +97,7 @@ void LoadSettings(DialogState& state, SettingsStore& store) {
   // trackbar cannot give, down to an invisible one.
   state.m_view.m_scale = scale && *scale >= 100 ? static_cast<float>(*scale / 100.0) : 1.0f;
   state.m_catalogue = models ? CatalogueOfNumber(*models).value_or(kDefaultCatalogue) : kDefaultCatalogue;
+  state.m_modelFileAtStart = modelFile.value_or(std::string());
 }
 
 void SaveSettings(const DialogState& state, SettingsStore& store) {
@@ -103,6 +118,14 @@ void SaveSettings(const DialogState& state, SettingsStore& store) {
   store.write("Scale", std::isfinite(hundredths) && std::fabs(hundredths) < 2e9 ? std::lround(hundredths) : 100);
   store.write("Sides", (longitude < 0 ? kSideWest : 0) | (latitude < 0 ? kSideSouth : 0));
   store.write("Models", CatalogueNumber(state.m_catalogue));
+  std::string modelFile;
+  if (state.m_modelFile) {
+    // Absolute, so that the next start finds it from wherever it starts.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(state.m_modelFile->path, error);
+    modelFile = error ? state.m_modelFile->path : absolute.string();
+  }
+  store.writeText("ModelFile", modelFile);
 }
 
 }  // namespace norvane

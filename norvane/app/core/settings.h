@@ -7,7 +7,8 @@
 // meridian of a place less than one degree from them (bit 0 west, bit 1 south), which
 // the signed whole degrees cannot carry; "Models" is the catalogue of Options, Models: 0
 // the built-in models, 1 the World Magnetic Model to 2030, 2 IGRF-14, 3 WMM High
-// Resolution.
+// Resolution; "ModelFile" the path of the model file of File, Open Model File (a text;
+// empty without one).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,10 @@ struct SettingsStore {
   // The value stored under NAME; nothing when it is missing or not a whole number.
   virtual std::optional<std::int64_t> read(const std::string& name) = 0;
   virtual void write(const std::string& name, std::int64_t value) = 0;
+  // The same for texts (any bytes): the text stored under NAME, nothing when it is
+  // missing or cannot be read back.
+  virtual std::optional<std::string> readText(const std::string& name) = 0;
+  virtual void writeText(const std::string& name, const std::string& text) = 0;
   // Makes the values written lasting, where the store has to (a file is written
   // here). False, with a message naming what could not be written and why, when they
   // could not be kept.
@@ -36,7 +41,10 @@ struct SettingsStore {
 struct MemorySettings : SettingsStore {
   std::optional<std::int64_t> read(const std::string& name) override;
   void write(const std::string& name, std::int64_t value) override;
+  std::optional<std::string> readText(const std::string& name) override;
+  void writeText(const std::string& name, const std::string& text) override;
   std::map<std::string, std::int64_t> values;
+  std::map<std::string, std::string> texts;
   std::vector<std::string> reads;   // names in the order read
   std::vector<std::string> writes;  // names in the order written
 };
@@ -46,10 +54,11 @@ struct MemorySettings : SettingsStore {
 // 0..23, a zoom below 1.0, the trackbar's lowest, a place beyond +-180 or +-90 degrees)
 // takes its default: 90 W, 45 N, skin 1, graticule on, datum 13, zoom 1, the current
 // models (the World Magnetic Model to 2030, so that a new user starts on today's field).
+// The model file's path goes to m_modelFileAtStart, which the start-up opens.
 void LoadSettings(DialogState& state, SettingsStore& store);
 
 // Writes the values from STATE: the place to whole minutes, the zoom to the nearest
-// hundredth.
+// hundredth, the model file's path made absolute (empty without a model file).
 void SaveSettings(const DialogState& state, SettingsStore& store);
 
 }  // namespace norvane

@@ -95,18 +95,18 @@ class HistoryWindowTest : public QObject {
     QTest::mouseClick(dialog.spinner(kDateSpin)->upButton(), Qt::LeftButton);
     QCOMPARE(window.state().markedDate(), double(dialog.state().m_date));
     QCOMPARE(window.chart()->content().markedDate, std::optional<double>(dialog.state().m_date));
-    // The last date the dialog takes lies past the series' last (2029.9): the chart still
-    // shows its mark, at the plot's right edge.
-    dialog.applyEditText(kDateEdit, QStringLiteral("2029.99"));
+    // The last date the dialog takes is the series' last (2030.0): the chart shows its
+    // mark at the plot's right edge.
+    dialog.applyEditText(kDateEdit, QStringLiteral("2030"));
     {
       const HistoryChartContent content = window.chart()->content();
       const HistoryChartLayout layout(window.chart()->rect(), window.chart()->font(), window.chart(), content);
-      QCOMPARE(*content.markedDate, double(2029.99f));
+      QCOMPARE(*content.markedDate, 2030.0);
       QVERIFY(std::fabs(layout.xOf(*content.markedDate) - layout.plot().right()) < 0.5);
     }
     // Options, Models: the catalogue's own segments.
     dialog.modelActions[2]->trigger();  // IGRF-14
-    QCOMPARE(window.state().series().catalogue, Catalogue::igrf);
+    QCOMPARE(window.state().series().models.catalogue, Catalogue::igrf);
     QVERIFY(window.windowTitle().endsWith(QStringLiteral("IGRF-14 1900-2030")));
     QStringList labels;
     for (const ModelSegment& segment : window.state().series().segments) labels << QString::fromStdString(segment.label);
@@ -136,7 +136,7 @@ class HistoryWindowTest : public QObject {
     QTest::keyClick(chart, Qt::Key_PageDown);
     QVERIFY(Readout(window).startsWith(QStringLiteral("1611.1: ")));
     QTest::keyClick(chart, Qt::Key_End);
-    QVERIFY2(Readout(window).startsWith(QStringLiteral("2029.9: ")), qPrintable(Readout(window)));
+    QVERIFY2(Readout(window).startsWith(QStringLiteral("2030.0: ")), qPrintable(Readout(window)));
     QVERIFY(Readout(window).endsWith(QStringLiteral("model WMM2025")));
     // The read-out and the chart carry the value for a screen reader.
     QCOMPARE(NameOf(window.readout()), QStringLiteral("Value at the cursor: ") + Readout(window));
@@ -217,7 +217,7 @@ class HistoryWindowTest : public QObject {
     QVERIFY(ReadSvg(svg.readAll(), texts, elements, root));
     QCOMPARE(root, QStringLiteral("svg"));
     QVERIFY(elements.contains(QStringLiteral("title")) && elements.contains(QStringLiteral("path")));
-    for (const char* text : {"BGS1600", "DGRF45", "WMM2025", "Year", "Inclination (°, down positive)"})
+    for (const char* text : {"BGS1600", "DGRF1945", "WMM2025", "Year", "Inclination (°, down positive)"})
       QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
     QVERIFY(texts.contains(QString::fromStdString(ChartTitle(window.state().series(), FieldElement::inclination))));
 

@@ -29,13 +29,13 @@ struct AgreementCase {
 // the rest of the line, bit for bit.
 TEST(SeriesCommand, AgreesWithFieldAtEveryDate) {
   const AgreementCase cases[] = {
-      {{"--step", "0.5", "-r"}, "35.6892", "51.389", "", 860},
-      {{"--models", "hr", "--from", "2024", "--step", "0.01", "-r", "--height", "120"}, "-33.87", "151.21", "120", 600},
+      {{"--step", "0.5", "-r"}, "35.6892", "51.389", "", 861},
+      {{"--models", "hr", "--from", "2024", "--step", "0.01", "-r", "--height", "120"}, "-33.87", "151.21", "120", 601},
       {{"--models", "builtin", "--step", "3"}, "90", "0", "", 139},  // the pole: no declination
       {{"--models", "igrf", "--from", "1890", "--to", "1920", "--step", "0.083333333333", "-r"}, "-64", "136", "", 361},
       {{"--from", "1600.05", "--step", "7.7"}, "51.5", "-0.13", "", 56},
       {{"--from", "2024-07-03", "--step", "0.25", "-r", "--height", "-1"}, "0", "-180", "-1", 22},
-      {{"--models", "igrf", "--step", "2.5"}, "-80", "240", "", 172},  // read as -120, as field reads it
+      {{"--models", "igrf", "--step", "2.5"}, "-80", "240", "", 173},  // read as -120, as field reads it
       {{"--step", "1.5", "--csv", "-r"}, "-45.5", "170.25", "", 287},
   };
   for (const AgreementCase& c : cases) {
@@ -98,7 +98,7 @@ TEST(SeriesCommand, DatesStepAndDecimals) {
   EXPECT_EQ(dates, (std::vector<std::string>{"1600.0", "1650.0", "1700.0", "1750.0", "1800.0", "1850.0", "1900.0",
                                              "1950.0", "2000.0"}));
   EXPECT_EQ(models.front(), "BGS1600");
-  EXPECT_EQ(models[6], "IGRF00");
+  EXPECT_EQ(models[6], "IGRF1900");
   // -p gives every number its decimals, the date's too; -w reads --place as LON LAT.
   const CliRun p = RunCommand({"series", "--place", "51.5", "-0.13", "--from", "2020", "--to", "2021", "-p", "2"});
   ASSERT_EQ(Lines(p.out).size(), 2u);
@@ -129,11 +129,11 @@ TEST(SeriesCommand, MistakesOfTheCommandLine) {
       {{"--place", "0", "0", "--step", "0"}, "option --step: the step must be a number of years, at least 0.000001"},
       {{"--place", "0", "0", "--step", "-1"}, "option --step: the step must be a number of years, at least 0.000001"},
       {{"--place", "0", "0", "--step", "0.001"},
-       "option --step: the step 0.001 gives more than 100000 dates from 1600 to 2029.999"},
+       "option --step: the step 0.001 gives more than 100000 dates from 1600 to 2030"},
       {{"--place", "0", "0", "--from", "1599.5"},
-       "option --from: the date 1599.5 is outside the span of the models: the current models serve 1600 to before 2030"},
-      {{"--place", "0", "0", "--to", "2030"},
-       "option --to: the date 2030 is outside the span of the models: the current models serve 1600 to before 2030"},
+       "option --from: the date 1599.5 is outside the span of the models: the current models serve 1600 to 2030"},
+      {{"--place", "0", "0", "--to", "2030.01"},
+       "option --to: the date 2030.01 is outside the span of the models: the current models serve 1600 to 2030"},
       {{"--place", "0", "0", "--models", "builtin", "--from", "2015-01-01"},
        "option --from: the date 2015 is outside the span of the models: the builtin models serve 1600 to before 2015"},
       {{"--place", "0", "0", "--from", "2000", "--to", "1990"},

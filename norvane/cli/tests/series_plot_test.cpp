@@ -105,7 +105,7 @@ TEST(SeriesPlot, TheSvgParsesWithItsTitleLabelsAndCurve) {
   EXPECT_EQ(svg.root, QStringLiteral("svg"));
   EXPECT_EQ(svg.title, QStringLiteral("Inclination at 35.68920° N, 51.38900° E — World Magnetic Model to 2030"));
   EXPECT_GT(svg.paths, 0);
-  for (const char* text : {"BGS1600", "BGS1850", "IGRF00", "DGRF95", "WMM2010", "WMM2025", "1600", "1900", "Year",
+  for (const char* text : {"BGS1600", "BGS1850", "IGRF1900", "DGRF1995", "DGRF2010", "WMM2025", "1600", "1900", "Year",
                            "Inclination (°, down positive)"})
     EXPECT_TRUE(svg.texts.contains(QString::fromUtf8(text))) << text;
   EXPECT_FALSE(svg.width.isEmpty());

@@ -21,11 +21,11 @@ std::string Narrow(const std::wstring& text) { return std::string(text.begin(), 
 
 // The label of the set a model made for DATE loads ("" when it refuses the date), and
 // the date as the model holds it.
-struct ModelChoice {
+struct ModelAt {
   std::string label;
   double heldDate;
 };
-ModelChoice ModelChoiceAt(double date, Catalogue catalogue) {
+ModelAt ModelAtDate(double date, Catalogue catalogue) {
   std::wstring message;
   const auto model = MakeModelForDate(date, 0.3, 0.7, 0.0, &message, catalogue);
   return {message.empty() ? Narrow(model->modelName) : std::string(), static_cast<double>(model->date)};
@@ -69,7 +69,7 @@ TEST(ModelSegments, EveryDateLiesInTheSegmentOfTheSetItsModelLoads) {
     }
     int checked = 0;
     for (double date : dates) {
-      const ModelChoice choice = ModelChoiceAt(date, catalogue);
+      const ModelAt choice = ModelAtDate(date, catalogue);
       std::string expected;
       for (const ModelSegment& s : segments)
         if (s.from <= choice.heldDate && choice.heldDate < s.to) expected = s.label;
@@ -78,9 +78,13 @@ TEST(ModelSegments, EveryDateLiesInTheSegmentOfTheSetItsModelLoads) {
       ++checked;
     }
     EXPECT_GT(checked, 8000);
-    // Beyond the span the models refuse the date, and RowServing says so.
+    // Beyond the span the models refuse the date, and RowServing says so. The end of the
+    // span is the last segment's where the models serve it (WMM2025 and IGRF-14 to
+    // 2030.0 itself).
     EXPECT_EQ(RowServing(segments.front().from - 1e-3, catalogue), nullptr);
-    EXPECT_EQ(RowServing(segments.back().to, catalogue), nullptr);
+    EXPECT_EQ(RowServing(segments.back().to, catalogue),
+              ModelDates(catalogue).endServed ? segments.back().row : nullptr);
+    EXPECT_EQ(RowServing(segments.back().to + 1e-3, catalogue), nullptr);
     EXPECT_EQ(RowServing(segments.front().from, catalogue), segments.front().row);
   }
 }

@@ -29,9 +29,9 @@ TEST(HistoryState, FollowsThePlaceTheCatalogueAndTheDate) {
   ASSERT_TRUE(history.hasSeries());
   const FieldSeries& series = history.series();
   EXPECT_EQ(series.place, (SeriesPlace{dialog->m_latitude, dialog->m_longitude, dialog->m_elevationKm}));
-  EXPECT_EQ(series.catalogue, dialog->m_catalogue);
+  EXPECT_EQ(series.models, dialog->models());
   EXPECT_EQ(series.points.front().date, 1600);
-  EXPECT_NEAR(series.points.back().date, 2029.9, 1e-9);
+  EXPECT_NEAR(series.points.back().date, 2030.0, 1e-9);  // WMM2025 serves 2030.0
   EXPECT_EQ(series.dates.step(), HistoryState::kStep);
   EXPECT_EQ(history.markedDate(), double(dialog->m_date));
   // The cursor starts on the dialog's date, and reads out the dialog's own field there.
@@ -62,7 +62,7 @@ TEST(HistoryState, FollowsThePlaceTheCatalogueAndTheDate) {
   dialog->setCatalogue(Catalogue::builtin);
   change = history.follow(*dialog);
   EXPECT_TRUE(change.series);
-  EXPECT_EQ(history.series().catalogue, Catalogue::builtin);
+  EXPECT_EQ(history.series().models.catalogue, Catalogue::builtin);
   EXPECT_LT(history.series().points.back().date, 2015);
   EXPECT_EQ(history.series().segments.back().label, "WMM2010");
 
@@ -86,7 +86,7 @@ TEST(HistoryState, TheCursorMovesByPointYearAndDecade) {
   const Step steps[] = {
       {CursorMove::nextPoint, 1700.1},     {CursorMove::nextYear, 1701.1},      {CursorMove::nextDecade, 1711.1},
       {CursorMove::previousYear, 1710.1},  {CursorMove::previousPoint, 1710.0}, {CursorMove::previousDecade, 1700.0},
-      {CursorMove::first, 1600.0},         {CursorMove::last, 2029.9},
+      {CursorMove::first, 1600.0},         {CursorMove::last, 2030.0},
   };
   for (const Step& step : steps) {
     EXPECT_TRUE(history.moveCursor(step.move));
@@ -123,7 +123,7 @@ TEST(HistoryState, ExportsTheTableAsNorvaneCliSeriesWritesIt) {
   const std::string text = written.str();
   EXPECT_EQ(text, expected.str());
   EXPECT_EQ(text.substr(0, 30), "date,declination,inclination,h");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4300 + 1);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4301 + 1);
 
   const std::string missing = (folder / "no such folder" / "history.csv").string();
   EXPECT_FALSE(history.exportTable(missing, message));

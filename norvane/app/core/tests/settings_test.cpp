@@ -38,7 +38,8 @@ TEST(Settings, FreshUserDefaults) {
   EXPECT_EQ(s.m_view.m_scale, 1.0f);
   EXPECT_EQ(s.m_catalogue, Catalogue::current);  // today's field for a new user
   EXPECT_EQ(empty.reads, (std::vector<std::string>{"Lon", "LonMin", "Lat", "LatMin", "Skin", "Grid", "Dat", "Dtm",
-                                                   "Scale", "Sides", "Models"}));
+                                                   "Scale", "Sides", "Models", "ModelFile"}));
+  EXPECT_EQ(s.m_modelFileAtStart, "");
 }
 
 TEST(Settings, WriteOrderAndValues) {
@@ -47,7 +48,8 @@ TEST(Settings, WriteOrderAndValues) {
   MemorySettings store;
   SaveSettings(*s, store);
   EXPECT_EQ(store.writes, (std::vector<std::string>{"Lon", "LonMin", "Lat", "LatMin", "Skin", "Dat", "Dtm", "Grid",
-                                                    "Scale", "Sides", "Models"}));
+                                                    "Scale", "Sides", "Models", "ModelFile"}));
+  EXPECT_EQ(store.texts["ModelFile"], "");  // no model file
   EXPECT_EQ(store.values["Lon"], -90);
   EXPECT_EQ(store.values["LonMin"], 60);
   EXPECT_EQ(store.values["Lat"], 45);
