@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cctype>
@@ -133,6 +135,17 @@ CNorvaneDlg::CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidge
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().constFirst();
   };
+  m_chooseModelFile = [this](QWidget* owner) {
+    QFileDialog dialog(owner, QStringLiteral("Open Model File"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("World Magnetic Model Coefficients (*.COF *.cof)"),
+                           QStringLiteral("All Files (*)")});
+    if (m_state.m_modelFile)
+      dialog.setDirectory(QFileInfo(QFile::decodeName(m_state.m_modelFile->path.c_str())).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+  };
 
   buildMenu();
   buildEditMenu();
@@ -147,6 +160,11 @@ CNorvaneDlg::CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidge
   syncViewActions();
   showWrittenTexts();
   m_edits.value(kDateEdit)->setFocus();
+  // The model file of the last session that no longer serves: said once, over the
+  // dialog, when it runs.
+  const QString startUpMessage = QString::fromStdString(m_state.takeStartUpMessage());
+  if (!startUpMessage.isEmpty())
+    QTimer::singleShot(0, this, [this, startUpMessage] { showModelFileFailure(startUpMessage); });
 }
 
 CNorvaneDlg::~CNorvaneDlg() { delete m_helpWindow; }
@@ -156,6 +174,13 @@ void CNorvaneDlg::buildMenu() {
   fileMenu = m_menuBar->addMenu(QStringLiteral("&File"));
   todayAction = fileMenu->addAction(QStringLiteral("&Today"), this, &CNorvaneDlg::onToday);
   exportAction = fileMenu->addAction(QStringLiteral("&Export"), this, &CNorvaneDlg::onExport);
+  fileMenu->addSeparator();
+  openModelAction = fileMenu->addAction(QStringLiteral("&Open Model File\u2026"), this, &CNorvaneDlg::onOpenModelFile);
+  openModelAction->setStatusTip(
+      QStringLiteral("A World Magnetic Model coefficient file (WMM.COF) for the five years from its epoch"));
+  closeModelAction = fileMenu->addAction(QStringLiteral("&Close Model File"), this, &CNorvaneDlg::onCloseModelFile);
+  closeModelAction->setStatusTip(QStringLiteral("The models of Options, Models alone again"));
+  fileMenu->addSeparator();
   exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, &QDialog::reject);
 
   optionsMenu = m_menuBar->addMenu(QStringLiteral("&Options"));
@@ -486,6 +511,12 @@ void CNorvaneDlg::showCompassZoneWarning() {
 
 void CNorvaneDlg::syncModelActions() {
   for (int i = 0; i < 4; ++i) modelActions[i]->setChecked(m_state.m_catalogue == kModelMenuOrder[i]);
+  // The item names the model file in use.
+  const bool fileOpen = m_state.m_modelFile.has_value();
+  closeModelAction->setEnabled(fileOpen);
+  closeModelAction->setText(fileOpen ? QStringLiteral("&Close Model File (%1)")
+                                           .arg(QString::fromStdString(m_state.m_modelFile->name))
+                                     : QStringLiteral("&Close Model File"));
 }
 
 void CNorvaneDlg::syncViewActions() {
@@ -573,6 +604,30 @@ void CNorvaneDlg::onExport() {
   // leaves no part of a report and the earlier file as it was.
   std::string message;
   if (!ExportReport(m_state, QFile::encodeName(path).toStdString(), message)) showWriteFailure(message);
+}
+
+void CNorvaneDlg::onOpenModelFile() {
+  const QString path = m_chooseModelFile(this);
+  if (path.isEmpty()) return;
+  std::string message;
+  if (!m_state.openModelFile(QFile::encodeName(path).toStdString(), message)) {
+    showModelFileFailure(QStringLiteral("The model file cannot be used:\n%1\nThe models stay as they were.")
+                             .arg(QString::fromLocal8Bit(message)));
+    return;
+  }
+  showWrittenTexts();
+}
+
+void CNorvaneDlg::onCloseModelFile() {
+  if (!m_state.m_modelFile) return;
+  m_state.closeModelFile();
+  showWrittenTexts();
+}
+
+void CNorvaneDlg::showModelFileFailure(const QString& message) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Norvane"), message, QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("ModelFileBox"));
+  box.exec();
 }
 
 void CNorvaneDlg::onCopy() {

@@ -66,6 +66,9 @@ class CNorvaneDlg : public QDialog {
   // dialog asks the user; tests put their own chooser here.
   using PathChooser = std::function<QString(QWidget* parent)>;
   void setExportPathChooser(PathChooser chooser) { m_chooseExportPath = std::move(chooser); }
+  // Chooses the coefficient file of File, Open Model File; an empty path cancels. By
+  // default the open-file dialog asks the user.
+  void setModelFileChooser(PathChooser chooser) { m_chooseModelFile = std::move(chooser); }
 
   // Menu 133.
   QMenu* fileMenu = nullptr;
@@ -74,6 +77,8 @@ class CNorvaneDlg : public QDialog {
   QMenu* helpMenu = nullptr;
   QAction* todayAction = nullptr;       // 32779
   QAction* exportAction = nullptr;      // 32780
+  QAction* openModelAction = nullptr;   // File, Open Model File...
+  QAction* closeModelAction = nullptr;  // File, Close Model File (with a model file open)
   QAction* exitAction = nullptr;        // 32771
   QAction* copyAction = nullptr;        // Edit, Copy: the report's lines onto the clipboard
   QAction* graticuleAction = nullptr;   // 32772
@@ -89,6 +94,10 @@ class CNorvaneDlg : public QDialog {
   // that cannot be written is named in a message box with the reason.
   void onToday();
   void onExport();
+  // A file that is no model is named in a message box with its line and the fault, and
+  // nothing changes.
+  void onOpenModelFile();
+  void onCloseModelFile();
   void onCopy();
   void onMapInfo();
   void onAbout();
@@ -121,6 +130,8 @@ class CNorvaneDlg : public QDialog {
   void showWrittenTexts();
   FocusedControl focusedControl() const;
   void showWriteFailure(const std::string& message);
+  // The message box of a model file that cannot be used (MESSAGE from the state).
+  void showModelFileFailure(const QString& message);
   void syncViewActions();
   void syncModelActions();
   void showCompassZoneWarning();
@@ -143,6 +154,7 @@ class CNorvaneDlg : public QDialog {
   QWidget* m_helpWindow = nullptr;
   HistoryWindow* m_historyWindow = nullptr;
   PathChooser m_chooseExportPath;
+  PathChooser m_chooseModelFile;
 };
 
 }  // namespace norvane

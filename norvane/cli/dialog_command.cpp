@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "calendar_date.h"
-#include "catalogue_option.h"
 #include "commands.h"
 #include "control_ids.h"
 #include "datum_tables.h"
@@ -22,6 +21,7 @@
 #include "ini_settings.h"
 #include "local_clock.h"
 #include "model_choice.h"
+#include "model_options.h"
 #include "report.h"
 #include "settings.h"
 #include "view_geometry.h"
@@ -34,7 +34,7 @@ const char kDialogHelp[] =
     "Usage: norvane-cli dialog [--place LON LAT] [--datum N]\n"
     "                          [--clock YEAR DAY | --clock YYYY-MM-DD]\n"
     "                          [--settings FILE] [--models builtin|current|igrf|hr]\n"
-    "                          [--input-file F]\n"
+    "                          [--cof FILE] [--input-file F]\n"
     "\n"
     "Runs the norvane dialog without its window: its start-up, then one event a line\n"
     "from standard input (or --input-file F). After the start-up and after each event\n"
@@ -75,6 +75,13 @@ const char kDialogHelp[] =
     "                      Model to 2030), builtin (1600-2015), igrf (IGRF-14) or hr\n"
     "                      (WMM High Resolution); default: the stored choice, for a new\n"
     "                      user current\n"
+    "  --cof FILE          the model file at start (File, Open Model File), instead of\n"
+    "                      the stored one: a World Magnetic Model coefficient file,\n"
+    "                      whose model serves its epoch to five years after, as for\n"
+    "                      'norvane-cli field'; a file that is no such model is\n"
+    "                      refused with exit status 2. A stored model file that no\n"
+    "                      longer serves is left for the catalogue, with a warning on\n"
+    "                      standard error\n"
     "  --input-file F      read the events from the file F instead of standard input\n"
     "\n"
     "Events, one a line (a line ends at LF, CR or CR LF):\n"
@@ -100,6 +107,11 @@ const char kDialogHelp[] =
     "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
     "  zoom P          the zoom trackbar moves to position P (0 to 100)\n"
     "  models C        Options, Models: builtin, current, igrf or hr\n"
+    "  openmodel FILE  File, Open Model File: the model of the coefficient file FILE\n"
+    "                  (the rest of the line) serves its five years; a file that is\n"
+    "                  no model gives 'ERROR: ' with the file, the line and what is\n"
+    "                  wrong, and changes nothing\n"
+    "  closemodel      File, Close Model File: the catalogue alone again\n"
     "  skin N          Options, skin N: 1 Topo, 2 Space, 3 Nations, 4 Declination,\n"
     "                  5 Intensity\n"
     "  graticule       Options, Graditude: the graticule on or off\n"
@@ -274,8 +286,18 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     } else {
       ReleaseGlobe(state, x, y, {kDateEdit, state.text(kDateEdit)});
     }
-  } else if ((event == "today" || event == "graticule" || event == "done" || event == "report" || event == "mapinfo") && !rest.empty()) {
+  } else if (event == "openmodel") {
+    if (rest.empty()) throw RecordError("openmodel needs a coefficient file");
+    LeaveGlobe(state);  // the focus goes to the menu and the file dialog
+    std::string message;
+    if (!state.openModelFile(rest, message)) throw RecordError(message);
+  } else if ((event == "today" || event == "graticule" || event == "done" || event == "report" ||
+              event == "mapinfo" || event == "closemodel") &&
+             !rest.empty()) {
     throw RecordError(event + " takes no argument");
+  } else if (event == "closemodel") {
+    if (!state.m_modelFile) throw RecordError("closemodel: no model file is open");
+    state.closeModelFile();
   } else if (event == "today") {
     state.today();
   } else if (event == "graticule") {
@@ -315,10 +337,11 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   std::optional<int> datum;
   std::optional<ClockReading> clock;
   std::optional<std::string> settingsPath;
-  std::optional<Catalogue> catalogue;
+  ModelOptions models;
   while (!args.Done()) {
     const std::string option = args.Peek();
     if (ParseCommonOption(args, common)) continue;
+    if (ParseModelOption(args, models)) continue;
     if (option == "--place") {
       longitude = args.NumberValue(option);
       latitude = SecondNumber(args, option);
@@ -346,8 +369,6 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
       clock = reading;
     } else if (option == "--settings") {
       settingsPath = args.Value(option);
-    } else if (option == "--models") {
-      catalogue = CatalogueValue(args);
     } else {
       throw UsageError("unknown option '" + option + "'");
     }
@@ -378,8 +399,14 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
     }
     if (datum) state.m_datumIndex = *datum;
   }
-  if (catalogue) state.m_catalogue = *catalogue;
+  if (models.catalogue) state.m_catalogue = *models.catalogue;
+  if (models.file) {
+    state.m_modelFile = models.file;
+    state.m_modelFileAtStart.clear();
+  }
   state.startUp(clock.value_or(ReadLocalClock()));
+  if (const std::string message = state.takeStartUpMessage(); !message.empty())
+    err << "norvane-cli dialog: " << EscapeControls(message) << '\n';
   SetUpGlobeView(state, kDialogViewWidth, kDialogViewHeight);
   state.takeWrittenControls();
   out << StateLine(state) << '\n';

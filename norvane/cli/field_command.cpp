@@ -11,13 +11,13 @@
 #include <string>
 
 #include "calendar_date.h"
-#include "catalogue_option.h"
 #include "commands.h"
 #include "field_series.h"
 #include "field_uncertainty.h"
 #include "magnet1.h"
 #include "magnet2.h"
 #include "model_choice.h"
+#include "model_options.h"
 #include "records.h"
 #include "series_table.h"
 #include "series_texts.h"
@@ -31,7 +31,7 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 
 const char kHelp[] =
     "Usage: norvane-cli field [-t DATE] [--models builtin|current|igrf|hr]\n"
-    "                         [-r] [-u] [-v] [COMMON OPTIONS]\n"
+    "                         [--cof FILE] [-r] [-u] [-v] [COMMON OPTIONS]\n"
     "\n"
     "Evaluates a model of the Earth's main magnetic field at a place and a date,\n"
     "choosing the model by date as norvane does from one of four catalogues:\n"
@@ -57,13 +57,20 @@ const char kHelp[] =
     "precision and evaluate the poles themselves. WMM2015v2 and later, IGRF-14\n"
     "and WMMHR2025 take their positions on WGS 84.\n"
     "\n"
+    "With --cof FILE the model of a World Magnetic Model coefficient file (WMM.COF\n"
+    "as published, WMM2030 when it appears) serves the dates from its epoch up to\n"
+    "and including five years after, and the catalogue every other date. It is\n"
+    "evaluated as the built-in World Magnetic Models are (on WGS 84, the date in\n"
+    "double precision): the published WMM2025.COF and WMMHR2025.COF give what\n"
+    "current and hr give, bit for bit, but for the name in the MODEL column.\n"
+    "\n"
     "Input, one record a line:\n"
     "  DATE LAT LON [HEIGHT]    without -t\n"
     "  LAT LON [HEIGHT]         with -t DATE\n"
     "  (with -w: DATE LON LAT [HEIGHT] and LON LAT [HEIGHT])\n"
     "  DATE    decimal year, or calendar date YYYY-MM-DD (the start of that day:\n"
     "          2024-07-02 is 2024 + 183/366 = 2024.5); 1600 <= DATE <= 2030, with\n"
-    "          --models builtin 1600 <= DATE < 2015\n"
+    "          --models builtin 1600 <= DATE < 2015, and the dates of --cof FILE\n"
     "  LAT     geodetic latitude, decimal degrees, north positive, -90 to 90\n"
     "  LON     longitude, decimal degrees, east positive, -360 to 360 (240 is\n"
     "          read as -120, as NOAA's test values write it)\n"
@@ -86,11 +93,16 @@ const char kHelp[] =
     "  sD ...  with -u: the uncertainty of each element (1-sigma, by the World\n"
     "          Magnetic Model's error model): degrees for D and I (6 decimals), nT\n"
     "          for the others (1 decimal); nan for the models without a published\n"
-    "          error model (all but WMM2015v2, WMM2020, WMM2025 and WMMHR2025)\n"
+    "          error model (all but WMM2015v2, WMM2020, WMM2025 and WMMHR2025).\n"
+    "          The model of a file takes the error model of the World Magnetic\n"
+    "          Model its name gives (WMM-2020 that of WMM2020), a later one the\n"
+    "          newest of its kind (WMM-2030 WMM2025's, WMMHR-2030 WMMHR2025's);\n"
+    "          a model of another name has none\n"
     "  ZONE    with -u, for every model: ok; caution where H < 6000 nT (compass\n"
     "          readings may be unreliable); blackout where H < 2000 nT (compass\n"
     "          readings are unreliable)\n"
-    "  MODEL   label of the model used, such as WMM2025, WMMHR2025, DGRF2020, BGS1700\n"
+    "  MODEL   label of the model used, such as WMM2025, WMMHR2025, DGRF2020, BGS1700;\n"
+    "          for the model of --cof FILE its name from the file, such as WMM-2030\n"
     "An angle the field does not determine (no field, or no horizontal field) is\n"
     "written as nan, and so are its annual change and uncertainty. A date or height\n"
     "the model refuses gives 'ERROR: ' and the model's message, such as\n"
@@ -100,10 +112,18 @@ const char kHelp[] =
     "  -t DATE          use DATE (decimal year or YYYY-MM-DD) for every record\n"
     "  --models C       the models to choose from: current (the default), builtin,\n"
     "                   igrf or hr (above)\n"
+    "  --cof FILE       a World Magnetic Model coefficient file: a first line with\n"
+    "                   the epoch, the model's name and its release date\n"
+    "                   (2030.0 WMM-2030 12/10/2029), then the lines n m g h gdot\n"
+    "                   hdot (nT and nT a year) for n = 1 up to any degree to 133\n"
+    "                   and m = 0 to n in order, then a line of 9s; at most 1 MiB.\n"
+    "                   Its model serves its epoch to five years after (above).\n"
+    "                   A file that is no such model is refused with exit status 2\n"
+    "                   and a message naming the file, the line and what is wrong\n"
     "  -r               add the seven annual changes after the seven elements\n"
     "  -u               add the seven uncertainties and the zone\n"
     "  -v               write the label, epoch and validity of each model used to\n"
-    "                   standard error\n"
+    "                   standard error (and the file of the model of --cof)\n"
     "\n"
     "Examples:\n"
     "The test values of WMM2010, one of the built-in models:\n"
@@ -124,7 +144,7 @@ struct FieldOptions {
   bool verbose = false;        // -v
   bool rates = false;          // -r
   bool uncertainty = false;    // -u
-  Catalogue catalogue = kDefaultCatalogue;  // --models
+  ModelOptions models;         // --models, --cof
 };
 
 std::string Year(float year) {
@@ -170,13 +190,13 @@ class FieldConverter {
     // Within the models' span the model is chosen by date; before it a magnet2 refuses
     // the date itself (after the height, which it checks first) and names the set it
     // would have used.
-    const Catalogue catalogue = options_.catalogue;
-    const double date = HeldModelDate(year, catalogue);
+    const ModelChoice models = options_.models.Choice();
+    const double date = HeldModelDate(year, models);
     const double lonRad = lon * kRadiansPerDegree;
     const double latRad = lat * kRadiansPerDegree;
     message_.clear();
-    if (date < ModelDates(catalogue).first) {
-      Write(magnet2(date, lonRad, latRad, height, &message_, catalogue), result);
+    if (date < ModelDates(models).first) {
+      Write(magnet2(date, lonRad, latRad, height, &message_, models.catalogue), result);
       return;
     }
     if (model_ && model_->date == date) {
@@ -185,7 +205,7 @@ class FieldConverter {
       model_->elevation = height;
       model_->evaluate(&message_);
     } else {
-      model_ = MakeModelForDate(date, lonRad, latRad, height, &message_, catalogue);
+      model_ = MakeModelForDate(date, lonRad, latRad, height, &message_, models);
     }
     Write(*model_, result);
   }
@@ -219,14 +239,20 @@ class FieldConverter {
   }
 
   void Write(const magnet1& model, RecordWriter& result) {
-    if (options_.verbose && model.modelName != lastReported_) {
+    // By the row: a model file may carry a catalogue row's name.
+    if (options_.verbose && (model.catalogueRow != lastReportedRow_ || model.modelName != lastReported_)) {
       lastReported_ = model.modelName;
+      lastReportedRow_ = model.catalogueRow;
       // A single-epoch set serves [epoch, epoch + step); a World Magnetic Model set its
       // range, some up to and including its end.
       const float end = model.validTo != model.validFrom ? model.validTo : model.validTo + model.epochStep;
       const bool servesEnd = model.catalogueRow && model.catalogueRow->servesValidTo;
       notes_ << "model " << Narrow(model.modelName) << ", epoch " << Year(model.epoch) << ", valid from "
-             << Year(model.validFrom) << (servesEnd ? " to " : " to before ") << Year(end) << '\n';
+             << Year(model.validFrom) << (servesEnd ? " to " : " to before ") << Year(end);
+      if (options_.models.FromFile(model.catalogueRow))
+        notes_ << ", from the file " << EscapeControls(options_.models.file->path) << " (released "
+               << options_.models.file->releaseDate << ")";
+      notes_ << '\n';
     }
     if (!message_.empty()) throw RecordError(Message(message_));
     WriteElements(result, EvaluatedPoint(model, options_.rates), options_.rates);
@@ -243,6 +269,7 @@ class FieldConverter {
   const FieldOptions& options_;
   std::ostream& notes_;  // -v reports
   std::wstring lastReported_;
+  const CatalogueEntry* lastReportedRow_ = nullptr;
   std::wstring message_;  // the models' range message; the models keep its address
   std::unique_ptr<magnet1> model_;  // the model of the last record's date
 };
@@ -251,11 +278,10 @@ int RunField(Arguments& args, std::istream& in, std::ostream& out, std::ostream&
   FieldOptions options;
   while (!args.Done()) {
     if (ParseCommonOption(args, options.common)) continue;
+    if (ParseModelOption(args, options.models)) continue;
     const std::string& arg = args.Peek();
     if (arg == "-t") {
       options.date = DateValue(args, arg);
-    } else if (arg == "--models") {
-      options.catalogue = CatalogueValue(args);
     } else if (arg == "-v") {
       options.verbose = true;
       args.Skip();

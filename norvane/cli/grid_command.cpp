@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "calendar_date.h"
-#include "catalogue_option.h"
 #include "commands.h"
 #include "gdal_writers.h"
 #include "grid_field.h"
 #include "grid_pipeline.h"
 #include "grid_writer.h"
 #include "model_choice.h"
+#include "model_options.h"
 #include "replacing_file.h"
 #include "variation_table.h"
 
@@ -43,6 +43,7 @@ constexpr int kMostThreads = 256;
 const char kHelp[] =
     "Usage: norvane-cli grid --lat MIN MAX --lon MIN MAX --date D [--step MINUTES]\n"
     "                        [--height KM] [--models builtin|current|igrf|hr]\n"
+    "                        [--cof FILE]\n"
     "                        [--format outdat|xyz|gtiff|netcdf [-r] | --contours DEG]\n"
     "                        [--threads N] [-o FILE]\n"
     "\n"
@@ -74,6 +75,10 @@ const char kHelp[] =
     "  --models C       the models to choose from: current (the default, to 2030),\n"
     "                   builtin (to 2015), igrf (IGRF-14) or hr (WMMHR2025 from 2025),\n"
     "                   as for 'norvane-cli field'\n"
+    "  --cof FILE       a World Magnetic Model coefficient file, whose model serves\n"
+    "                   the dates from its epoch to five years after (the catalogue\n"
+    "                   the others), as for 'norvane-cli field'; a file that is no\n"
+    "                   such model is refused with exit status 2\n"
     "  --format F       what to write (below): outdat (the default), xyz, gtiff or\n"
     "                   netcdf; gtiff and netcdf need -o\n"
     "  -r               with --format xyz, gtiff or netcdf: seven more columns or\n"
@@ -153,7 +158,7 @@ struct GridOptions {
   std::optional<double> latMin, latMax, lonMin, lonMax, date;
   double stepMinutes = 7.5;
   double height = 0.0;
-  Catalogue catalogue = kDefaultCatalogue;
+  ModelOptions models;
   std::optional<GridFormat> format;
   std::optional<double> contourInterval;
   ContourFormat contourFormat = ContourFormat::geopackage;
@@ -196,6 +201,7 @@ bool EndsWith(const std::string& text, const std::string& ending) {
 GridOptions ParseOptions(Arguments& args) {
   GridOptions o;
   while (!args.Done()) {
+    if (ParseModelOption(args, o.models)) continue;
     const std::string arg = args.Peek();
     if (arg == "--lat") {
       TwoNumbers(args, o.latMin, o.latMax);
@@ -207,8 +213,6 @@ GridOptions ParseOptions(Arguments& args) {
       o.date = DateValue(args, arg);
     } else if (arg == "--height") {
       o.height = args.NumberValue(arg);
-    } else if (arg == "--models") {
-      o.catalogue = CatalogueValue(args);
     } else if (arg == "--format") {
       o.format = FormatValue(args);
     } else if (arg == "--contours") {
@@ -274,7 +278,7 @@ int RunGrid(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
   const GridNodes nodes{GridAxis(*o.latMin, *o.latMax, o.stepMinutes), GridAxis(*o.lonMin, *o.lonMax, o.stepMinutes),
                         o.stepMinutes};
   // One model serves every node: the date and the height are the same throughout.
-  const GridField field(*o.date, o.height, o.catalogue, o.rates);
+  const GridField field(*o.date, o.height, o.models.Choice(), o.rates);
   const unsigned threads = o.threads ? unsigned(*o.threads) : AvailableProcessors();
 
   if (o.outputFile.empty()) {

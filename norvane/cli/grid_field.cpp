@@ -131,13 +131,14 @@ std::string Message(const std::wstring& message) {
 
 }  // namespace
 
-GridField::GridField(double date, double heightKm, Catalogue catalogue, bool rates)
-    : date_(date), heightKm_(heightKm), catalogue_(catalogue), rates_(rates) {
+GridField::GridField(double date, double heightKm, const ModelChoice& models, bool rates)
+    : date_(date), heightKm_(heightKm), models_(models), rates_(rates) {
   std::wstring message;
-  const std::unique_ptr<magnet1> model = MakeModelForDate(date_, 0.0, 0.0, heightKm_, &message, catalogue_);
+  const std::unique_ptr<magnet1> model = MakeModelForDate(date_, 0.0, 0.0, heightKm_, &message, models_);
   if (!message.empty()) throw UsageError(Message(message));
   modelName_ = Narrow(model->modelName);
-  catalogueName_ = norvane::CatalogueName(catalogue_);
+  fromFile_ = models_.file && model->catalogueRow == models_.file;
+  catalogueName_ = norvane::CatalogueName(models_.catalogue);
   auto field = std::make_shared<ArrangedSet>();
   model->arrangeForDate(*field);
   field_ = std::move(field);
@@ -153,7 +154,7 @@ GridField::GridField(double date, double heightKm, Catalogue catalogue, bool rat
 GridField::~GridField() = default;
 
 std::unique_ptr<magnet1> GridField::NewModel() const {
-  return MakeModelForDate(date_, 0.0, 0.0, heightKm_, nullptr, catalogue_);
+  return MakeModelForDate(date_, 0.0, 0.0, heightKm_, nullptr, models_);
 }
 
 std::unique_ptr<RowProducer> GridField::MakeProducer() const {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "model_catalogue.h"
+#include "model_choice.h"
 
 namespace norvane {
 class ArrangedSet;
@@ -84,18 +85,21 @@ class RowProducer {
 // One model, loaded for a date and a height, from which the producers of a grid are made.
 class GridField {
  public:
-  // The model that norvane-cli field uses for DATE (decimal year, held as the models of
-  // CATALOGUE hold it) from CATALOGUE, at HEIGHT_KM above the ellipsoid; with RATES the annual changes of the
-  // elements too. A date or height the model refuses raises UsageError with the model's
-  // message ("Date out of range, try again.").
-  GridField(double date, double heightKm, Catalogue catalogue, bool rates = false);
+  // The model that norvane-cli field uses for DATE (decimal year, held as MODELS hold
+  // it) from MODELS (a catalogue, and perhaps a model file), at HEIGHT_KM above the
+  // ellipsoid; with RATES the annual changes of the elements too. A date or height the
+  // model refuses raises UsageError with the model's message ("Date out of range, try
+  // again.").
+  GridField(double date, double heightKm, const ModelChoice& models, bool rates = false);
   ~GridField();
 
   // The label of the model, "WMM2025".
   const std::string& ModelName() const { return modelName_; }
   double Date() const { return date_; }
   double HeightKm() const { return heightKm_; }
-  Catalogue CatalogueUsed() const { return catalogue_; }
+  Catalogue CatalogueUsed() const { return models_.catalogue; }
+  // Whether the model is the one of a model file.
+  bool FromFile() const { return fromFile_; }
   // The catalogue's name as --models takes it ("current").
   const std::string& CatalogueName() const { return catalogueName_; }
   bool Rates() const { return rates_; }
@@ -120,7 +124,8 @@ class GridField {
 
   double date_;
   double heightKm_;
-  Catalogue catalogue_;
+  ModelChoice models_;
+  bool fromFile_ = false;
   bool rates_;
   std::string modelName_;
   std::string catalogueName_;

@@ -77,8 +77,12 @@ class OutdatWriter : public GridWriter {
   void Write(GridPipeline& pieces) override {
     const std::vector<std::int64_t>& lats = nodes_.latitudes;
     const std::vector<std::int64_t>& lons = nodes_.longitudes;
-    out_ << "Model " << field_.ModelName() << " of norvane's " << CatalogueWord(field_.CatalogueUsed())
-         << " models, magnetic variation\n"
+    out_ << "Model " << field_.ModelName();
+    if (field_.FromFile())
+      out_ << " from a coefficient file";
+    else
+      out_ << " of norvane's " << CatalogueWord(field_.CatalogueUsed()) << " models";
+    out_ << ", magnetic variation\n"
          << "Date " << TableDateText(field_.Date()) << " (decimal year), height " << GridNumberText(field_.HeightKm())
          << " km above the ellipsoid\n"
          << "Grid latitude " << DmsText(lats.front()) << " to " << DmsText(lats.back()) << ", longitude "

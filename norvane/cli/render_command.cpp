@@ -11,12 +11,12 @@
 #include <string>
 
 #include "calendar_date.h"
-#include "catalogue_option.h"
 #include "commands.h"
 #include "datum_tables.h"
 #include "globe_renderer.h"
 #include "local_clock.h"
 #include "model_choice.h"
+#include "model_options.h"
 #include "view_geometry.h"
 #include "world_pictures.h"
 
@@ -31,7 +31,7 @@ const char kHelp[] =
     "Usage: norvane-cli render -o FILE [--place LON LAT] [--date D] [--datum N]\n"
     "                          [--skin 1..5] [--zoom P] [--graticule on|off]\n"
     "                          [--size W H] [--picture FILE] [--stars SEED|off]\n"
-    "                          [--models builtin|current|igrf|hr]\n"
+    "                          [--models builtin|current|igrf|hr] [--cof FILE]\n"
     "\n"
     "Draws norvane's globe view for the given state, as the dialog draws it, and writes\n"
     "it as a PNG picture: an orthographic globe centred on the place, painted from a\n"
@@ -49,7 +49,7 @@ const char kHelp[] =
     "  --date D             date of the field skins' model, a decimal year or a calendar\n"
     "                       date YYYY-MM-DD (default: today, as the dialog starts;\n"
     "                       brought into the models' span); 1600 <= D <= 2030, with the\n"
-    "                       builtin models 1600 <= D < 2015\n"
+    "                       builtin models 1600 <= D < 2015, and the dates of --cof\n"
     "  --datum N            datum index 0..23 of the place (default 13); the view itself\n"
     "                       is drawn about LON and LAT as given, at elevation 0\n"
     "  --skin N             1 Topo, 2 Space, 3 Nations, 4 Declination, 5 Intensity\n"
@@ -71,6 +71,10 @@ const char kHelp[] =
     "                       field skins are synthesised on a grid of the view's\n"
     "                       resolution, a circle of latitude at a time, and\n"
     "                       interpolated to the pixels)\n"
+    "  --cof FILE           a World Magnetic Model coefficient file, whose model\n"
+    "                       serves the dates from its epoch to five years after (the\n"
+    "                       catalogue the others), as for 'norvane-cli field'; a file\n"
+    "                       that is no such model is refused with exit status 2\n"
     "  --help               show this description\n"
     "\n"
     "Example:\n"
@@ -89,7 +93,7 @@ struct RenderOptions {
   int height = kDialogViewHeight;
   std::string picture;
   std::optional<int> stars;  // nothing: the seconds of the local time; -1: off
-  Catalogue catalogue = kDefaultCatalogue;
+  ModelOptions models;  // --models, --cof
 };
 
 // The number after a two-valued option's first value.
@@ -118,6 +122,7 @@ void Require(bool ok, const std::string& message) {
 RenderOptions Parse(Arguments& args) {
   RenderOptions o;
   while (!args.Done()) {
+    if (ParseModelOption(args, o.models)) continue;
     const std::string arg = args.Peek();
     if (arg == "-o") {
       o.output = args.Value(arg);
@@ -163,24 +168,20 @@ RenderOptions Parse(Arguments& args) {
                 "option --stars: a seed 0..59 or 'off'");
         o.stars = seed;
       }
-    } else if (arg == "--models") {
-      o.catalogue = CatalogueValue(args);
     } else {
       throw UsageError("unknown option '" + EscapeControls(arg) + "'");
     }
   }
   Require(!o.output.empty(), "the output file is missing: -o FILE");
-  const ModelDateRange dates = ModelDates(o.catalogue);
   if (o.date)
-    Require(ModelsServeDate(*o.date, o.catalogue),
-            "option --date: the date must be within the models' span (1600 to " +
-                std::string(dates.endServed ? "" : "before ") + std::to_string(static_cast<int>(dates.end)) + ")");
+    Require(ModelsServeDate(*o.date, o.models.Choice()),
+            "option --date: the date must be within the models' span (" + ServedDatesText(o.models.Choice()) + ")");
   return o;
 }
 
 // The dialog's date at start-up: the local calendar's decimal year, brought into the
 // models' span.
-double TodaysDate(Catalogue catalogue) { return BoundModelDate(DecimalYear(ReadLocalClock()), catalogue); }
+double TodaysDate(const ModelChoice& models) { return BoundModelDate(DecimalYear(ReadLocalClock()), models); }
 
 // The seconds of the local time, as the dialog seeds its stars.
 int LocalSeconds() {
@@ -207,9 +208,9 @@ int Run(Arguments& args, std::istream&, std::ostream&, std::ostream&) {
   const double latitude = o.latitudeDeg * kRadiansPerDegree;
   std::unique_ptr<magnet1> model;
   if (IsFieldSkin(o.skin)) {
-    const double date = o.date ? *o.date : TodaysDate(o.catalogue);
+    const double date = o.date ? *o.date : TodaysDate(o.models.Choice());
     std::wstring message;
-    model = MakeModelForDate(date, longitude, latitude, 0.0, &message, o.catalogue);
+    model = MakeModelForDate(date, longitude, latitude, 0.0, &message, o.models.Choice());
     if (!message.empty()) throw std::runtime_error("the field model refused the date " + std::to_string(date));
   }
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "calendar_date.h"
-#include "catalogue_option.h"
 #include "commands.h"
 #include "field_series.h"
 #include "model_choice.h"
+#include "model_options.h"
 #include "records/place_ranges.h"
 #include "series_dates.h"
 #include "series_plot.h"
@@ -33,7 +33,7 @@ constexpr int kLargestPlotSide = 4096;
 const char kHelp[] =
     "Usage: norvane-cli series --place LAT LON [--height KM] [--from D] [--to D]\n"
     "                          [--step YEARS] [--models builtin|current|igrf|hr]\n"
-    "                          [-r] [--csv] [-p N] [-w]\n"
+    "                          [--cof FILE] [-r] [--csv] [-p N] [-w]\n"
     "       norvane-cli series --place LAT LON [...] --plot FILE.png|FILE.svg\n"
     "                          [--element E] [--size W H] [--mark D]\n"
     "\n"
@@ -60,7 +60,12 @@ const char kHelp[] =
     "                   dates\n"
     "  --models C       the models: current (the default), builtin, igrf or hr, as\n"
     "                   for field; FROM and TO must lie within their dates\n"
-    "                   (1600 to before 2030, with builtin before 2015)\n"
+    "                   (1600 to 2030, with builtin before 2015)\n"
+    "  --cof FILE       a World Magnetic Model coefficient file, whose model serves\n"
+    "                   the dates from its epoch to five years after (the catalogue\n"
+    "                   the others), as for field; a date between the catalogue's\n"
+    "                   and the file's that neither serves gives nan and the model\n"
+    "                   'none'\n"
     "  -r               add the seven annual changes after the seven elements\n"
     "  --csv            comma-separated, with a header line\n"
     "  -p N             N decimals (0 to 17) for every number, the date's too\n"
@@ -105,7 +110,7 @@ struct SeriesOptions {
   std::optional<double> first, second;  // the two numbers of --place, as given
   double heightKm = 0.0;
   std::optional<double> from, to, step;
-  Catalogue catalogue = kDefaultCatalogue;
+  ModelOptions models;  // --models, --cof
   bool rates = false;
   std::optional<std::string> plot;
   std::optional<FieldElement> element;
@@ -142,6 +147,7 @@ SeriesOptions Parse(Arguments& args) {
     const std::string arg = args.Peek();
     if (arg == "--input-file") throw UsageError("option --input-file: series reads no records");
     if (ParseCommonOption(args, o.common)) continue;
+    if (ParseModelOption(args, o.models)) continue;
     if (arg == "--place") {
       o.first = args.NumberValue(arg);
       o.second = SecondNumber(args, arg);
@@ -154,8 +160,6 @@ SeriesOptions Parse(Arguments& args) {
       o.to = DateValue(args, arg);
     } else if (arg == "--step") {
       o.step = args.NumberValue(arg);
-    } else if (arg == "--models") {
-      o.catalogue = CatalogueValue(args);
     } else if (arg == "-r") {
       o.rates = true;
       args.Skip();
@@ -207,7 +211,7 @@ int Run(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
 
   SeriesDates dates;
   try {
-    dates = MakeSeriesDates(o.from, o.to, o.step.value_or(o.plot ? kPlotStep : kTextStep), o.catalogue);
+    dates = MakeSeriesDates(o.from, o.to, o.step.value_or(o.plot ? kPlotStep : kTextStep), o.models.Choice());
   } catch (const SeriesDateError& e) {
     const char* option = e.value == SeriesDateError::Value::step ? "--step"
                          : e.value == SeriesDateError::Value::to ? "--to"
@@ -220,7 +224,7 @@ int Run(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
                 ShortestText(dates.last()));
   // Radians as field takes them, so that both evaluate the same place.
   const SeriesPlace place{latitude * kRadiansPerDegree, longitude * kRadiansPerDegree, o.heightKm};
-  const FieldSeries series = ComputeFieldSeries(place, o.catalogue, dates, o.rates);
+  const FieldSeries series = ComputeFieldSeries(place, o.models.Choice(), dates, o.rates);
   if (o.plot) {
     WriteSeriesPlot(series, {*o.plot, o.element.value_or(FieldElement::declination), o.width.value_or(kPlotWidth),
                              o.height.value_or(kPlotHeight), o.mark});

@@ -64,8 +64,8 @@ void DialogState::startUp(const ClockReading& clock) {
     try {
       m_modelFile = LoadModelFile(m_modelFileAtStart);
     } catch (const CofFileError& e) {
-      m_startUpMessage = std::string("The model file of the last session cannot be used:\n") + e.what() +
-                         "\nThe models of the catalogue are used: " + CatalogueTitle(m_catalogue) + ".";
+      m_startUpMessage = std::string("The model file of the last session cannot be used (") + e.what() +
+                         "); the models of the catalogue are used: " + CatalogueTitle(m_catalogue) + ".";
     }
     m_modelFileAtStart.clear();
   }

@@ -57,6 +57,11 @@ std::string MapInfoText(const DialogState& state) {
   std::string text = Utf8FromWide(state.m_projection->parameterReport()) + "   Magenetic model: " +
                      (state.m_model ? Utf8FromWide(state.m_model->modelName) : std::string()) + "\n";
   text += std::string("Models: ") + CatalogueTitle(state.m_catalogue) + "\n";
+  if (state.m_modelFile) {
+    const FileModel& file = *state.m_modelFile;
+    text += "Model file: " + file.path + ": " + file.name + ", released " + file.releaseDate + ", for " +
+            CFormat("%.1f to %.1f", FileModelFirstDate(*file.row), FileModelLastDate(*file.row)) + "\n";
+  }
   if (!state.m_model) return text;
   const magnet1& model = *state.m_model;
   text += "Declination annual change: " + DeclinationChangeText(model) + "\n";

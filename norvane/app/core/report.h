@@ -35,9 +35,10 @@ bool ExportReport(const DialogState& state, const std::string& path, std::string
                   const FileWriteCalls& calls = SystemFileWriteCalls());
 
 // The text of Map Info (UTF-8): the projection's parameter report and the name of the
-// field model in use, then the models chosen (Options, Models), the declination's annual
-// change and uncertainty, and the compass zone's warning with its reason where there is
-// one.
+// field model in use, then the models chosen (Options, Models) and the model file (File,
+// Open Model File: its path, the model's name, release date and dates), the
+// declination's annual change and uncertainty, and the compass zone's warning with its
+// reason where there is one.
 std::string MapInfoText(const DialogState& state);
 
 // The caption of the Map Info box.
