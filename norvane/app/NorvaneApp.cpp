@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 
 #include "NorvaneDlg.h"
@@ -28,6 +29,8 @@ int CNorvaneApp::run() {
     std::fprintf(stderr, "norvane: the settings file '%s' %s; the defaults are used\n", store.path().c_str(),
                  store.notRead().c_str());
   CNorvaneDlg dialog(store, ReadLocalClock());
+  // Over the dialog once it shows.
+  QTimer::singleShot(0, &dialog, &CNorvaneDlg::showStartUpMessage);
   dialog.exec();
   return 0;
 }

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cctype>
@@ -160,11 +159,11 @@ CNorvaneDlg::CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidge
   syncViewActions();
   showWrittenTexts();
   m_edits.value(kDateEdit)->setFocus();
-  // The model file of the last session that no longer serves: said once, over the
-  // dialog, when it runs.
-  const QString startUpMessage = QString::fromStdString(m_state.takeStartUpMessage());
-  if (!startUpMessage.isEmpty())
-    QTimer::singleShot(0, this, [this, startUpMessage] { showModelFileFailure(startUpMessage); });
+}
+
+void CNorvaneDlg::showStartUpMessage() {
+  const std::string message = m_state.takeStartUpMessage();
+  if (!message.empty()) showModelFileFailure(QString::fromStdString(message));
 }
 
 CNorvaneDlg::~CNorvaneDlg() { delete m_helpWindow; }

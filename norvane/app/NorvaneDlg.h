@@ -38,6 +38,11 @@ class CNorvaneDlg : public QDialog {
 
   DialogState& state() { return m_state; }
 
+  // The message the start-up left (a remembered model file that no longer serves), in a
+  // message box, once; nothing when there is none. The program calls it when the dialog
+  // runs.
+  void showStartUpMessage();
+
   // The controls, by id.
   QLineEdit* edit(int id) const { return m_edits.value(id); }
   SpinArrows* spinner(int spinId) const { return m_spinners.value(spinId); }

@@ -168,6 +168,7 @@ class ModelFileTest : public QObject {
       // The next start opens it again, without a word.
       BoxWatcher boxes;
       CNorvaneDlg& dialog = open();
+      dialog.showStartUpMessage();
       QTest::qWait(50);
       QVERIFY(boxes.names.isEmpty());
       QVERIFY(dialog.state().m_modelFile.has_value());
@@ -186,7 +187,8 @@ class ModelFileTest : public QObject {
     }
     BoxWatcher boxes;
     CNorvaneDlg& dialog = open();
-    QTest::qWait(50);
+    dialog.showStartUpMessage();
+    dialog.showStartUpMessage();  // once
     QCOMPARE(boxes.names, QStringList{QStringLiteral("ModelFileBox")});
     QCOMPARE(boxes.texts.front(),
              QStringLiteral("The model file of the last session cannot be used (%1:91: no end line: the file ends "
