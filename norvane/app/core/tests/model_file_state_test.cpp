@@ -12,6 +12,7 @@
 #include "control_ids.h"
 #include "dialog_fixture.h"
 #include "dialog_state.h"
+#include "history_state.h"
 #include "ini_settings.h"
 #include "report.h"
 #include "settings.h"
@@ -183,6 +184,29 @@ TEST(ModelFileState, TheFileIsRememberedAndOneThatNoLongerServesFallsBack) {
   EXPECT_EQ(MapInfoText(s).find("Model file"), std::string::npos);
   SaveSettings(s, store);
   EXPECT_EQ(store.texts["ModelFile"], "");
+}
+
+// The window "Declination over Time" follows the models: a model file's years are its
+// segment, and the title names it.
+TEST(ModelFileState, TheHistoryFollowsTheModelFile) {
+  auto s = StartedState({2026, 180});
+  HistoryState history;
+  history.follow(*s);
+  std::string message;
+  ASSERT_TRUE(s->openModelFile(kPublishedFile, message));
+  EXPECT_TRUE(history.follow(*s).series);
+  const FieldSeries& series = history.series();
+  ASSERT_FALSE(series.segments.empty());
+  EXPECT_EQ(series.segments.back().label, "WMM-2025");
+  EXPECT_EQ(series.segments.back().from, 2025.0);
+  EXPECT_EQ(series.points.back().date, 2030.0);
+  EXPECT_EQ(series.segments[series.points.back().segment].label, "WMM-2025");
+  EXPECT_EQ(history.windowTitle(),
+            "Declination over Time \u2014 45.00000\u00B0 N, 90.00000\u00B0 W \u2014 World Magnetic Model to 2030, and "
+            "WMM-2025 from a file");
+  s->closeModelFile();
+  EXPECT_TRUE(history.follow(*s).series);
+  EXPECT_EQ(history.series().segments.back().label, "WMM2025");
 }
 
 // A path with any bytes comes back from the settings file as it was written.
