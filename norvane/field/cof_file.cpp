@@ -1,14 +1,10 @@
 #include "cof_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+
+#include "text_file.h"
 
 namespace norvane {
 
@@ -110,22 +106,6 @@ bool IsReleaseDate(std::string_view text) {
   return day <= (month == 2 && !leap ? 28 : kDays[month - 1]);
 }
 
-// The lines of TEXT, without their ends (LF, CR LF or CR).
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
-  return lines;
-}
-
 // "g(2,1)": the coefficient of field K (0 g, 1 h, 2 gdot, 3 hdot) of degree N, order M.
 std::string CoefficientName(int k, int n, int m) {
   static constexpr const char* kNames[4] = {"g", "h", "gdot", "hdot"};
@@ -178,7 +158,7 @@ void ReadHeader(std::string_view line, const Complaint& complain, CofModel& mode
 
 CofModel ParseCofText(std::string_view text, std::string_view fileName) {
   const Complaint complain(fileName);
-  const std::vector<std::string_view> lines = Lines(text);
+  const std::vector<std::string_view> lines = TextLines(text);
   if (lines.empty()) complain.at(1, std::string(kHeaderForm) + ", found an empty file");
   CofModel model;
   ReadHeader(lines[0], complain, model);
@@ -250,30 +230,19 @@ CofModel ParseCofText(std::string_view text, std::string_view fileName) {
 
 CofModel ReadCofFile(const std::string& path) {
   const Complaint complain(path);
-  // Opened without waiting (a pipe has no writer to wait for).
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) complain.whole(std::string("cannot be opened: ") + std::strerror(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { close(fd); }
-  } closer{fd};
-  struct stat status {};
-  if (fstat(fd, &status) != 0) complain.whole(std::string("cannot be read: ") + std::strerror(errno));
-  if (!S_ISREG(status.st_mode)) complain.whole("is not a regular file");
-  if (status.st_size > static_cast<off_t>(kLargestCofFile)) complain.whole("is larger than 1 MiB");
-  std::string text(kLargestCofFile + 1, '\0');
-  std::size_t length = 0;
-  while (length < text.size()) {
-    const ssize_t n = read(fd, text.data() + length, text.size() - length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) complain.whole(std::string("cannot be read: ") + std::strerror(errno));
-    if (n == 0) break;
-    length += static_cast<std::size_t>(n);
+  const TextFile file = ReadTextFile(path, kLargestCofFile);
+  switch (file.status) {
+    case TextFileStatus::read:
+      return ParseCofText(file.text, path);
+    case TextFileStatus::notRegular:
+      complain.whole("is not a regular file");
+    case TextFileStatus::tooLarge:
+      complain.whole("is larger than 1 MiB");
+    case TextFileStatus::missing:
+    case TextFileStatus::failed:
+      break;
   }
-  // The file may have grown since it was looked at.
-  if (length > kLargestCofFile) complain.whole("is larger than 1 MiB");
-  text.resize(length);
-  return ParseCofText(text, path);
+  complain.whole("cannot be opened: " + file.reason);
 }
 
 }  // namespace norvane

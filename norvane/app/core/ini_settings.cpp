@@ -1,14 +1,11 @@
 #include "ini_settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "text_file.h"
 
 namespace norvane {
 
@@ -27,45 +24,26 @@ bool IsSection(const std::string& line) {
 }
 
 // Reads the whole of the settings file PATH into TEXT: true when it was read or is
-// missing (TEXT empty); false with the reason in NOT_READ when it is not read. The file
-// is opened without waiting (a pipe has no writer to wait for) and read no further
-// than one byte past the bound.
+// missing (TEXT empty); false with the reason in NOT_READ when it is not read.
 bool ReadSettingsText(const std::string& path, std::string& text, std::string& notRead) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return true;
-    notRead = std::string("cannot be read: ") + std::strerror(errno);
-    return false;
-  }
-  struct stat status {};
-  bool read = false;
-  if (fstat(fd, &status) != 0) {
-    notRead = std::string("cannot be read: ") + std::strerror(errno);
-  } else if (!S_ISREG(status.st_mode)) {
-    notRead = "is not a regular file";
-  } else {
-    std::string buffer(IniSettingsFile::kLargestFile + 1, '\0');
-    std::size_t length = 0;
-    read = true;
-    while (length < buffer.size()) {
-      const ssize_t n = ::read(fd, buffer.data() + length, buffer.size() - length);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        notRead = std::string("cannot be read: ") + std::strerror(errno);
-        read = false;
-        break;
-      }
-      if (n == 0) break;
-      length += static_cast<std::size_t>(n);
-    }
-    if (read && length > IniSettingsFile::kLargestFile) {
+  TextFile file = ReadTextFile(path, IniSettingsFile::kLargestFile);
+  switch (file.status) {
+    case TextFileStatus::read:
+      text = std::move(file.text);
+      return true;
+    case TextFileStatus::missing:
+      return true;
+    case TextFileStatus::notRegular:
+      notRead = "is not a regular file";
+      return false;
+    case TextFileStatus::tooLarge:
       notRead = "is larger than 64 KiB";
-      read = false;
-    }
-    if (read) text.assign(buffer, 0, length);
+      return false;
+    case TextFileStatus::failed:
+      break;
   }
-  close(fd);
-  return read;
+  notRead = "cannot be read: " + file.reason;
+  return false;
 }
 
 }  // namespace
@@ -84,17 +62,7 @@ IniSettingsFile::IniSettingsFile(std::string path, std::string group, const File
     : m_path(std::move(path)), m_group(std::move(group)), m_calls(calls) {
   std::string text;
   if (!ReadSettingsText(m_path, text, m_notRead)) return;
-  // LF, CR LF and CR each end a line.
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      m_lines.push_back(text.substr(start));
-      break;
-    }
-    m_lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-  }
+  for (std::string_view line : TextLines(text)) m_lines.emplace_back(line);
 }
 
 std::optional<std::string> IniSettingsFile::storedText(const std::string& name) const {

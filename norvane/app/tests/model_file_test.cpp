@@ -53,24 +53,21 @@ class ModelFileTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_dir;
-  QString m_iniPath;
-  std::unique_ptr<IniSettingsFile> m_store;
-  std::unique_ptr<CNorvaneDlg> m_dialog;
+  std::unique_ptr<TestDialog> m_test;
 
-  CNorvaneDlg& open() { return OpenDialog(m_iniPath, m_store, m_dialog); }
-  QString modelName() const { return QString::fromStdWString(m_dialog->state().m_model->modelName); }
-  QString text(int id) const {
-    if (QLineEdit* edit = m_dialog->edit(id)) return edit->text();
-    return m_dialog->label(id)->text();
+  CNorvaneDlg& open() { return m_test->open(); }
+  QString modelName() { return QString::fromStdWString(m_test->dialog().state().m_model->modelName); }
+  QString text(int id) {
+    if (QLineEdit* edit = m_test->dialog().edit(id)) return edit->text();
+    return m_test->dialog().label(id)->text();
   }
   QByteArray settingsFile() const {
-    QFile file(m_iniPath);
+    QFile file(m_test->settingsPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   // A copy of the published file in the test's folder, named NAME.
   QString copyOfThePublishedFile(const QString& name) {
-    const QString path = m_dir.filePath(name);
+    const QString path = m_test->path(name);
     QFile::remove(path);
     if (!QFile::copy(kPublishedFile, path)) qWarning("cannot copy the coefficient file");
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -78,15 +75,8 @@ class ModelFileTest : public QObject {
   }
 
  private slots:
-  void init() {
-    QVERIFY(m_dir.isValid());
-    m_iniPath = m_dir.filePath(QStringLiteral("Norvane.ini"));
-    QFile::remove(m_iniPath);
-  }
-  void cleanup() {
-    m_dialog.reset();
-    m_store.reset();
-  }
+  void init() { m_test = std::make_unique<TestDialog>(); }
+  void cleanup() { m_test.reset(); }
 
   void theFileMenuOpensAndClosesAModelFile() {
     CNorvaneDlg& dialog = open();
@@ -174,7 +164,7 @@ class ModelFileTest : public QObject {
       QVERIFY(dialog.state().m_modelFile.has_value());
       QCOMPARE(QString::fromStdString(dialog.state().m_modelFile->name), QStringLiteral("WMM-2025"));
       QVERIFY(dialog.closeModelAction->isEnabled());
-      m_dialog.reset();
+      m_test->reset();
     }
     // The file loses its end line: the next start says so once and uses the catalogue.
     {

@@ -33,13 +33,16 @@ inline CNorvaneDlg& OpenDialog(const QString& iniPath, std::unique_ptr<IniSettin
 // OpenDialog does, reset() closes it.
 class TestDialog {
  public:
-  CNorvaneDlg& open() { return OpenDialog(m_dir.filePath(QStringLiteral("Norvane.ini")), m_store, m_dialog); }
+  CNorvaneDlg& open() { return OpenDialog(settingsPath(), m_store, m_dialog); }
   void reset() {
     m_dialog.reset();
     m_store.reset();
   }
   IniSettingsFile& store() { return *m_store; }
   CNorvaneDlg& dialog() { return *m_dialog; }
+  // The settings file's path, and a path in the test's folder for NAME.
+  QString settingsPath() const { return path(QStringLiteral("Norvane.ini")); }
+  QString path(const QString& name) const { return m_dir.filePath(name); }
 
  private:
   QTemporaryDir m_dir;
