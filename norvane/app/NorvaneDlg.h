@@ -22,8 +22,11 @@ class QSlider;
 
 namespace norvane {
 
+class CompassWarning;
+class DatumList;
 class GlobeView;
 class SpinArrows;
+class ZoomTrackbar;
 struct SettingsStore;
 
 class CNorvaneDlg : public QDialog {
@@ -46,9 +49,12 @@ class CNorvaneDlg : public QDialog {
   QLabel* label(int id) const {
     return id == kDeclinationChangeText || id == kDeclinationUncertaintyText ? m_declinationTrust : m_labels.value(id);
   }
-  QComboBox* datumList() const { return m_datumList; }
-  QSlider* zoomTrackbar() const { return m_zoom; }
+  QComboBox* datumList() const;
+  QSlider* zoomTrackbar() const;
   QPushButton* doneButton() const { return m_done; }
+  // The widget of the control ID that the user reaches (an edit, a result, the datum
+  // list, the trackbar, the globe view, Done), or null.
+  QWidget* controlWidget(int id) const;
   QMenuBar* menuBar() const { return m_menuBar; }
 
   // The globe view (1034): a black placeholder until the globe's own widget replaces
@@ -113,6 +119,8 @@ class CNorvaneDlg : public QDialog {
   void syncViewActions();
   void syncModelActions();
   void showCompassZoneWarning();
+  void showDeclinationTrust();
+  void applyTabOrder();
   int controlIdOf(const QWidget* widget) const;
 
   DialogState m_state;
@@ -126,8 +134,9 @@ class CNorvaneDlg : public QDialog {
   QMap<int, QLabel*> m_labels;
   QLabel* m_declinationTrust = nullptr;
   QMap<int, QString> m_resultNames;  // the accessible names of the result labels, without their values
-  QComboBox* m_datumList = nullptr;
-  QSlider* m_zoom = nullptr;
+  CompassWarning* m_warning = nullptr;
+  DatumList* m_datumList = nullptr;
+  ZoomTrackbar* m_zoom = nullptr;
   QPushButton* m_done = nullptr;
   QWidget* m_helpWindow = nullptr;
   PathChooser m_chooseExportPath;

@@ -353,7 +353,8 @@ class NorvaneDialogTest : public QObject {
     const QStringList titles = {QStringLiteral("Built-in Models 1600-2015"),
                                 QStringLiteral("World Magnetic Model to 2030"), QStringLiteral("IGRF-14 1900-2030"),
                                 QStringLiteral("WMM High Resolution 2025-2030")};
-    for (int i = 0; i < 4; ++i) QCOMPARE(dialog.modelActions[i]->text(), titles[i]);
+    // The titles, with a mnemonic each (the keyboard test checks them).
+    for (int i = 0; i < 4; ++i) QCOMPARE(QString(dialog.modelActions[i]->text()).remove(QLatin1Char('&')), titles[i]);
     dialog.modelActions[2]->trigger();
     QVERIFY(dialog.modelActions[2]->isChecked());
     QVERIFY(!dialog.modelActions[1]->isChecked());
