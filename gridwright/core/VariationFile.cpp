@@ -135,9 +135,9 @@ std::string MissingVariationFileAdvice(const std::string& directory, double lat,
     path = quoted + "'";
   }
   return std::string(kVariationFileName) + " in " + directory +
-         " not found. A table of magnetic variation can be made there with norvane-cli grid, for instance "
-         "around point i:\nnorvane-cli grid --lat " + span(lat, 90) + " --lon " + span(lon, 180) + " --date " +
-         std::to_string(std::clamp(year, 1600, 2029)) + " -o " + path + "\n(norvane-cli(1) describes it).";
+         " not found. A table of magnetic variation around point i can be made there with norvane-cli grid, "
+         "for instance:\n\nnorvane-cli grid --lat " + span(lat, 90) + " --lon " + span(lon, 180) + " --date " +
+         std::to_string(std::clamp(year, 1600, 2029)) + " -o " + path + "\n\n(norvane-cli(1) describes the command.)";
 }
 
 std::string InOutErrorMessage(int code) {

@@ -339,7 +339,7 @@ TVariationCell LookUpInTableFile(double lat, double lon) {
     return LookupVariation(lat, lon);
   } catch (const EInOutError& error) {
     if (error.Code != kFileNotFound) throw;
-    throw EInOutError(error.Code, std::string(error.what()) + ".\n" +
+    throw EInOutError(error.Code, std::string(error.what()) + ".\n\n" +
                                       MissingVariationFileAdvice(QDir::currentPath().toStdString(), lat, lon,
                                                                  QDate::currentDate().year()));
   }

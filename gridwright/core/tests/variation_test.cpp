@@ -359,9 +359,9 @@ TEST(VariationFileTest, MessagesByCode) {
 // around the point (held within the globe), the date held within norvane-cli's, the path
 // quoted for the shell when it must be.
 TEST(VariationFileTest, MissingFileAdvice) {
-  const std::string intro = " not found. A table of magnetic variation can be made there with norvane-cli grid, "
-                            "for instance around point i:\nnorvane-cli grid --lat ";
-  const std::string outro = "\n(norvane-cli(1) describes it).";
+  const std::string intro = " not found. A table of magnetic variation around point i can be made there with "
+                            "norvane-cli grid, for instance:\n\nnorvane-cli grid --lat ";
+  const std::string outro = "\n\n(norvane-cli(1) describes the command.)";
   struct Case {
     std::string directory;
     double lat, lon;

@@ -464,9 +464,9 @@ class AzimuthFormTest : public QObject {
     // around point i (35 40 37, 51 22 49) and this year.
     QTest::newRow("no out.dat")
         << false << "35"
-        << QStringLiteral("File not found.\nout.dat in %1 not found. A table of magnetic variation can be made "
-                          "there with norvane-cli grid, for instance around point i:\nnorvane-cli grid --lat 34 37 "
-                          "--lon 50 53 --date %2 -o %1/out.dat\n(norvane-cli(1) describes it).");
+        << QStringLiteral("File not found.\n\nout.dat in %1 not found. A table of magnetic variation around point i "
+                          "can be made there with norvane-cli grid, for instance:\n\nnorvane-cli grid --lat 34 37 "
+                          "--lon 50 53 --date %2 -o %1/out.dat\n\n(norvane-cli(1) describes the command.)");
     QTest::newRow("outside the table")
         << true << "10" << "The point lies outside the magnetic variation table.";
     QTest::newRow("bad latitude of i") << true << "3 5" << "'3 5' is not a valid floating point value.";
