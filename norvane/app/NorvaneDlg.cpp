@@ -30,6 +30,7 @@
 #include "DialogUnits.h"
 #include "GlobeView.h"
 #include "HelpWindow.h"
+#include "HistoryWindow.h"
 #include "SpinArrows.h"
 #include "ZoomTrackbar.h"
 #include "datum_tables.h"
@@ -220,11 +221,15 @@ void CNorvaneDlg::buildMenu() {
   AnnounceRadioChanges(skins);
   AnnounceRadioChanges(models);
   modelActions[0]->setStatusTip(QStringLiteral("The models norvane first carried: 1600 to 2014.99"));
-  modelActions[1]->setStatusTip(QStringLiteral("The built-in models and the World Magnetic Model to 2029.99"));
+  modelActions[1]->setStatusTip(
+      QStringLiteral("The World Magnetic Model 2015 to 2030.00, IGRF-14 and the historical models before"));
   modelActions[2]->setStatusTip(
-      QStringLiteral("The International Geomagnetic Reference Field, 14th generation, 1900 to 2029.99"));
+      QStringLiteral("The International Geomagnetic Reference Field, 14th generation, 1900 to 2030.00"));
   modelActions[3]->setStatusTip(
-      QStringLiteral("The high-resolution World Magnetic Model, with the crustal field, 2025 to 2029.99"));
+      QStringLiteral("The high-resolution World Magnetic Model, with the crustal field, 2025 to 2030.00"));
+  optionsMenu->addSeparator();
+  historyAction = optionsMenu->addAction(QStringLiteral("Declination o&ver Time"), this, &CNorvaneDlg::onHistory);
+  historyAction->setStatusTip(QStringLiteral("The field at the place from 1600 to 2030, in a window of its own"));
 
   helpMenu = new AccessibleMenu(QStringLiteral("&Help"), m_menuBar);
   m_menuBar->addMenu(helpMenu);
@@ -498,6 +503,7 @@ void CNorvaneDlg::showWrittenTexts() {
     }
   }
   syncModelActions();
+  emit stateShown();
 }
 
 void CNorvaneDlg::showCompassZoneWarning() {
@@ -622,6 +628,17 @@ void CNorvaneDlg::onMapInfo() {
 void CNorvaneDlg::onAbout() {
   CAboutDlg about(this);
   about.exec();
+}
+
+void CNorvaneDlg::onHistory() {
+  if (!m_historyWindow) {
+    m_historyWindow = new HistoryWindow(this);
+    connect(this, &CNorvaneDlg::stateShown, m_historyWindow, [this] { m_historyWindow->follow(m_state); });
+  }
+  m_historyWindow->follow(m_state);
+  m_historyWindow->show();
+  m_historyWindow->raise();
+  m_historyWindow->activateWindow();
 }
 
 void CNorvaneDlg::onContents() {

@@ -25,6 +25,7 @@ namespace norvane {
 class CompassWarning;
 class DatumList;
 class GlobeView;
+class HistoryWindow;
 class SpinArrows;
 class ZoomTrackbar;
 struct SettingsStore;
@@ -85,6 +86,7 @@ class CNorvaneDlg : public QDialog {
   QAction* skinActions[5] = {};         // 32773, 32774, 32775, 32781, 32782
   QMenu* modelsMenu = nullptr;          // Options, Models
   QAction* modelActions[4] = {};        // its radio items: builtin, current, igrf, hr
+  QAction* historyAction = nullptr;     // Options, Declination over Time
   QAction* contentsAction = nullptr;    // 32778
   QAction* mapInfoAction = nullptr;     // 32776
   QAction* aboutAction = nullptr;       // 32777
@@ -98,6 +100,15 @@ class CNorvaneDlg : public QDialog {
   void onAbout();
   void onContents();
   void onDone();
+  // Options, Declination over Time: opens the history window (made at the first call),
+  // which follows the dialog from then on.
+  void onHistory();
+  HistoryWindow* historyWindow() const { return m_historyWindow; }
+
+ signals:
+  // An event has run one of the state's update flows and its texts are shown: the place,
+  // date, height or catalogue may have changed. The history window follows it here.
+  void stateShown();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,6 +150,7 @@ class CNorvaneDlg : public QDialog {
   ZoomTrackbar* m_zoom = nullptr;
   QPushButton* m_done = nullptr;
   QWidget* m_helpWindow = nullptr;
+  HistoryWindow* m_historyWindow = nullptr;
   PathChooser m_chooseExportPath;
 };
 

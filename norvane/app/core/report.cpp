@@ -6,18 +6,21 @@
 #include "declination_texts.h"
 #include "dialog_state.h"
 #include "edit_text.h"
+#include "model_catalogue.h"
 
 namespace norvane {
 
 std::array<std::string, kReportLineCount> ReportLines(const DialogState& state) {
-  const float fraction = state.m_date - std::trunc(state.m_date);
+  // The day of the year in single precision, as the report has always counted it.
+  const float date = SingleDate(state.m_date);
+  const float fraction = date - std::trunc(date);
   const float dayOfYear = fraction * 365.0f;
   const double longitude = state.m_longitude * degreesPerRadian;
   const double latitude = state.m_latitude * degreesPerRadian;
   const int datum = validDatumIndex(state.m_datumIndex);
   return {
       CFormat("Vanemark Calculator, %d day of %d", static_cast<int>(dayOfYear),
-              static_cast<int>(std::trunc(state.m_date))),
+              static_cast<int>(std::trunc(date))),
       state.declinationDefined()
           ? CFormat("Magnetic Declination, %6.2f", state.m_model->declination * degreesPerRadian)
           : std::string("Magnetic Declination, ---"),

@@ -100,7 +100,8 @@ class KeyboardTest : public QObject {
     QCOMPARE(reached, QStringList({"&Today", "&Export", "E&xit", "&Copy", "&Graditude", "&Topo Skin", "&Space Skin",
                                    "&Nations Skin", "&Declination Skin", "&Intensity Skin",
                                    "&Built-in Models 1600-2015", "&World Magnetic Model to 2030",
-                                   "&IGRF-14 1900-2030", "WMM &High Resolution 2025-2030", "&Contents", "Map &Info",
+                                   "&IGRF-14 1900-2030", "WMM &High Resolution 2025-2030", "Declination o&ver Time",
+                                   "&Contents", "Map &Info",
                                    "&About"}));
     // Each did its work: the last skin and model chosen are checked.
     QVERIFY(dialog.skinActions[4]->isChecked());

@@ -131,7 +131,7 @@ class NorvaneDialogTest : public QObject {
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("2040"));
     QTest::keyClick(date, Qt::Key_Return);
-    QCOMPARE(text(kDateEdit), QStringLiteral("2029.99"));
+    QCOMPARE(text(kDateEdit), QStringLiteral("2030.00"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
     QVERIFY(settingsFile().isEmpty());
@@ -244,9 +244,9 @@ class NorvaneDialogTest : public QObject {
     QLineEdit* date = dialog.edit(kDateEdit);
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("1999.5"));
-    QCOMPARE(dialog.state().m_date, 2011.2739f);
+    QCOMPARE(dialog.state().m_date, 2011 + 100 / 365.0);
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(2, client->height() - 2));
-    QCOMPARE(dialog.state().m_date, 1999.5f);
+    QCOMPARE(dialog.state().m_date, 1999.5);
     QCOMPARE(text(kDateEdit), QStringLiteral("1999.50"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(date));
     QCOMPARE(text(kDeclinationText), QString::fromStdString(dialog.state().text(kDeclinationText)));
@@ -313,7 +313,7 @@ class NorvaneDialogTest : public QObject {
     dialog.mapInfoAction->trigger();
     QCOMPARE(caption, QStringLiteral("Vanemark Calucator"));
     QCOMPARE(shown, QString::fromStdString(MapInfoText(dialog.state())));
-    QVERIFY(shown.contains(QStringLiteral("   Magenetic model: WMM2010")));
+    QVERIFY(shown.contains(QStringLiteral("   Magenetic model: DGRF2010")));
   }
 
   void helpAndAbout() {
@@ -411,12 +411,19 @@ class NorvaneDialogTest : public QObject {
     QStringList names;
     for (const QString& path : paths) names << QFileInfo(path).completeBaseName();
     QCOMPARE(names, QStringList({"norvane-dialog-10pt", "norvane-map-info-10pt", "norvane-about-10pt",
-                                 "norvane-help-10pt", "norvane-dialog-12pt", "norvane-map-info-12pt",
-                                 "norvane-about-12pt", "norvane-help-12pt", "norvane-dialog-dark",
-                                 "norvane-map-info-dark", "norvane-about-dark", "norvane-help-dark"}));
-    // The About box's text grows with the font; the dark dialog is dark round the globe.
-    QVERIFY(QImage(paths[6]).width() > QImage(paths[2]).width());
-    QVERIFY(QImage(paths[8]).pixelColor(QImage(paths[8]).width() - 3, QImage(paths[8]).height() - 3).lightness() < 0x60);
+                                 "norvane-help-10pt", "norvane-history-10pt", "norvane-dialog-12pt",
+                                 "norvane-map-info-12pt", "norvane-about-12pt", "norvane-help-12pt",
+                                 "norvane-history-12pt", "norvane-dialog-dark", "norvane-map-info-dark",
+                                 "norvane-about-dark", "norvane-help-dark", "norvane-history-dark"}));
+    // The About box's text grows with the font; the dark dialog is dark round the globe,
+    // and so is the dark history chart.
+    QVERIFY(QImage(paths[7]).width() > QImage(paths[2]).width());
+    QVERIFY(QImage(paths[10]).pixelColor(QImage(paths[10]).width() - 3, QImage(paths[10]).height() - 3).lightness() < 0x60);
+    const QImage darkHistory(paths[14]);
+    int lightness = 0, samples = 0;
+    for (int y = 0; y < darkHistory.height(); y += 7)
+      for (int x = 0; x < darkHistory.width(); x += 7, ++samples) lightness += darkHistory.pixelColor(x, y).lightness();
+    QVERIFY(samples > 0 && lightness / samples < 0x60);
     QCOMPARE(QApplication::font(), font);
   }
 };

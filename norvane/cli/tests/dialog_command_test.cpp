@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "control_ids.h"
 
 namespace norvane::cli {
 namespace {
@@ -106,7 +107,7 @@ TEST(DialogCommand, ReportAndMapInfo) {
   EXPECT_EQ(lines[12], "Declination Uncertainty, unavailable");
   EXPECT_EQ(lines[13].rfind("Compass Zone, ok, H ", 0), 0u);
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_NE(lines[lines.size() - 4].find("   Magenetic model: WMM2010"), std::string::npos);
+  EXPECT_NE(lines[lines.size() - 4].find("   Magenetic model: DGRF2010"), std::string::npos);
   EXPECT_EQ(lines.back(), "Declination uncertainty: \u00B1 ---");
 }
 
@@ -284,6 +285,27 @@ TEST(DialogCommand, Options) {
   const CliRun help = RunCommand({"dialog", "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("\n  --input-file F "), std::string::npos) << help.out;
+}
+
+// The help names every column of a state line, by its number and its control's id, in
+// the order the line holds them: the fourteen controls, then the declination's annual
+// change, its uncertainty and the compass zone's warning.
+TEST(DialogCommand, HelpListsTheColumnsOfAStateLine) {
+  const CliRun help = RunCommand({"dialog", "--help"});
+  const CliRun start = RunCommand({"dialog", "--clock", "2011", "100"}, "");
+  ASSERT_EQ(Columns(Lines(start.out).at(0)).size(), std::size(kStateLineControls));
+  EXPECT_NE(help.out.find("the texts of " + std::to_string(std::size(kStateLineControls)) + " controls"),
+            std::string::npos);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < std::size(kStateLineControls); ++i) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "\n  %2zu  %d  ", i + 1, kStateLineControls[i]);
+    const std::size_t found = help.out.find(entry, at);
+    EXPECT_NE(found, std::string::npos) << entry;
+    if (found != std::string::npos) at = found;
+  }
+  for (const char* name : {"annual change of the declination", "uncertainty of the declination", "compass zone"})
+    EXPECT_NE(help.out.find(name), std::string::npos) << name;
 }
 
 }  // namespace

@@ -109,14 +109,14 @@ TEST(Report, ExportWritesTheWholeReportOrNothing) {
 TEST(Report, MapInfoNamesProjectionAndModel) {
   auto s = StartedState({2011, 100});
   const std::string text = MapInfoText(*s);
-  const std::string first = Utf8FromWide(s->m_projection->parameterReport()) + "   Magenetic model: WMM2010\n";
+  const std::string first = Utf8FromWide(s->m_projection->parameterReport()) + "   Magenetic model: DGRF2010\n";
   EXPECT_EQ(text.substr(0, first.size()), first);
   EXPECT_EQ(text.substr(first.size()),
             "Models: World Magnetic Model to 2030\n"
             "Declination annual change: " + s->text(kDeclinationChangeText) + "\n"
             "Declination uncertainty: \u00B1 ---\n");
   s->applyEdit(kDateEdit, "1950");
-  EXPECT_NE(MapInfoText(*s).find("   Magenetic model: DGRF50\n"), std::string::npos);
+  EXPECT_NE(MapInfoText(*s).find("   Magenetic model: DGRF1950\n"), std::string::npos);
 }
 
 // After the ten lines: the declination's annual change, its uncertainty and the compass
