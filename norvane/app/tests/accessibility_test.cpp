@@ -23,6 +23,7 @@
 #include "AboutDlg.h"
 #include "GlobeView.h"
 #include "HelpWindow.h"
+#include "HistoryWindow.h"
 #include "NorvaneDlg.h"
 #include "SpinArrows.h"
 #include "open_dialog.h"
@@ -125,8 +126,11 @@ class AccessibilityTest : public QObject {
     mapInfo.show();
     int mapInfoControls = 0;
     problems << NamingProblems(&mapInfo, mapInfoControls);
+    dialog.historyAction->trigger();
+    int historyControls = 0;
+    problems << NamingProblems(dialog.historyWindow(), historyControls);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    QVERIFY(aboutControls >= 1 && helpControls >= 1 && mapInfoControls >= 1);
+    QVERIFY(aboutControls >= 1 && helpControls >= 1 && mapInfoControls >= 1 && historyControls >= 4);
   }
 
   void spinnersSliderAndGlobeSayWhatTheyDo() {

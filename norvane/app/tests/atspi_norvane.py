@@ -1,8 +1,8 @@
 """The norvane dialog on the accessibility bus, as a screen reader finds it and as a
 keyboard user drives it (run under tools/atspi/atspi-session.sh; ctest atspi_norvane):
 
-- no control of the dialog, the help, the About box or Map Info that a user can reach
-  is without a name;
+- no control of the dialog, the help, the About box, Map Info or Declination over Time
+  that a user can reach is without a name;
 - the results are in the tree with their values, the annual change and uncertainty
   among them; the datum list is named Datum and the zoom slider gives the zoom, 1 to 6;
 - Tab goes through the dialog row by row with Done last, and round again;
@@ -135,9 +135,10 @@ def check_menus(program, dialog):
     check(pyatspi.STATE_CHECKED in states(space), "Space Skin is not checked")
 
 
-def check_box(program, key, is_the_box):
-    """Help's item KEY opens a box that IS_THE_BOX finds; it has no unnamed control."""
-    open_menu_item(program, "h", key)
+def check_box(program, key, is_the_box, menu="h"):
+    """The item KEY of the menu MENU (Help) opens a window that IS_THE_BOX finds; it has
+    no unnamed control."""
+    open_menu_item(program, menu, key)
     box = wait_for(lambda: next((w for w in children(program.app) if showing(w) and is_the_box(w)), None),
                    f"the box of Help, {key}")
     check_named(box, f"the box '{name(box)}'")
@@ -187,6 +188,9 @@ def test(norvane):
     step("Map Info")
     with_program(norvane, lambda program, dialog: check_box(
         program, "i", lambda w: role(w) in ("dialog", "alert") and name(w) != "Norvane"))
+    step("Declination over Time")
+    with_program(norvane, lambda program, dialog: check_box(
+        program, "v", lambda w: name(w).startswith("Declination over Time"), menu="o"))
     step("the help")
     with_program(norvane, lambda program, dialog: check_help(program))
 
