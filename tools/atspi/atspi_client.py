@@ -22,7 +22,7 @@ TIMEOUT = float(os.environ.get("ATSPI_TEST_TIMEOUT", "30"))
 # X key symbols of the keys the tests press.
 KEYSYM = {
     "Tab": 0xFF09, "ISO_Left_Tab": 0xFE20, "Return": 0xFF0D, "Escape": 0xFF1B,
-    "Down": 0xFF54, "Up": 0xFF52, "space": 0x20, "Shift_L": 0xFFE1,
+    "Down": 0xFF54, "Up": 0xFF52, "Prior": 0xFF55, "Next": 0xFF56, "space": 0x20, "Shift_L": 0xFFE1,
 }
 # Modifier masks of the X server.
 SHIFT, CONTROL, ALT = 1, 4, 8
@@ -165,6 +165,7 @@ class Program:
 
     EVENTS = ("object:state-changed:focused", "object:state-changed:showing",
               "object:state-changed:checked", "object:property-change:accessible-name",
+              "object:property-change:accessible-value",
               "window:activate", "window:create")
 
     def __init__(self, argv, directory):

@@ -68,6 +68,14 @@ def check_tab_chain(program):
     visited = []
     for _ in TAB_CHAIN:
         visited.append(name(tab_to_next(program)))
+        if visited[-1] == "Zoom":
+            # The slider from the keyboard: Page Up is ten positions, a zoom of 1.5.
+            zoom = program.focused
+            start = len(program.events)
+            press("Prior")
+            wait_for(lambda: abs(zoom.queryValue().currentValue - 1.5) < 1e-9, "the zoom to be 1.5")
+            wait_for(lambda: any(kind == "object:property-change:accessible-value" and n == "Zoom"
+                                 for kind, r, n, detail in program.events[start:]), "the zoom's change to be told")
     expected = TAB_CHAIN[1:] + TAB_CHAIN[:1]
     for pattern, seen in zip(expected, visited):
         check(re.fullmatch(pattern, seen), f"Tab went {visited}, expected {expected}")
