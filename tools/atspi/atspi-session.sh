@@ -18,6 +18,9 @@ if [ "$#" -eq 0 ]; then
   exit 2
 fi
 
+# Nothing of a desktop this may run on: its accessibility bus, its Wayland display.
+unset AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
+
 # First the private session bus, then the rest inside it.
 if [ -z "${ATSPI_SESSION_BUS_STARTED:-}" ]; then
   for tool in dbus-run-session dbus-send Xvfb; do
