@@ -19,7 +19,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "atspi"))
 
 from atspi_client import (ALT, CONTROL, Program, check, children, find, find_all, name, press, role,  # noqa: E402
-                          run, showing, step, tab_to_next, text_of, unnamed_focusable, wait_for)
+                          run, showing, step, tab_to_next, unnamed_focusable, wait_for)
 import pyatspi  # noqa: E402
 
 MAIN = "Gridwright "

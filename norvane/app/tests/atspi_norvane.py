@@ -20,7 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "atspi"))
 
-from atspi_client import (ALT, Failure, Program, check, children, find, find_all, matches, name, press, role,  # noqa: E402
+from atspi_client import (ALT, Program, check, children, find, find_all, matches, name, press, role,  # noqa: E402
                           run, showing, states, step, tab_to_next, text_of, type_text, unnamed_focusable, wait_for)
 import pyatspi  # noqa: E402
 
