@@ -23,6 +23,7 @@
 #include "AboutDlg.h"
 #include "AppIcon.h"
 #include "DialogUnits.h"
+#include "FieldPanel.h"
 #include "GlobeView.h"
 #include "HelpWindow.h"
 #include "SpinArrows.h"
@@ -34,7 +35,11 @@ namespace norvane {
 
 namespace {
 
-// The ten edits: place in dialog units, text alignment, and the edge the spinner sits
+// A column right of the controls' 286 units: the field panel, the elevation and the point
+// under the mouse.
+constexpr int kFieldColumn = 288;
+
+// The eleven edits: place in dialog units, text alignment, and the edge the spinner sits
 // on.
 struct EditPlace {
   int edit, spin;
@@ -53,6 +58,7 @@ constexpr EditPlace kEditPlaces[] = {
     {kLongitudeMinutes, kLongitudeMinutesSpin, 51, 301, 40, 14, false, false},
     {kLatitudeDegrees, kLatitudeDegreesSpin, 96, 301, 39, 14, true, true},
     {kLatitudeMinutes, kLatitudeMinutesSpin, 139, 301, 40, 14, false, false},
+    {kElevationEdit, kElevationSpin, kFieldColumn, 146, 50, 14, true, true},
 };
 
 // The width of a spinner, dialog units.
@@ -75,9 +81,15 @@ constexpr StaticPlace kStaticPlaces[] = {
 constexpr StaticPlace kTrustPlace{kDeclinationChangeText, 8, 344, 84, 8};
 constexpr StaticPlace kWarningPlace{kCompassZoneWarning, 93, 343, 186, 10};
 
-// The dialog's size in dialog units: the controls' 286 x 349 and the strip of the
-// declination's annual change, uncertainty and compass warning beneath them.
-constexpr int kDialogWidth = 286;
+// In the field column: the panel at the globe's top, the point under the mouse level with
+// the globe's bottom.
+constexpr int kFieldPanelTop = 7;
+constexpr StaticPlace kPointerPlace{kPointerText, kFieldColumn, 248, FieldPanel::kWidthUnits, 10};
+
+// The dialog's size in dialog units: the controls' 286 x 349 with the field column
+// beside them, and the strip of the declination's annual change, uncertainty and compass
+// warning beneath them.
+constexpr int kDialogWidth = kFieldColumn + FieldPanel::kWidthUnits + 6;
 constexpr int kDialogHeight = 357;
 
 // The catalogues of Options, Models, in the order of its items.
@@ -91,7 +103,8 @@ constexpr LabelPlace kLabelPlaces[] = {
     {"UTM Easting (km|m)", 6, 263}, {"UTM Northing (km|m)", 97, 263}, {"UTM Zone", 186, 263},
     {"Date (Decimal)", 229, 263},   {"Longitude (Deg|Min)", 6, 291},  {"Latitude (Deg|Min)", 97, 291},
     {"Datum", 186, 291},            {"Declination", 8, 321},          {"UTM Grid", 52, 321},
-    {"Zoom", 181, 331},
+    {"Zoom", 181, 331},             {"Elevation above the ellipsoid (km)", kFieldColumn, 137},
+    {"Under the mouse", kFieldColumn, 239},
 };
 
 // The dialog's height in dialog units, and what a window frame and the menu bar add to
@@ -174,6 +187,11 @@ void CNorvaneDlg::buildMenu() {
       syncViewActions();
     });
   }
+  legendAction = optionsMenu->addAction(QStringLiteral("&Legend"));
+  legendAction->setCheckable(true);
+  legendAction->setStatusTip(QStringLiteral("The colour bands of the Declination and Intensity skins with their values"));
+  connect(legendAction, &QAction::triggered, this,
+          [this] { legendAction->setChecked(ToggleGlobeLegend(m_state)); });
   optionsMenu->addSeparator();
   modelsMenu = optionsMenu->addMenu(QStringLiteral("&Models"));
   auto* models = new QActionGroup(this);
@@ -278,6 +296,24 @@ void CNorvaneDlg::buildControls() {
   warning->hide();
   m_labels.insert(kCompassZoneWarning, warning);
 
+  m_fieldPanel = new FieldPanel(m_client);
+  m_fieldPanel->move(du.x(kFieldColumn), du.y(kFieldPanelTop));
+  for (auto it = m_fieldPanel->results().cbegin(); it != m_fieldPanel->results().cend(); ++it)
+    m_labels.insert(it.key(), it.value());
+  for (auto it = m_fieldPanel->resultNames().cbegin(); it != m_fieldPanel->resultNames().cend(); ++it)
+    m_resultNames.insert(it.key(), it.value());
+
+  // The point under the mouse: written by the globe view while the mouse moves over it.
+  auto* pointer = new QLabel(m_client);
+  pointer->setObjectName(QStringLiteral("PointerText"));
+  pointer->setGeometry(du.rect(kPointerPlace.x, kPointerPlace.y, kPointerPlace.w, kPointerPlace.h));
+  pointer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  pointer->setToolTip(QStringLiteral(
+      "The latitude and longitude under the mouse on the globe, and on the Declination and Intensity "
+      "skins the declination or the total intensity there, at the dialog's date and elevation."));
+  m_labels.insert(kPointerText, pointer);
+  m_resultNames.insert(kPointerText, QStringLiteral("Under the mouse"));
+
   for (const EditPlace& place : kEditPlaces) {
     const QRect whole = du.rect(place.x, place.y, place.w, place.h);
     const int spinWidth = du.x(kSpinnerWidth);
@@ -329,6 +365,9 @@ void CNorvaneDlg::buildControls() {
     result->setFocusPolicy(Qt::StrongFocus);
     result->installEventFilter(this);
   }
+  // The point under the mouse follows the mouse; the keyboard has no use for it.
+  pointer->setFocusPolicy(Qt::NoFocus);
+  showPointer(QString());
 
   m_done = new QPushButton(QStringLiteral("Done"), m_client);
   m_done->setGeometry(du.rect(237, 320, 42, 22));
@@ -366,6 +405,7 @@ void CNorvaneDlg::nameControls() {
       {kLongitudeMinutes, "Longitude minutes", nullptr},
       {kLatitudeDegrees, "Latitude degrees", "Latitude (Deg|Min)"},
       {kLatitudeMinutes, "Latitude minutes", nullptr},
+      {kElevationEdit, "Elevation above the ellipsoid, km", "Elevation above the ellipsoid (km)"},
   };
   for (const auto& entry : kEditNames) {
     const QString name = QString::fromLatin1(entry.name);
@@ -386,10 +426,13 @@ void CNorvaneDlg::nameControls() {
   m_zoom->setAccessibleDescription(QStringLiteral("Zoom of the globe, 1 to 6"));
   captions.value(QStringLiteral("Zoom"))->setBuddy(m_zoom);
   m_done->setAccessibleDescription(QStringLiteral("Saves the place and the view's settings and closes"));
-  m_resultNames = {{kDeclinationText, QStringLiteral("Declination")},
-                   {kConvergenceText, QStringLiteral("UTM Grid convergence")},
-                   {kLongitudeReadout, QStringLiteral("Longitude")},
-                   {kLatitudeReadout, QStringLiteral("Latitude")}};
+  m_edits.value(kElevationEdit)->setToolTip(QStringLiteral(
+      "The height of the place above the ellipsoid in kilometres, -1 to 600; the field panel, the "
+      "Declination and Intensity skins and the report use it. The arrows step 0.1 km."));
+  m_resultNames.insert(kDeclinationText, QStringLiteral("Declination"));
+  m_resultNames.insert(kConvergenceText, QStringLiteral("UTM Grid convergence"));
+  m_resultNames.insert(kLongitudeReadout, QStringLiteral("Longitude"));
+  m_resultNames.insert(kLatitudeReadout, QStringLiteral("Latitude"));
   m_labels.value(kDeclinationText)->setAccessibleDescription(QStringLiteral("Magnetic declination, degrees, east positive"));
   m_labels.value(kConvergenceText)->setAccessibleDescription(QStringLiteral("UTM grid convergence, degrees"));
   captions.value(QStringLiteral("Declination"))->setBuddy(m_labels.value(kDeclinationText));
@@ -399,12 +442,17 @@ void CNorvaneDlg::nameControls() {
 void CNorvaneDlg::setUpGlobeView() {
   m_globeView = new GlobeView(m_state);
   replaceGlobeView(m_globeView);
-  // Tab goes on from the trackbar to the globe view and the four results.
-  setTabOrder(m_zoom, m_globeView);
-  setTabOrder(m_globeView, m_labels.value(kDeclinationText));
-  setTabOrder(m_labels.value(kDeclinationText), m_labels.value(kConvergenceText));
-  setTabOrder(m_labels.value(kConvergenceText), m_labels.value(kLongitudeReadout));
-  setTabOrder(m_labels.value(kLongitudeReadout), m_labels.value(kLatitudeReadout));
+  // Tab goes on from the trackbar to the globe view, the elevation, the four results and
+  // the field panel's texts, row by row.
+  QList<QWidget*> order = {m_zoom,
+                           m_globeView,
+                           m_edits.value(kElevationEdit),
+                           m_labels.value(kDeclinationText),
+                           m_labels.value(kConvergenceText),
+                           m_labels.value(kLongitudeReadout),
+                           m_labels.value(kLatitudeReadout)};
+  for (int id : m_fieldPanel->readingOrder()) order << m_labels.value(id);
+  for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
   {
     // The trackbar shows the stored zoom; the view has its radius from the set-up.
     const QSignalBlocker quiet(m_zoom);
@@ -412,6 +460,7 @@ void CNorvaneDlg::setUpGlobeView() {
   }
   connect(m_zoom, &QSlider::valueChanged, this, [this](int position) { ZoomGlobe(m_state, position); });
   connect(m_globeView, &GlobeView::stateChanged, this, &CNorvaneDlg::showWrittenTexts);
+  connect(m_globeView, &GlobeView::pointerMoved, this, &CNorvaneDlg::showPointer);
   connect(m_globeView, &GlobeView::zoomKeyed, this, [this](int position) {
     const QSignalBlocker quiet(m_zoom);  // the zoom is made: the trackbar only shows it
     m_zoom->setValue(position);
@@ -478,6 +527,12 @@ void CNorvaneDlg::showCompassZoneWarning() {
   warning->setVisible(!text.isEmpty());
 }
 
+void CNorvaneDlg::showPointer(const QString& text) {
+  QLabel* pointer = m_labels.value(kPointerText);
+  pointer->setText(text);
+  pointer->setAccessibleName(m_resultNames.value(kPointerText) + QStringLiteral(": ") + text);
+}
+
 void CNorvaneDlg::syncModelActions() {
   for (int i = 0; i < 4; ++i) modelActions[i]->setChecked(m_state.m_catalogue == kModelMenuOrder[i]);
 }
@@ -485,6 +540,9 @@ void CNorvaneDlg::syncModelActions() {
 void CNorvaneDlg::syncViewActions() {
   graticuleAction->setChecked(m_state.m_view.m_graticule);
   for (int i = 0; i < 5; ++i) skinActions[i]->setChecked(m_state.m_view.m_skin == kTopoSkin + i);
+  // The legend belongs to the field skins: the item waits greyed on the others.
+  legendAction->setChecked(m_state.m_view.m_legend);
+  legendAction->setEnabled(IsFieldSkin(m_state.m_view.m_skin));
 }
 
 int CNorvaneDlg::controlIdOf(const QWidget* widget) const {

@@ -35,7 +35,7 @@ TEST(DialogCommand, StartUpAndEvents) {
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 5u) << run.out;
   const auto start = Columns(lines[0]);
-  ASSERT_EQ(start.size(), 17u);
+  ASSERT_EQ(start.size(), 18u);
   EXPECT_EQ(start[0], "2011.27");
   EXPECT_EQ(start[3], " -90");
   EXPECT_EQ(start[4], " 0.000");
@@ -48,6 +48,7 @@ TEST(DialogCommand, StartUpAndEvents) {
   EXPECT_EQ(start[14], "-0\u00B0 6\u2032/yr");
   EXPECT_EQ(start[15], "\u00B1 ---");
   EXPECT_EQ(start[16], "");
+  EXPECT_EQ(start[17], "  0.000");  // the elevation, km
   EXPECT_EQ(Columns(lines[1])[12], "  90.50000\u00B0 W");   // minutes 30 at -90 00'
   EXPECT_EQ(Columns(lines[2])[12], "  89.50000\u00B0 W");   // up arrow of the degrees
   EXPECT_EQ(Columns(lines[3])[0], "2014.99");               // typed 2020
@@ -105,9 +106,15 @@ TEST(DialogCommand, ReportAndMapInfo) {
   EXPECT_EQ(lines[11].rfind("Declination Change, ", 0), 0u);
   EXPECT_EQ(lines[12], "Declination Uncertainty, unavailable");
   EXPECT_EQ(lines[13].rfind("Compass Zone, ok, H ", 0), 0u);
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_NE(lines[lines.size() - 4].find("   Magenetic model: WMM2010"), std::string::npos);
-  EXPECT_EQ(lines.back(), "Declination uncertainty: \u00B1 ---");
+  // After the report's 22 lines, Map Info: its first line ends with the model's name, its
+  // last eight are the field panel's rows.
+  ASSERT_EQ(lines.size(), 1u + 22u + 13u + 3u + 8u) << run.out;
+  EXPECT_EQ(lines[14], "Magnetic Model, WMM2010");
+  EXPECT_EQ(lines[15].rfind("Declination D, ", 0), 0u) << lines[15];
+  EXPECT_NE(lines[lines.size() - 12].find("   Magenetic model: WMM2010"), std::string::npos);
+  EXPECT_EQ(lines[lines.size() - 9], "Declination uncertainty: \u00B1 ---");
+  EXPECT_EQ(lines[lines.size() - 8].rfind("Declination D: ", 0), 0u);
+  EXPECT_EQ(lines.back().rfind("Grid magnetic angle: ", 0), 0u);
 }
 
 TEST(DialogCommand, BadEventsReportAndChangeNothing) {
@@ -125,7 +132,7 @@ TEST(DialogCommand, DatumChangeSetsTheElevation) {
   const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--datum", "13"}, "datum 23\nreport\n");
   EXPECT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 2u + 13u);
+  ASSERT_EQ(lines.size(), 2u + 22u);
   EXPECT_EQ(lines[7], "Earth Datum, WGS 1984");
   EXPECT_EQ(lines[4].rfind("Elevation, ", 0), 0u);
   EXPECT_NE(lines[4], "Elevation,     0.00 km");  // the shift's height difference
@@ -148,7 +155,7 @@ TEST(DialogCommand, EventLinesEndAtLfCrOrCrLf) {
   const std::string script = "edit 1010 30\n# note\n\nspin 1004 -1\nreport\nedit 1001 2012.5\n";
   const CliRun reference = RunCommand({"dialog", "--clock", "2011", "100"}, script);
   ASSERT_EQ(reference.status, 0) << reference.err;
-  ASSERT_EQ(Lines(reference.out).size(), 1u + 2u + 13u + 1u) << reference.out;
+  ASSERT_EQ(Lines(reference.out).size(), 1u + 2u + 22u + 1u) << reference.out;
   const std::string inputs[] = {
       "edit 1010 30\r\n# note\r\n\r\nspin 1004 -1\r\nreport\r\nedit 1001 2012.5\r\n",
       "edit 1010 30\r# note\r\rspin 1004 -1\rreport\redit 1001 2012.5\r",  // CR alone
