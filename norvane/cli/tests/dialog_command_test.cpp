@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -215,12 +217,12 @@ TEST(DialogCommand, SettingsFileRoundTrip) {
 TEST(DialogCommand, TabThroughEveryEditChangesNothing) {
   std::string leaves, typedBack;
   for (int round = 0; round < 3; ++round)
-    for (const char* id : {"1001", "1003", "1007", "1010", "1012", "1014", "1016", "1022", "1024", "1026"})
+    for (const char* id : {"1001", "1003", "1007", "1010", "1012", "1014", "1016", "1022", "1024", "1026", "1043"})
       leaves += std::string("leave ") + id + "\n";
   const CliRun tab = RunCommand({"dialog", "--clock", "2011", "100"}, leaves);
   EXPECT_EQ(tab.status, 0) << tab.out;
   const auto lines = Lines(tab.out);
-  ASSERT_EQ(lines.size(), 31u);
+  ASSERT_EQ(lines.size(), 34u);
   for (const std::string& line : lines) EXPECT_EQ(line, lines[0]);
 
   // The texts as shown, typed back: the grid edits of the start-up line.
@@ -237,12 +239,12 @@ TEST(DialogCommand, TabThroughEveryEditChangesNothing) {
 
 TEST(DialogCommand, RefusedTextsChangeNothing) {
   std::string script;
-  for (const char* id : {"1001", "1026", "1014", "1016", "1010", "1012"})
+  for (const char* id : {"1001", "1026", "1014", "1016", "1010", "1012", "1043"})
     for (const char* text : {"", "abc", "-", "."}) script += std::string("edit ") + id + " " + text + "\n";
   const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--place", "-87.25", "45.5"}, script);
   EXPECT_EQ(run.status, 0);
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 25u);
+  ASSERT_EQ(lines.size(), 29u);
   for (const std::string& line : lines) EXPECT_EQ(line, lines[0]);
 }
 
@@ -291,6 +293,108 @@ TEST(DialogCommand, Options) {
   const CliRun help = RunCommand({"dialog", "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("\n  --input-file F "), std::string::npos) << help.out;
+}
+
+// The number a panel text starts with, NaN for the panel's dash; a sign or "± " before it
+// is read as the number's.
+double PanelNumber(const std::string& text) {
+  if (text == "\u2014") return NAN;
+  std::size_t start = text.find_first_of("+-0123456789");
+  return start == std::string::npos ? NAN : std::strtod(text.c_str() + start, nullptr);
+}
+
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> numbers;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) numbers.push_back(word == "nan" ? NAN : std::strtod(word.c_str(), nullptr));
+  return numbers;
+}
+
+// Within half the panel's last digit (and a hair for the two programs' own rounding);
+// a dash where field writes nan.
+void ExpectShown(const std::string& shown, double exact, double halfDigit, const std::string& what) {
+  if (std::isnan(exact)) {
+    EXPECT_EQ(shown, "\u2014") << what;
+    return;
+  }
+  EXPECT_NEAR(PanelNumber(shown), exact, halfDigit * 1.001) << what << ": " << shown;
+}
+
+// The field panel (event panel) at places, dates and elevations of every catalogue agrees
+// with norvane-cli field -r -u there: each row's value, annual change (the angles' in
+// arc-minutes a year) and uncertainty, to the panel's rounding; and the grid magnetic angle
+// is the declination less the UTM convergence that norvane-cli utm gives on the same datum.
+TEST(DialogCommand, PanelAgreesWithFieldAndUtm) {
+  const struct {
+    const char* models;
+    const char* date;
+    double lat, lon, height;
+  } cases[] = {
+      {"current", "2027.3", -33.87, 151.21, 0.0},  {"current", "2026.5", 64.13, -21.9, 1.2},
+      {"hr", "2028.75", 47.37, 8.54, 0.45},        {"current", "2019.4", -77.85, 166.67, 3.1},
+      {"igrf", "1987.2", 19.43, -99.13, 2.24},     {"builtin", "1750.5", 51.48, -0.001, 0.0},
+      {"current", "2029.9", 78.2, 15.6, 600.0},    {"igrf", "2024.9", -0.05, 31.6, -0.9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.models << ' ' << c.date << ' ' << c.lat << ' ' << c.lon << ' ' << c.height);
+    const CliRun dialog = RunCommand({"dialog", "--clock", "2026", "100", "--datum", "23", "--models", c.models,
+                                      "--place", std::to_string(c.lon), std::to_string(c.lat), "--elevation",
+                                      std::to_string(c.height)},
+                                     std::string("edit 1001 ") + c.date + "\npanel\n");
+    ASSERT_EQ(dialog.status, 0) << dialog.out;
+    const auto lines = Lines(dialog.out);
+    ASSERT_EQ(lines.size(), 2u + 8u) << dialog.out;
+    const std::string record = std::string(c.date) + " " + std::to_string(c.lat) + " " + std::to_string(c.lon) + " " +
+                               std::to_string(c.height) + "\n";
+    const CliRun field = RunCommand({"field", "-r", "-u", "--models", c.models}, record);
+    ASSERT_EQ(field.status, 0) << field.out;
+    const std::vector<double> f = Numbers(field.out);
+    ASSERT_EQ(f.size(), 23u) << field.out;  // 21 numbers, the zone and the model read as 0
+    const CliRun utm = RunCommand({"utm"}, std::to_string(c.lat) + " " + std::to_string(c.lon) + "\n");
+    const double convergence = Numbers(utm.out).at(3);
+
+    const char* codes[] = {"D", "I", "H", "X", "Y", "Z", "F", "GMA"};
+    for (int row = 0; row < 8; ++row) {
+      const auto columns = Columns(lines[2 + row]);
+      ASSERT_EQ(columns.size(), 4u) << lines[2 + row];
+      EXPECT_EQ(columns[0], codes[row]);
+      const bool angle = row < 2 || row == 7;
+      const int element = row == 7 ? 0 : row;  // the grid magnetic angle moves as the declination
+      const double value = row == 7 ? f[0] - convergence : f[element];
+      ExpectShown(columns[1], value, angle ? 0.005 : 0.05, std::string(codes[row]) + " value");
+      ExpectShown(columns[2], angle ? f[7 + element] * 60 : f[7 + element], 0.05, std::string(codes[row]) + " change");
+      ExpectShown(columns[3], f[14 + element], angle ? 0.005 : 0.5, std::string(codes[row]) + " uncertainty");
+    }
+  }
+}
+
+// --elevation sets the height at start (the state line's last column, the report's third
+// line); one the models refuse, or given beside --settings, is a mistake of the command
+// line. The legend and hover events.
+TEST(DialogCommand, ElevationLegendAndHover) {
+  const CliRun run = RunCommand({"dialog", "--clock", "2026", "100", "--elevation", "12.5"},
+                                "report\nspin 1044 -1\nedit 1043 700\nhover 205 205\nhover 3 3\nskin 5\n"
+                                "hover 205 205\nlegend\nlegend now\npanel 1\n");
+  EXPECT_EQ(run.status, 1);
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u + 22u + 9u) << run.out;
+  EXPECT_EQ(Columns(lines[0])[17], " 12.500");
+  EXPECT_EQ(lines[3], "Elevation,    12.50 km");
+  EXPECT_EQ(Columns(lines[23])[17], " 12.600");
+  EXPECT_EQ(Columns(lines[24])[17], " 12.600");  // 700 km refused
+  EXPECT_EQ(lines[25], "45.00\u00B0 N  90.00\u00B0 W");
+  EXPECT_EQ(lines[26], "");
+  EXPECT_EQ(lines[28].rfind("45.00\u00B0 N  90.00\u00B0 W   F ", 0), 0u) << lines[28];
+  EXPECT_EQ(lines[29], lines[27]);  // the legend switched: the fields stay
+  EXPECT_EQ(lines[30], "ERROR: legend takes no argument");
+  EXPECT_EQ(lines[31], "ERROR: panel takes no argument");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"dialog", "--elevation", "600.5"}, {"dialog", "--elevation", "-1.5"},
+        {"dialog", "--elevation", "high"}, {"dialog", "--settings", "x.ini", "--elevation", "1"}}) {
+    const CliRun bad = RunCommand(args);
+    EXPECT_EQ(bad.status, 2) << args.back();
+    EXPECT_EQ(bad.out, "");
+  }
 }
 
 }  // namespace
