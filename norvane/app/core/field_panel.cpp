@@ -49,35 +49,21 @@ bool PanelRowIsAngle(int row) { return row >= 0 && row < kPanelRowCount && kRows
 
 std::array<PanelNumbers, kPanelRowCount> FieldPanelNumbers(const magnet1& model, double convergenceDegrees) {
   std::array<PanelNumbers, kPanelRowCount> rows{};
-  const bool declination = AngleDefined(model.declination);
-  const bool inclination = AngleDefined(model.inclination);
-  rows[kPanelDeclination].value = Degrees(declination, model.declination);
-  rows[kPanelInclination].value = Degrees(inclination, model.inclination);
-  rows[kPanelHorizontal].value = Finite(model.horizontal);
-  rows[kPanelNorth].value = Finite(model.x);
-  rows[kPanelEast].value = Finite(model.y);
-  rows[kPanelDown].value = Finite(model.z);
-  rows[kPanelTotal].value = Finite(model.total);
-
-  if (const std::optional<AnnualChange> c = AnnualChangeOf(model)) {
-    rows[kPanelDeclination].change = Degrees(declination, c->declination);
-    rows[kPanelInclination].change = Degrees(inclination, c->inclination);
-    rows[kPanelHorizontal].change = Finite(c->horizontal);
-    rows[kPanelNorth].change = Finite(c->x);
-    rows[kPanelEast].change = Finite(c->y);
-    rows[kPanelDown].change = Finite(c->z);
-    rows[kPanelTotal].change = Finite(c->total);
-  }
-  if (const std::optional<FieldUncertainty> u = UncertaintyOf(model)) {
-    // The declination's may be infinite (no horizontal field): shown as beyond 90 degrees.
-    rows[kPanelDeclination].uncertainty = Degrees(declination, u->declination);
-    rows[kPanelInclination].uncertainty = Degrees(inclination, u->inclination);
-    rows[kPanelHorizontal].uncertainty = Finite(u->horizontal);
-    rows[kPanelNorth].uncertainty = Finite(u->x);
-    rows[kPanelEast].uncertainty = Finite(u->y);
-    rows[kPanelDown].uncertainty = Finite(u->z);
-    rows[kPanelTotal].uncertainty = Finite(u->total);
-  }
+  const bool defined[2] = {AngleDefined(model.declination), AngleDefined(model.inclination)};
+  // One column (value, change or uncertainty) from its seven numbers in the rows' order,
+  // the angles in radians: an angle's number only where the angle itself is defined.
+  auto fill = [&](std::optional<double> PanelNumbers::*column, const std::array<double, 7>& numbers) {
+    for (int row = 0; row < 7; ++row)
+      rows[row].*column = row < 2 ? Degrees(defined[row], numbers[row]) : Finite(numbers[row]);
+  };
+  fill(&PanelNumbers::value, {model.declination, model.inclination, model.horizontal, model.x, model.y, model.z,
+                              model.total});
+  if (const std::optional<AnnualChange> c = AnnualChangeOf(model))
+    fill(&PanelNumbers::change, {c->declination, c->inclination, c->horizontal, c->x, c->y, c->z, c->total});
+  // The declination's uncertainty may be infinite (no horizontal field): shown as beyond
+  // 90 degrees.
+  if (const std::optional<FieldUncertainty> u = UncertaintyOf(model))
+    fill(&PanelNumbers::uncertainty, {u->declination, u->inclination, u->horizontal, u->x, u->y, u->z, u->total});
   // Grid north to magnetic north: the convergence turns true north from grid north, the
   // declination magnetic north from true north; only the declination moves with time.
   PanelNumbers& gma = rows[kPanelGridMagnetic];
