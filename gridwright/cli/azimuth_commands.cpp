@@ -15,25 +15,25 @@ namespace {
 
 // The records: two points and the declination at the first, or one point and the
 // declination with --qibla; the declination (eij) may be left out.
-constexpr Column kTwoPoints[] = {{"lati", ColumnKind::Latitude},
+const Column kTwoPoints[] = {{"lati", ColumnKind::Latitude},
                                  {"loni", ColumnKind::Longitude},
                                  {"latj", ColumnKind::Latitude},
                                  {"lonj", ColumnKind::Longitude},
                                  {"eij", ColumnKind::Angle, ReadsAsNumber}};
-constexpr Column kQiblaColumns[] = {
+const Column kQiblaColumns[] = {
     {"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"eij", ColumnKind::Angle, ReadsAsNumber}};
-constexpr Column kAzimuthResults[] = {
+const Column kAzimuthResults[] = {
     {"aij", ColumnKind::Angle}, {"aij_magnetic", ColumnKind::Angle}, {"gamma"}, {"aji", ColumnKind::Angle}};
 
-constexpr Column kVariationColumns[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
-constexpr Column kVariationResults[] = {{"declination", ColumnKind::Dms}};
+const Column kVariationColumns[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
+const Column kVariationResults[] = {{"declination", ColumnKind::Dms}};
 
 struct TAzimuthOptions {
   CommonOptions Common;
   bool Qibla = false;
 };
 
-int RunAzimuth(Arguments& args, std::istream& in, std::ostream& out) {
+int RunAzimuth(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   TAzimuthOptions options;
   while (!args.Done()) {
     if (ParseCommonOption(args, options.Common)) continue;
@@ -67,7 +67,7 @@ int RunAzimuth(Arguments& args, std::istream& in, std::ostream& out) {
   });
 }
 
-int RunVariation(Arguments& args, std::istream& in, std::ostream& out) {
+int RunVariation(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   CommonOptions common;
   std::string table = kVariationFileName;
   while (!args.Done()) {
@@ -184,8 +184,8 @@ The ellipsoid options have no effect here.
 }  // namespace
 
 const Command kAzimuthCommand{"azimuth", "azimuth between two points, true and magnetic (the Qibla)", kAzimuthHelp,
-                              RunAzimuth};
+                              RunAzimuth, true};
 const Command kVariationCommand{"variation", "magnetic declination at a point from a variation table",
-                                kVariationHelp, RunVariation};
+                                kVariationHelp, RunVariation, true};
 
 }  // namespace gridwright::cli

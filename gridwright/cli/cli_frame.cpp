@@ -1,10 +1,7 @@
 #include "cli_frame.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cerrno>
-#include <cstring>
-#include <iostream>
+#include <ostream>
 #include <string_view>
 
 #include "Angles.h"
@@ -12,6 +9,7 @@
 #include "GridwrightVersion.h"
 #include "Numbers.h"
 #include "records.h"
+#include "records/record_help.h"
 
 namespace gridwright::cli {
 
@@ -19,8 +17,9 @@ namespace {
 
 constexpr const char* kProgram = "gridwright-cli";
 
-// Printed after every command's own help.
-constexpr const char* kCommonHelp = R"(
+// The options and rules of the records; printed after every command's own help and
+// the program's.
+constexpr const char* kRecordsHelp = R"(
 Common options:
   --ellipsoid NAME  the ellipsoid, by its name exactly as the windows list it
                     (default "WGS 84"): "Hayford", "WGS 84", "WGS 72", "Australian",
@@ -38,43 +37,44 @@ Common options:
   -h, --help        describe the command
 
 Records: one point a line from standard input (or --input-file F), fields
-separated by blanks, tabs or commas; a line ends with LF, CR or CR LF. One line is
-written a record, in the same order. Blank lines and lines beginning with '#' are
-copied unchanged. The text after the fields a command reads (an ID, a remark) is
-written after the results as it stands. A field in [brackets] may be left out: it
-is read when it holds a number, else its text is the first of the text carried
-through. A record with too few fields, or that cannot be converted, gives the line
-"ERROR: " and the message (as the windows word it; a NUL byte in it written \0),
-and the run goes on. A line longer than 1 MiB gives "ERROR: " and ends the input.
+separated by blanks, tabs or commas; a line ends with LF, CR or CR LF, and a UTF-8
+byte-order mark at the start of the input is skipped. One line is written a record,
+in the same order. Blank lines and lines beginning with '#' are copied unchanged.
+The text after the fields a command reads (an ID, a remark) is written after the
+results as it stands. A field in [brackets] may be left out: it is read when it
+holds a number, else its text is the first of the text carried through. A record
+with too few fields, or that cannot be converted, gives the line "ERROR: " and the
+message (as the windows word it; its control characters written \0 or \xHH), and
+the run goes on. A line longer than 1 MiB gives "ERROR: " and ends the input.
+)";
 
-With -w a place is written longitude first, "lon lat", in the records read and in
-the results; option values keep the order their option names.
-
-With --csv the fields of records and results are separated by commas; a field may
-be quoted ("Gate 3, north"; "" inside stands for "), and blanks around a field are
-dropped. The results begin with a header line naming their columns; a first record
-line in which no field is a number is the input's header: it is not converted, and
-the names of the columns carried through are added to the header written.
-
+// What follows the rules on places and CSV shared with norvane-cli (records::kPlacesAndCsvHelp).
+constexpr const char* kRecordsHelpEnd = R"(
 Angles are read in degrees: decimal (-35.5), D:M:S or D:M (-35:30:00), or with the
 marks d ' " or the signs ° ′ ″ (35d40'37.5", 35°40′37″; '' also marks seconds; an
 unmarked last number takes the next unit: 35d40). A hemisphere letter N, S, E or W
 at the start or the end takes the place of a sign (35:30S, W75d30); a trailing E is
 a hemisphere, never an empty exponent. A sign applies to every part. Minutes and
 seconds after a larger unit must be below 60 and only the last number may have a
-fraction. A latitude beyond -90..90 or a longitude beyond -180..180 is refused
-("latitude 91 is outside -90..90 degrees"), in records and option values alike; far
-from the central meridian the series give values without meaning.
+fraction. A latitude beyond -90..90 is refused ("latitude 91 is outside -90..90
+degrees"). A longitude is taken as given from -360 to 360, as the windows take it (a
+Transverse Mercator or Lambert zone across the antimeridian has its points on both
+sides of 180: a central meridian of 178 and a point at 185.9), and refused beyond
+("longitude 361 is outside -360..360 degrees"), in records and option values alike;
+far from the central meridian the series give values without meaning.
 
 Numbers are written with 15 significant digits, as the windows show them. After -p N,
 lengths (metres) and angles in degrees are written with N decimals, and with --dms
 the seconds (seconds that round to 60 carry into the minutes); zones, scale factors
 and gamma (radians) keep their 15 digits. The decimal separator is always ".".
+)";
 
+// Printed after every command's own help and the program's.
+constexpr const char* kStatusHelp = R"(
 Exit status: 0 when every record was converted, 1 when any record failed, 2 for a
-mistake in the command line or an input file that cannot be read, 3 when the results
-could not be written (the output is incomplete). The messages of 2 and 3 go to
-standard error.
+mistake in the command line or input that cannot be read (a CSV header included), 3
+when the results could not be written (the output is incomplete) or the run fails
+otherwise. The messages of 2 and 3 go to standard error.
 )";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -176,30 +176,7 @@ TParts ParseMarkedParts(const std::string& text, std::string_view body) {
 
 }  // namespace
 
-std::string Arguments::Value(const std::string& option) {
-  Skip();  // the option itself
-  if (Done()) throw UsageError("option " + option + " needs a value");
-  return args_[pos_++];
-}
-
-double Arguments::NumberValue(const std::string& option) {
-  const std::string text = Value(option);
-  try {
-    return ParseNumber(text);
-  } catch (const ECalcError& e) {
-    throw UsageError("option " + option + ": " + e.what());
-  }
-}
-
-int Arguments::IntegerValue(const std::string& option) {
-  const std::string text = Value(option);
-  int value = 0;
-  const char* first = text.data() + (text.starts_with('+') ? 1 : 0);
-  const auto [ptr, ec] = std::from_chars(first, text.data() + text.size(), value);
-  if (first == text.data() + text.size() || ec != std::errc() || ptr != text.data() + text.size())
-    throw UsageError("option " + option + ": '" + text + "' is not a whole number");
-  return value;
-}
+double ReadFieldNumber(const std::string& text) { return ParseNumber(text); }
 
 double OptionAngle(const std::string& option, const std::string& text, AngleKind kind) {
   try {
@@ -216,6 +193,7 @@ double AngleValue(Arguments& args, const std::string& option, AngleKind kind) {
 }
 
 bool ParseCommonOption(Arguments& args, CommonOptions& options) {
+  if (records::ParseRecordOption(args, options)) return true;
   const std::string arg = args.Peek();
   if (arg == "--ellipsoid") {
     options.ellipsoidName = args.Value(arg);
@@ -229,18 +207,6 @@ bool ParseCommonOption(Arguments& args, CommonOptions& options) {
   } else if (arg == "--dms") {
     options.dms = true;
     args.Skip();
-  } else if (arg == "-w" || arg == "--lon-first") {
-    options.lonFirst = true;
-    args.Skip();
-  } else if (arg == "--csv") {
-    options.csv = true;
-    args.Skip();
-  } else if (arg == "-p") {
-    const int decimals = args.IntegerValue(arg);
-    if (decimals < 0 || decimals > 17) throw UsageError("option -p: the number of decimals must be 0 to 17");
-    options.precision = decimals;
-  } else if (arg == "--input-file") {
-    options.inputFile = args.Value(arg);
   } else {
     return false;
   }
@@ -345,127 +311,17 @@ Commands:
     name.resize(std::max<std::size_t>(name.size() + 2, 12), ' ');
     out << "  " << name << c->summary << '\n';
   }
-  out << "\n'" << kProgram << " COMMAND --help' describes a command, its columns and units.\n" << kCommonHelp;
-}
-
-}  // namespace
-
-namespace {
-
-int Dispatch(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
-             std::ostream& out, std::ostream& err) {
-  if (args.empty()) {
-    PrintProgramHelp(commands, err);
-    return 2;
-  }
-  const std::string& name = args[0];
-  if (name == "--help" || name == "-h") {
-    PrintProgramHelp(commands, out);
-    return 0;
-  }
-  if (name == "--version") {
-    out << kProgram << ' ' << kVersion << '\n';
-    return 0;
-  }
-  const auto found = std::find_if(commands.begin(), commands.end(), [&](const Command* c) { return name == c->name; });
-  if (found == commands.end()) {
-    err << kProgram << ": unknown command '" << name << "'\nTry '" << kProgram << " --help'.\n";
-    return 2;
-  }
-  const Command& command = **found;
-  std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (std::find_if(rest.begin(), rest.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
-      rest.end()) {
-    out << command.help << kCommonHelp;
-    return 0;
-  }
-  Arguments arguments(std::move(rest));
-  try {
-    return command.run(arguments, in, out);
-  } catch (const std::exception& e) {
-    err << kProgram << ' ' << name << ": " << e.what() << "\nTry '" << kProgram << ' ' << name << " --help'.\n";
-    return 2;
-  }
+  out << "\n'" << kProgram << " COMMAND --help' describes a command, its columns and units.\n" << kRecordsHelp
+      << records::kPlacesAndCsvHelp << kRecordsHelpEnd << kStatusHelp;
 }
 
 }  // namespace
 
 int RunCli(std::span<const Command* const> commands, const std::vector<std::string>& args, std::istream& in,
            std::ostream& out, std::ostream& err) {
-  errno = 0;
-  const int status = Dispatch(commands, args, in, out, err);
-  // Results cut short must not look complete: the output is checked once it is all
-  // flushed.
-  if (!out.flush()) {
-    const int errnum = errno;
-    err << kProgram;
-    if (!args.empty()) err << ' ' << args[0];
-    err << ": the results could not be written" << (errnum ? std::string(": ") + std::strerror(errnum) : "")
-        << '\n';
-    return 3;
-  }
-  return status;
-}
-
-bool InputLines::Refill() {
-  std::streambuf& buffer = *in_.rdbuf();
-  blockAt_ = blockEnd_ = 0;
-  // What the stream has read already is taken at once; otherwise one byte, for which
-  // the stream reads as much as the source has ready and no more: a program feeding
-  // the input line by line gets each line's result before it writes the next.
-  const std::streamsize ready = buffer.in_avail();
-  if (ready > 0) {
-    blockEnd_ = static_cast<std::size_t>(
-        buffer.sgetn(block_, std::min<std::streamsize>(ready, static_cast<std::streamsize>(sizeof block_))));
-    return blockEnd_ > 0;
-  }
-  const int c = buffer.sbumpc();
-  if (c == std::char_traits<char>::eof()) return false;
-  block_[0] = static_cast<char>(c);
-  blockEnd_ = 1;
-  return true;
-}
-
-bool InputLines::Next(std::string& line) {
-  line.clear();
-  if (ended_) return false;
-  try {
-    for (;;) {
-      if (blockAt_ == blockEnd_ && !Refill()) {
-        ended_ = true;
-        return !line.empty();
-      }
-      if (afterCr_) {
-        afterCr_ = false;
-        if (block_[blockAt_] == '\n') {  // the LF of a CR LF
-          ++blockAt_;
-          continue;
-        }
-      }
-      const char* begin = block_ + blockAt_;
-      const char* end = block_ + blockEnd_;
-      const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
-      const auto length = static_cast<std::size_t>(stop - begin);
-      if (line.size() + length > kLongestLine) {
-        line.clear();
-        tooLong_ = true;
-        ended_ = true;
-        return true;
-      }
-      line.append(begin, length);
-      blockAt_ += length;
-      if (stop != end) {
-        afterCr_ = *stop == '\r';
-        ++blockAt_;
-        return true;
-      }
-    }
-  } catch (const std::ios_base::failure& e) {
-    failed_ = e.code().value() ? e.code().value() : EIO;
-  }
-  ended_ = true;
-  line.clear();
-  return false;
+  static const records::Program program{kProgram,       kVersion,    PrintProgramHelp, kRecordsHelp,
+                                        kRecordsHelpEnd, kStatusHelp, ReadFieldNumber};
+  return records::RunProgram(program, commands, args, in, out, err);
 }
 
 }  // namespace gridwright::cli

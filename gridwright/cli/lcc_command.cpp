@@ -44,10 +44,10 @@ TLccOptions ParseLccOptions(Arguments& args) {
   return options;
 }
 
-constexpr Column kPlace[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
-constexpr Column kGrid[] = {{"easting"}, {"northing"}};
+const Column kPlace[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
+const Column kGrid[] = {{"easting"}, {"northing"}};
 
-int RunLcc(Arguments& args, std::istream& in, std::ostream& out) {
+int RunLcc(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   const TLccOptions options = ParseLccOptions(args);
   const TLambertParams cone =
       MakeLambertParams(ChosenEllipsoid(options.Common), options.Lat0, options.Lon0, options.Lat1, options.Lat2);
@@ -102,6 +102,7 @@ inverse; the pole opposite the apex (-90 on a northern cone) lies at infinity
 
 }  // namespace
 
-const Command kLccCommand{"lcc", "latitude, longitude to and from Lambert conformal conic X, Y", kLccHelp, RunLcc};
+const Command kLccCommand{"lcc", "latitude, longitude to and from Lambert conformal conic X, Y", kLccHelp, RunLcc,
+                          true};
 
 }  // namespace gridwright::cli

@@ -44,7 +44,7 @@ TTmOptions ParseTmOptions(Arguments& args, bool scaleOption) {
 }
 
 // A place, latitude first (longitude first with -w), read or written.
-constexpr Column kPlace[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
+const Column kPlace[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}};
 
 // The zone of a UTM inverse record: a whole number from 1 to 61 (61 is the zone that
 // the meridian of 180 degrees opens, as the forward conversion writes it).
@@ -69,13 +69,36 @@ bool IsScaleBeforeZone(const std::string& field, const std::string* next) {
   return next && IsWholeText(*next) && !IsWholeText(field) && ReadsAsNumber(field, nullptr);
 }
 
-constexpr Column kUtmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}, {"zone"}};
-constexpr Column kUtmInverseColumns[] = {
-    {"easting"}, {"northing"}, {"scale", ColumnKind::Number, IsScaleBeforeZone}, {"zone"}};
-constexpr Column kTmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}};
-constexpr Column kTmInverseColumns[] = {{"easting"}, {"northing"}};
+// The zone of a forward record without -l, for a longitude LON within -360..360, so
+// that the zone written is always one that -r reads (1 to 61) and converts back to the
+// same meridian:
+//  - within -180..180, the zone the UTM window finds (UtmZoneOfLongitude), except -180
+//    itself, which that rule puts in zone 0 (the zone to its west, which UTM has not):
+//    it is in zone 1, whose western edge it is;
+//  - beyond, the zone of the same meridian within -180..180, whose central meridian is
+//    then taken a whole turn away for the series, so that LON - LON0 is the difference
+//    the user's longitude has from it (185.9 is 2.9 degrees east of zone 1's -177).
+// The false easting is the zone's, as -r takes it.
+struct TForwardZone {
+  double Zone = 0;
+  double SeriesMeridian = 0;  // the central meridian the series subtracts from LON
+  double FalseEasting = 0;
+};
 
-int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
+TForwardZone ForwardZone(double lon) {
+  const double turn = lon > 180 ? 360 : lon < -180 ? -360 : 0;
+  const double within = lon - turn;  // exact: a whole turn from a value of at most 360
+  const TUtmZone zone = within == -180 ? TUtmZone{1, ZoneCentralMeridian(1)} : UtmZoneOfLongitude(within);
+  return {zone.Zone, zone.CentralMeridian + turn, UtmFalseEasting(zone.CentralMeridian)};
+}
+
+const Column kUtmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}, {"zone"}};
+const Column kUtmInverseColumns[] = {
+    {"easting"}, {"northing"}, {"scale", ColumnKind::Number, IsScaleBeforeZone}, {"zone"}};
+const Column kTmForwardResults[] = {{"easting"}, {"northing"}, {"scale"}};
+const Column kTmInverseColumns[] = {{"easting"}, {"northing"}};
+
+int RunUtm(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   const TTmOptions options = ParseTmOptions(args, false);
   if (options.Inverse && options.Lon0)
     throw UsageError("-l sets the central meridian of the forward conversion; -r takes it from the zone");
@@ -101,17 +124,19 @@ int RunUtm(Arguments& args, std::istream& in, std::ostream& out) {
                         [&](const Fields& fields, RecordWriter& result) {
                           const double lat = ReadLatitude(fields[0]);
                           const double lon = ReadLongitude(fields[1]);
-                          const double lon0 = options.Lon0 ? *options.Lon0 : UtmZoneOfLongitude(lon).CentralMeridian;
-                          const double zone = ZoneOf(lon0);
-                          const TTmGrid g = TmForward(ellipsoid, kUtmScaleFactor, lon0, UtmFalseEasting(lon0), lat, lon);
+                          const TForwardZone zone =
+                              options.Lon0 ? TForwardZone{ZoneOf(*options.Lon0), *options.Lon0, UtmFalseEasting(*options.Lon0)}
+                                           : ForwardZone(lon);
+                          const TTmGrid g =
+                              TmForward(ellipsoid, kUtmScaleFactor, zone.SeriesMeridian, zone.FalseEasting, lat, lon);
                           result.Number(g.X);
                           result.Number(g.Y);
                           result.Plain(g.K);
-                          result.Plain(zone);
+                          result.Plain(zone.Zone);
                         });
 }
 
-int RunTm(Arguments& args, std::istream& in, std::ostream& out) {
+int RunTm(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   const TTmOptions options = ParseTmOptions(args, true);
   if (!options.Lon0) throw UsageError("the central meridian is missing: -l LON0");
   const double lon0 = *options.Lon0;
@@ -148,12 +173,17 @@ Forward:       lat lon  ->  X Y K zone
   lat lon      latitude and longitude in degrees (see Angles below)
   X Y          easting and northing in metres
   K            point scale factor
-  zone         the zone of the central meridian: trunc(LON0/6), plus 1 when LON0 >= 0,
-               plus 30
+  zone         the zone that holds the longitude (below); with -l the zone of LON0:
+               trunc(LON0/6), plus 1 when LON0 >= 0, plus 30
   The central meridian is LON0 when -l is given (the window's "Lan 0" field);
   otherwise it follows from the longitude: 45, 51, 57 or 63 for the four zones over
   Iran (42 <= lon < 48, 48 <= lon < 54, 54 <= lon < 60, 60 <= lon <= 66), else the
-  standard meridian of the 6-degree zone that holds the longitude.
+  standard meridian of the 6-degree zone that holds the longitude (a longitude of
+  exactly -6, -12, ... falls in the zone to its west, as in the window; -180 in
+  zone 1). A longitude past 180 (within -360..360) is in the zone of the same
+  meridian within -180..180, and the series takes it as given from that zone's
+  meridian a whole turn away: 185.9 is in zone 1, 2.9 degrees east of -177. So the
+  zone written is always one that -r reads, and -r gives the meridian back.
 
 Inverse (-r):  X Y [K] zone  ->  lat lon
   zone         a whole number from 1 to 61; the central meridian is the zone's
@@ -193,7 +223,8 @@ of the equator then gives standard UTM to the millimetre.
 
 Options:
   -r           inverse conversion
-  -l LON0      central meridian of the forward conversion, in degrees
+  -l LON0      central meridian of the forward conversion, in degrees (-360 to
+               360)
 )";
 
 constexpr const char* kTmHelp = R"(Usage: gridwright-cli tm -l LON0 [-k K0] [-r] [COMMON OPTIONS]
@@ -214,14 +245,18 @@ Inverse (-r):  X Y  ->  lat lon
   "Northing is out of range of the projection", as in utm.
 
 Options:
-  -l LON0      central meridian in degrees (required; the window's Lon0 fields)
+  -l LON0      central meridian in degrees, -360 to 360 (required; the window's
+               Lon0 fields); lon - LON0 is not brought into -180..180, so a zone
+               across the antimeridian takes its points as given: -l 178 with
+               points at 176 and at 185.9
   -k K0        scale factor on the central meridian, above 0 (default 0.9996)
   -r           inverse conversion
 )";
 
 }  // namespace
 
-const Command kUtmCommand{"utm", "latitude, longitude to and from UTM easting, northing, zone", kUtmHelp, RunUtm};
-const Command kTmCommand{"tm", "latitude, longitude to and from Transverse Mercator X, Y", kTmHelp, RunTm};
+const Command kUtmCommand{"utm", "latitude, longitude to and from UTM easting, northing, zone", kUtmHelp, RunUtm,
+                          true};
+const Command kTmCommand{"tm", "latitude, longitude to and from Transverse Mercator X, Y", kTmHelp, RunTm, true};
 
 }  // namespace gridwright::cli

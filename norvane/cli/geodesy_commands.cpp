@@ -33,7 +33,8 @@ const char kUtmHelp[] =
     "  easting northing zone (-r) ->  lat lon\n"
     "\n"
     "lat and lon are decimal degrees, north and east positive, within -90..90 and\n"
-    "-180..180. The zone is the one of the place (180 degrees falls in zone 61, which\n"
+    "-360..360 (a longitude past 180 is read a whole turn back: 240 is -120). The\n"
+    "zone is the one of the place (180 degrees falls in zone 61, which\n"
     "has the meridians of zone 1), negative south of the equator, where the false\n"
     "northing is 10000000 m. The convergence is the angle in degrees from grid east\n"
     "to the image of the parallel through the place, found from the places 0.0625\n"
@@ -65,7 +66,8 @@ const char kShiftHelp[] =
     "Records:\n"
     "  lat lon [height]  ->  lat lon height\n"
     "\n"
-    "lat and lon are decimal degrees within -90..90 and -180..180; height is in\n"
+    "lat and lon are decimal degrees within -90..90 and -360..360 (a longitude past\n"
+    "180 is read a whole turn back: 240 is -120); height is in\n"
     "kilometres above the ellipsoid, 0 when left out, within -1000..100000; a number\n"
     "after the place is the height, so an ID that is a number needs the height before\n"
     "it. The shifted longitude is written within -180..180. At a pole the longitude\n"
@@ -147,7 +149,7 @@ void GridToPlace(int datum, const Fields& fields, RecordWriter& result) {
   if (!projection->inverse(easting, northing, lon, lat)) throw RecordError(Narrow(projection->errorText()));
   // A pole comes back on the central meridian as it is, 183 degrees in zone 61.
   lon = utm::adjustLongitude(lon);
-  result.Place(lat * degreesPerRadian, lon * degreesPerRadian);
+  result.Place(lat * degreesPerRadian, lon * degreesPerRadian, kDegreeDecimals);
 }
 
 void ShiftPlace(int from, int to, const Fields& fields, RecordWriter& result) {
@@ -168,7 +170,7 @@ void ShiftPlace(int from, int to, const Fields& fields, RecordWriter& result) {
     lon += pi;
   }
   lon = utm::adjustLongitude(lon);
-  result.Place(lat * degreesPerRadian, lon * degreesPerRadian);
+  result.Place(lat * degreesPerRadian, lon * degreesPerRadian, kDegreeDecimals);
   result.Number(height, 3);
 }
 

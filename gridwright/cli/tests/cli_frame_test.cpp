@@ -106,7 +106,8 @@ TEST(ParseAngle, RefusesMalformedAnglesNamingTheText) {
 
 // The fields one RecordWriter call writes under OPTIONS.
 std::string Written(const CommonOptions& options, const std::function<void(RecordWriter&)>& write) {
-  RecordWriter writer(options);
+  records::RecordWriter line(options);
+  RecordWriter writer(line);
   write(writer);
   return writer.Line();
 }
@@ -161,131 +162,8 @@ TEST(SplitFields, SeparatesOnBlanksTabsAndCommas) {
   EXPECT_TRUE(SplitFields(" , ").empty());
 }
 
-// Two columns a and b; the result is the sum of their lengths.
-constexpr Column kTwo[] = {{"a"}, {"b"}};
-constexpr Column kSum[] = {{"n"}};
-constexpr RecordLayout kTwoToSum{kTwo, kSum};
-constexpr Column kOne[] = {{"a"}};
-constexpr RecordLayout kOneToOne{kOne, kOne};
-
-void CountLetters(const Fields& fields, RecordWriter& out) { out.Plain(double(fields[0].size() + fields[1].size())); }
-
-TEST(ProcessRecords, CopiesCommentsAndBlankLinesAndReportsFailuresInPlace) {
-  std::istringstream in("# header\nab c\n\n  # indented\r\n\t\nabc\r\nx,yz\n");
-  std::ostringstream out;
-  const int status = ProcessRecords(CommonOptions{}, kTwoToSum, in, out, CountLetters);
-  EXPECT_EQ(out.str(), "# header\n3\n\n  # indented\n\t\nERROR: expected 2 fields (a b), found 1\n3\n");
-  EXPECT_EQ(status, 1);
-
-  std::istringstream good("1 2\n# only\n");
-  std::ostringstream goodOut;
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, kTwoToSum, good, goodOut, CountLetters), 0);
-  EXPECT_EQ(goodOut.str(), "2\n# only\n");
-}
-
-// Runs the two-column layout (or LAYOUT) under ARGS (common options) on INPUT.
-std::string Records(std::vector<std::string> args, const std::string& input, const RecordLayout& layout = kTwoToSum,
-                    const Converter& convert = CountLetters) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  ProcessRecords(With(std::move(args)), layout, in, out, convert);
-  return out.str();
-}
-
-TEST(ProcessRecords, CarriesTheTextAfterTheFieldsThrough) {
-  const struct {
-    std::vector<std::string> options;
-    const char* input;
-    const char* output;
-  } cases[] = {
-      {{}, "ab c well-17\n", "3 well-17\n"},
-      {{}, "ab c   two  blanks \n", "3   two  blanks \n"},
-      {{}, "ab\tc\tGate 3\tnorth\n", "3\tGate 3\tnorth\n"},
-      {{}, "ab,c,id 7\n", "3,id 7\n"},
-      {{}, "ab c \"Gate 3, north\" 'x'\n", "3 \"Gate 3, north\" 'x'\n"},
-      {{}, "ab c  \t \n", "3\n"},    // only blanks after the fields: nothing
-      {{}, "ab c ,\n", "3\n"},        // only separators
-      {{"--csv"}, "12,3,well 17\n", "n\n3,well 17\n"},
-      {{"--csv"}, " 12 , 3 ,\"Gate 3, north\",x\n", "n\n3,\"Gate 3, north\",x\n"},
-      {{"--csv"}, "\"12\",\"3\",\"a \"\"quoted\"\" id\"\n", "n\n3,\"a \"\"quoted\"\" id\"\n"},
-      {{"--csv"}, "12,3,,x\n", "n\n3,,x\n"},                             // an empty column kept
-      {{"--csv"}, "12 3,4\n", "n\n5\n"},                                 // blanks inside a field
-      {{"--csv"}, "12,3  \n", "n\n3\n"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Records(c.options, c.input), c.output) << c.input;
-}
-
-// A place, then a column that may be left out.
-constexpr Column kPlaceAndHeight[] = {
-    {"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"h", ColumnKind::Number, ReadsAsNumber}};
-constexpr Column kPlaceResult[] = {{"lat", ColumnKind::Latitude}, {"lon", ColumnKind::Longitude}, {"h"}};
-
-void EchoPlace(const Fields& fields, RecordWriter& out) {
-  const double lat = ReadLatitude(fields[0]);
-  const double lon = ReadLongitude(fields[1]);
-  out.Place(lat, lon);
-  out.Number(fields[2].empty() ? -1 : ParseNumber(fields[2]));
-}
-
-TEST(ProcessRecords, PlacesLongitudeFirstWithW) {
-  const RecordLayout layout{kPlaceAndHeight, kPlaceResult};
-  const struct {
-    std::vector<std::string> options;
-    const char* input;
-    const char* output;
-  } cases[] = {
-      {{}, "35 51 2 id\n", "35 51 2 id\n"},
-      {{}, "35 51 id\n", "35 51 -1 id\n"},       // no height: id is carried through
-      {{}, "35 51 7 9\n", "35 51 7 9\n"},         // a number after the place is the height
-      {{"-w"}, "51 35 2 id\n", "51 35 2 id\n"},   // read and written longitude first
-      {{"-w"}, "51 95 x\n", "ERROR: latitude 95 is outside -90..90 degrees\n"},
-      {{}, "51 181\n", "ERROR: longitude 181 is outside -180..180 degrees\n"},
-      {{}, "-90.5 0\n", "ERROR: latitude -90.5 is outside -90..90 degrees\n"},
-      {{}, "91:00:00N 0\n", "ERROR: latitude 91:00:00N is outside -90..90 degrees\n"},
-      {{}, "90 -180\n", "90 -180 -1\n"},
-      {{"-w"}, "51\n", "ERROR: expected 2 fields (lon lat [h]), found 1\n"},
-      {{}, "51\n", "ERROR: expected 2 fields (lat lon [h]), found 1\n"},
-      {{"-w", "--csv"}, "51,35,,id\n", "lon,lat,h\n51,35,-1,,id\n"},
-      {{"-w", "--csv", "--dms"}, "51.5,-35.25\n", "lon_deg,lon_min,lon_sec,lat_deg,lat_min,lat_sec,h\n51,30,0,-35,-15,0,-1\n"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Records(c.options, c.input, layout, EchoPlace), c.output) << c.input;
-}
-
-TEST(ProcessRecords, CsvWritesOneHeaderAndSkipsTheInputsOwn) {
-  const RecordLayout layout{kPlaceAndHeight, kPlaceResult};
-  const struct {
-    const char* input;
-    const char* output;
-  } cases[] = {
-      // The input's header: its names after the columns read are kept.
-      {"lat,lon,id,remark\n35,51,w1,ok\n36,52,w2,\n", "lat,lon,h,id,remark\n35,51,-1,w1,ok\n36,52,-1,w2,\n"},
-      {"# file\nLat,Lon,Height,Name\n35,51,7,w1\n", "# file\nlat,lon,h,Name\n35,51,7,w1\n"},
-      // No header: ours before the first record, after the comments before it.
-      {"# file\n\n35,51\n", "# file\n\nlat,lon,h\n35,51,-1\n"},
-      // Only the first record line may be a header: later lines without a number fail.
-      {"35,51\nx,y\n", "lat,lon,h\n35,51,-1\nERROR: 'x' is not a valid floating point value\n"},
-      // A first record that fails still has the header before it.
-      {"95,51\n", "lat,lon,h\nERROR: latitude 95 is outside -90..90 degrees\n"},
-      // Nothing to convert: the header alone.
-      {"", "lat,lon,h\n"},
-      {"lat,lon\n", "lat,lon,h\n"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Records({"--csv"}, c.input, layout, EchoPlace), c.output) << c.input;
-}
-
-TEST(ProcessRecords, ReadsTheInputFileAndRefusesOneThatCannotBeOpened) {
-  const std::string path = ::testing::TempDir() + "gridwright_cli_points.txt";
-  std::ofstream(path) << "1 2\n3 4";  // no line end after the last record
-  CommonOptions options;
-  options.inputFile = path;
-  std::istringstream unused("9 9\n");
-  std::ostringstream out;
-  EXPECT_EQ(ProcessRecords(options, kTwoToSum, unused, out, [](const Fields& f, RecordWriter& w) { w.Text(f[0] + f[1]); }), 0);
-  EXPECT_EQ(out.str(), "12\n34\n");
-  std::remove(path.c_str());
-  options.inputFile = "/nonexistent/points.txt";
-  EXPECT_THROW(ProcessRecords(options, kTwoToSum, unused, out, CountLetters), UsageError);
-}
+const Column kOne[] = {{"a"}};
+const RecordLayout kOneToOne{kOne, kOne};
 
 TEST(CommonOptions, ParseValuesAndStopAtOtherOptions) {
   Arguments args({"--dms", "--input-file", "pts.txt", "--ellipsoid", "Airy     1849", "-r"});
@@ -333,7 +211,7 @@ TEST(ChosenEllipsoid, LooksUpTheCatalogueOrOtherAndRefusesAsAUsageError) {
 }
 
 TEST(OptionValues, NumbersAndAnglesAreUsageErrorsWhenBad) {
-  Arguments args({"-k", "0.9996", "-l", "51:30E", "-k", "x", "-l", "35N"});
+  Arguments args({"-k", "0.9996", "-l", "51:30E", "-k", "x", "-l", "35N"}, ReadFieldNumber);
   EXPECT_EQ(args.NumberValue("-k"), 0.9996);
   EXPECT_EQ(AngleValue(args, "-l", AngleKind::Longitude), 51.5);
   try {
@@ -346,14 +224,14 @@ TEST(OptionValues, NumbersAndAnglesAreUsageErrorsWhenBad) {
 }
 
 // A command that echoes its records, to drive the dispatcher.
-int RunEcho(Arguments& args, std::istream& in, std::ostream& out) {
+int RunEcho(Arguments& args, std::istream& in, std::ostream& out, std::ostream&) {
   CommonOptions options;
   while (!args.Done()) {
     if (!ParseCommonOption(args, options)) throw UsageError("unknown option '" + args.Peek() + "'");
   }
   return ProcessRecords(options, kOneToOne, in, out, [](const Fields& f, RecordWriter& w) { w.Text(f[0]); });
 }
-const Command kEcho{"echo", "first field of each record", "Usage: gridwright-cli echo\n", RunEcho};
+const Command kEcho{"echo", "first field of each record", "Usage: gridwright-cli echo\n", RunEcho, true};
 const Command* const kCommands[] = {&kEcho};
 
 struct CliRun {
@@ -424,69 +302,8 @@ TEST(RunCli, AFailedWriteIsReportedOnStandardErrorWithStatus3) {
     std::ostringstream err;
     EXPECT_EQ(RunCli(kCommands, args, in, out, err), 3) << args.back();
     const std::string message = err.str();
-    EXPECT_NE(message.find("the results could not be written"), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("gridwright-cli: cannot write the results", 0), 0u) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-  }
-}
-
-TEST(ProcessRecords, LfCrLfAndCrEachEndALine) {
-  const struct {
-    const char* input;
-    const char* output;
-  } cases[] = {
-      {"a\nb\n", "a\nb\n"},
-      {"a\r\nb\r\n", "a\nb\n"},
-      {"a\rb\rc", "a\nb\nc\n"},
-      {"a\rb\r", "a\nb\n"},
-      {"a\r\r\nb", "a\n\nb\n"},       // CR, then CR LF: a blank line between
-      {"a\n\r\n#x\rb\n", "a\n\n#x\nb\n"},
-      {"\r", "\n"},
-  };
-  for (const auto& c : cases) {
-    const CliRun r = RunWith({"echo"}, c.input);
-    EXPECT_EQ(r.out, c.output) << c.input;
-    EXPECT_EQ(r.status, 0);
-  }
-}
-
-// A stream of endless bytes without a line end, as a device such as /dev/zero gives.
-class EndlessBytes : public std::streambuf {
- public:
-  explicit EndlessBytes(char byte) { std::fill(std::begin(block_), std::end(block_), byte); }
-
- protected:
-  int_type underflow() override {
-    setg(block_, block_, block_ + sizeof block_);
-    return traits_type::to_int_type(block_[0]);
-  }
-
- private:
-  char block_[4096];
-};
-
-// A line of 1 MiB is read; one byte more and the line gives one error and ends the
-// input: the lines before it are converted, those after it not read. Endless input
-// without a line end ends as soon as it passes the bound.
-TEST(ProcessRecords, ALineLongerThanOneMebibyteEndsTheInput) {
-  // Each record's first field, in brackets; the text after it is carried through.
-  const auto first = [](const Fields& f, RecordWriter& w) { w.Text("[" + f[0] + "]"); };
-  const std::string largest = "a" + std::string(kLongestLine - 2, ' ') + "b";
-  std::istringstream fits("x\n" + largest + "\r\nc\n");
-  std::ostringstream out;
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, fits, out, first), 0);
-  EXPECT_EQ(out.str(), "[x]\n[a]" + largest.substr(1) + "\n[c]\n");
-
-  std::istringstream tooLong("x\n" + largest + ",\nc\n");
-  out.str("");
-  EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, tooLong, out, first), 1);
-  EXPECT_EQ(out.str(), std::string("[x]\nERROR: ") + kLineTooLong + "\n");
-
-  for (char byte : {'\0', '7', ' '}) {
-    EndlessBytes endless(byte);
-    std::istream in(&endless);
-    out.str("");
-    EXPECT_EQ(ProcessRecords(CommonOptions{}, kOneToOne, in, out, first), 1);
-    EXPECT_EQ(out.str(), std::string("ERROR: ") + kLineTooLong + "\n");
   }
 }
 

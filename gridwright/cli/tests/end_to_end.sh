@@ -37,14 +37,14 @@ check "no command" 2 "" </dev/null
 # Results that cannot be written: one message on standard error, status 3.
 printf '35.5 51.3\n' | "$cli" utm >/dev/full 2>"$tmp/err"
 rc=$?
-if [ "$rc" != 3 ] || [ "$(wc -l <"$tmp/err")" != 1 ] || ! grep -q "could not be written" "$tmp/err"; then
+if [ "$rc" != 3 ] || [ "$(wc -l <"$tmp/err")" != 1 ] || ! grep -q "cannot write the results" "$tmp/err"; then
   echo "FAIL: write to a full disk (status $rc)"; cat "$tmp/err"; failures=$((failures + 1))
 else
   echo "ok: write to a full disk"
 fi
 printf '35.5 51.3\n' | "$cli" utm >&- 2>"$tmp/err"
 rc=$?
-if [ "$rc" != 3 ] || ! grep -q "could not be written" "$tmp/err"; then
+if [ "$rc" != 3 ] || ! grep -q "cannot write the results" "$tmp/err"; then
   echo "FAIL: closed standard output (status $rc)"; cat "$tmp/err"; failures=$((failures + 1))
 else
   echo "ok: closed standard output"

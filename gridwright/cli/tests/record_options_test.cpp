@@ -112,17 +112,23 @@ TEST(EveryCommand, ReadsAndWritesPlacesLongitudeFirstWithW) {
   }
 }
 
+// The names of each case's fields in a header of the input's own, in the order of its
+// record (by the command's own names, or the other names of their columns).
+const std::vector<std::string> kInputHeaders = {
+    "Latitude,Longitude",  "x,y,zone",  "Easting,Northing,scale,Zone", "lat,lng", "easting,northing",
+    "LAT,LON",             "X,Y",       "lat,lon,eij",                 "lati,loni,latj,lonj", "lat,long",
+};
+
 TEST(EveryCommand, CsvWritesTheHeaderAndCommaSeparatedRecords) {
-  for (const CommandCase& c : Cases()) {
-    // Without a header of its own; then with one, whose names after the columns read
-    // are kept.
+  ASSERT_EQ(kInputHeaders.size(), Cases().size());
+  for (std::size_t k = 0; k < Cases().size(); ++k) {
+    const CommandCase& c = Cases()[k];
+    // Without a header of its own; then with one, whose other names are kept.
     const std::string record = Commas(c.record) + ",\"Gate 3, north\"\n";
     const std::string result = Commas(c.output) + ",\"Gate 3, north\"\n";
     CliRun r = RunCommand(Plus(c.args, {"--csv"}), record);
     EXPECT_EQ(r.out, c.header + "\n" + result) << Name(c);
-    std::string inputHeader;
-    for (std::size_t k = 0; k < Commas(c.record).size(); ++k) inputHeader += Commas(c.record)[k] == ',' ? "," : "";
-    r = RunCommand(Plus(c.args, {"--csv"}), "# points\n" + std::string("A") + inputHeader + ",name\n" + record + record);
+    r = RunCommand(Plus(c.args, {"--csv"}), "# points\n" + kInputHeaders[k] + ",name\n" + record + record);
     EXPECT_EQ(r.out, "# points\n" + c.header + ",name\n" + result + result) << Name(c);
     EXPECT_EQ(r.status, 0) << Name(c);
   }
@@ -155,7 +161,7 @@ TEST(EveryCommand, RefusesLatitudesBeyondThePoles) {
     EXPECT_EQ(r.status, 1) << Name(c);
     EXPECT_EQ(r.out, "ERROR: latitude " + bad + " is outside -90..90 degrees\n" + c.output + "\n") << Name(c);
   }
-  // Both latitudes in every position that reads one, and longitudes beyond 180.
+  // Both latitudes in every position that reads one, and longitudes beyond 360.
   const struct {
     std::vector<std::string> args;
     const char* record;
@@ -168,19 +174,98 @@ TEST(EveryCommand, RefusesLatitudesBeyondThePoles) {
       {{"azimuth"}, "35 51 91 51", "latitude 91 is outside -90..90 degrees"},
       {{"azimuth", "--qibla"}, "-90.5 51", "latitude -90.5 is outside -90..90 degrees"},
       {{"variation", "--table", VARIATION_FIXTURE}, "-90.5 51", "latitude -90.5 is outside -90..90 degrees"},
-      {{"utm"}, "35 180.5", "longitude 180.5 is outside -180..180 degrees"},
-      {{"azimuth"}, "35 51 36 -181", "longitude -181 is outside -180..180 degrees"},
-      {{"lcc"}, "35 190:00:00E", "longitude 190:00:00E is outside -180..180 degrees"},
+      {{"utm"}, "35 360.5", "longitude 360.5 is outside -360..360 degrees"},
+      {{"azimuth"}, "35 51 36 -361", "longitude -361 is outside -360..360 degrees"},
+      {{"lcc"}, "35 370:00:00E", "longitude 370:00:00E is outside -360..360 degrees"},
+      {{"tm", "-l", "0"}, "35 W360:00:01", "longitude W360:00:01 is outside -360..360 degrees"},
   };
   for (const auto& r : refused) {
     EXPECT_EQ(RunCommand(r.args, std::string(r.record) + "\n").out, std::string("ERROR: ") + r.message + "\n") << r.record;
   }
   // Option values too: a mistake in the command line.
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"utm", "-l", "181"}, {"tm", "-l", "-200"}, {"lcc", "--origin", "91", "0"}, {"lcc", "--parallels", "30", "-95"}}) {
+           {"utm", "-l", "361"}, {"tm", "-l", "-400"}, {"lcc", "--origin", "91", "0"}, {"lcc", "--origin", "0", "370"},
+           {"lcc", "--parallels", "30", "-95"}}) {
     const CliRun r = RunCommand(args, "35 51\n");
     EXPECT_EQ(r.status, 2) << args[1];
     EXPECT_NE(r.err.find("is outside"), std::string::npos) << r.err;
+  }
+}
+
+
+// One row of a CSV header table: a command, an input with a header of its own and what
+// it must give, written with {R}, {S}: the results of the command on the positional
+// records R and S (without a header), with commas for blanks.
+struct HeaderCase {
+  std::vector<std::string> args;
+  std::string input;
+  int status;
+  std::string output;  // standard output, or the message on standard error for status 2
+};
+
+// The positional results of RECORD under ARGS, comma-separated.
+std::string Positional(const std::vector<std::string>& args, const std::string& record) {
+  const CliRun r = RunCommand(args, record + "\n");
+  EXPECT_EQ(r.status, 0) << record << r.out;
+  return Commas(r.out.substr(0, r.out.find('\n')));
+}
+
+// With --csv and a header line, the columns are found by their names in any order and
+// case; every other column is carried through in its place, numeric or not; a header
+// that names none of the command's columns, or a file separated by blanks, is exit
+// status 2 with a message that says why.
+TEST(CsvHeader, FindsTheColumnsByTheirNamesInAnyOrder) {
+  const std::string tehran = Positional({"utm"}, "35.5 51.3");
+  const std::string qibla = Positional({"azimuth", "--qibla"}, "35.5 51.3");
+  const std::string back = Positional({"utm", "-r"}, "534412.85 3948184.64 39");
+  const std::string kUtmHeader = "easting,northing,scale,zone";
+  const HeaderCase cases[] = {
+      {{"utm"}, "id,lat,lon\n7,35.5,51.3\n", 0, "id," + kUtmHeader + "\n7," + tehran + "\n"},
+      {{"utm"}, "lon,lat,name\n51.3,35.5,Tehran\n", 0, kUtmHeader + ",name\n" + tehran + ",Tehran\n"},
+      {{"utm"}, "Latitude,Longitude,Height,Date\n35.5,51.3,1.2,2020\n", 0,
+       kUtmHeader + ",Height,Date\n" + tehran + ",1.2,2020\n"},
+      {{"utm", "-w"}, "name, LONG ,\"Lat\"\r\nA,51.3,35.5\r\n", 0, "name," + kUtmHeader + "\nA," + tehran + "\n"},
+      {{"utm"}, "\xEF\xBB\xBFlat,lng\n35.5,51.3\n", 0, kUtmHeader + "\n" + tehran + "\n"},
+      {{"utm", "-r"}, "ZONE,y,x,id\n39,3948184.64,534412.85,w\n", 0, "lat,lon,id\n" + back + ",w\n"},
+      // A numeric ID after the place: never read as the declination eij.
+      {{"azimuth", "--qibla"}, "lat,lon,id\n35.5,51.3,17\n", 0, "aij,aij_magnetic,gamma,aji,id\n" + qibla + ",17\n"},
+      {{"azimuth", "--qibla"}, "lat,lon,eij,id\n35.5,51.3,0,17\n", 0, "aij,aij_magnetic,gamma,aji,id\n" + qibla + ",17\n"},
+      {{"utm"}, "a,b,c\n35.5,51.3,x\n", 2,
+       "gridwright-cli utm: the CSV header names none of the columns this command reads; it looks for lat (or "
+       "latitude); lon (or long, lng, longitude)\n"},
+      {{"utm"}, "lat,height\n35.5,1\n", 2,
+       "gridwright-cli utm: the CSV header has no column for lon (or long, lng, longitude)\n"},
+      {{"utm"}, "lat lon name\n35.5 51.3 Tehran\n", 2,
+       "gridwright-cli utm: line 1: with --csv the fields are separated by commas, and it holds blanks but no comma "
+       "(leave out --csv to read fields separated by blanks)\n"},
+  };
+  for (const HeaderCase& c : cases) {
+    const CliRun r = RunCommand(Plus(c.args, {"--csv"}), c.input);
+    EXPECT_EQ(r.status, c.status) << c.input;
+    EXPECT_EQ(c.status == 2 ? r.err : r.out, c.output) << c.input;
+  }
+  // Without a header the positional rules stay: the number after the place is eij.
+  EXPECT_NE(RunCommand({"azimuth", "--qibla", "--csv"}, "35.5,51.3,17\n").out,
+            "aij,aij_magnetic,gamma,aji\n" + qibla + ",17\n");
+}
+
+// Control characters of a record are escaped in its ERROR line, and with --csv the
+// line is one quoted CSV field.
+TEST(EveryCommand, EscapesControlCharactersInErrorLines) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input, output;
+  } cases[] = {
+      {{"utm"}, "\x1b[31m35 51\n", "ERROR: '\\x1b[31m35' is not a valid floating point value\n"},
+      {{"tm", "-l", "51"}, "35\x07 51\n", "ERROR: '35\\x07' is not a valid floating point value\n"},
+      {{"utm", "--csv"}, "35,\"51, \x1b\"\n",
+       "easting,northing,scale,zone\n\"ERROR: '51, \\x1b' is not a valid floating point value\"\n"},
+      {{"lcc", "--csv"}, "91,51\n", "easting,northing\n\"ERROR: latitude 91 is outside -90..90 degrees\"\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = RunCommand(c.args, c.input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, c.output) << c.input;
   }
 }
 

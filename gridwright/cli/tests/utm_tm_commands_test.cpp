@@ -107,7 +107,7 @@ TEST(UtmCommand, FailedRecordsPrintTheWindowsMessagesAndTheRunGoesOn) {
                 "\n"
                 "ERROR: '35E' is a longitude where a latitude is expected\n"
                 "ERROR: latitude 1e308 is outside -90..90 degrees\n"
-                "ERROR: longitude 1e308 is outside -180..180 degrees\n");
+                "ERROR: longitude 1e308 is outside -360..360 degrees\n");
 }
 
 TEST(UtmCommand, InverseReadsTheZoneFirstAndRefusesARunawayNorthing) {

@@ -53,7 +53,7 @@ done
 
 # The paragraphs on -w and --csv, word for word.
 paragraph() { awk -v start="$1" 'index($0, start) == 1 { on = 1 } on && /^$/ { exit } on' "$2"; }
-for start in "With -w " "With --csv "; do
+for start in "With -w " "With --csv " "A CSV header: "; do
   a=$(paragraph "$start" "$tmp/norvane.help")
   b=$(paragraph "$start" "$tmp/gridwright.help")
   if [ -n "$a" ] && [ "$a" = "$b" ]; then echo "ok: the paragraph '$start...'"; else fail "the paragraph '$start...' differs or is missing"; fi
@@ -73,8 +73,8 @@ same() {
 }
 same "latitude beyond 90" '91 0\n'
 same "latitude below -90" '-90.5 0\n'
-same "longitude beyond 180" '0 181\n'
-same "longitude first beyond 180" '181 0\n' -w
+same "longitude beyond 360" '0 361\n'
+same "longitude first beyond 360" '-361 0\n' -w
 same "too few fields" '1\n'
 same "too few fields, longitude first" '1\n' --lon-first
 same "comments and blank lines" '# a\n\n'
@@ -83,7 +83,16 @@ same "decimals that are no number" '' -p x
 same "an unknown option" '' --lonfirst
 same "the CSV header of -r" '' -r --csv
 same "the CSV header of -r with -w" '' -r --csv -w
-same "the CSV header of -r with an input header" 'e,n,zone,id\n' -r --csv
+same "the CSV header of -r with an input header" 'X,Y,zone,id\n' -r --csv
+same "the CSV header of -r with the columns in another order" 'id,Zone,Northing,Easting\n' -r --csv
+same "an input header without a column every record needs" 'e,n,zone,id\n' -r --csv
+same "an input header naming none of the columns" 'a,b\n' --csv
+same "an input header naming a column twice" 'lat,Latitude,lon\n' --csv
+same "blanks where --csv wants commas" 'lat lon\n' --csv
+same "a byte-order mark before the header" '\xef\xbb\xbfX,Y,Zone\n' -r --csv
+same "an ERROR line under --csv" 'x,y,zone\n1,2\n' -r --csv
+same "control characters in an option" '' $'--x\x1b[31m'
+same "control characters in an input file name" '' --input-file $'/nonexistent/\x1b[2J' 
 
 # The worked examples of the README: each '$ COMMAND' line of an indented block, run,
 # prints the indented lines under it.

@@ -101,7 +101,7 @@ TEST(FieldCommand, HeightLimitsAndTheirMessage) {
 
 TEST(FieldCommand, BadRecordsAreReportedInPlace) {
   const CliRun r = RunCommand(
-      {"field"}, "# places\n2010 45\n\n2010 45 10 0 7\n2010 x 10\n2010 90.5 10\n2010 90 10\n2010 45 180.5\n");
+      {"field"}, "# places\n2010 45\n\n2010 45 10 0 7\n2010 x 10\n2010 90.5 10\n2010 90 10\n2010 45 360.5\n");
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "# places");
@@ -111,7 +111,7 @@ TEST(FieldCommand, BadRecordsAreReportedInPlace) {
   EXPECT_EQ(lines[4], "ERROR: 'x' is not a number");
   EXPECT_EQ(lines[5], "ERROR: latitude 90.5 is outside -90..90 degrees");
   EXPECT_EQ(Words(lines[6]).size(), 8u);  // the pole itself is a place
-  EXPECT_EQ(lines[7], "ERROR: longitude 180.5 is outside -180..180 degrees");
+  EXPECT_EQ(lines[7], "ERROR: longitude 360.5 is outside -360..360 degrees");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(Lines(RunCommand({"field", "-t", "2010"}, "45\n45 10 0 0\n").out)[0],
             "ERROR: expected 2 fields (lat lon [height]), found 1");

@@ -120,13 +120,13 @@ TEST(UtmCommand, ForwardThenReverseReturnsThePlace) {
 
 TEST(UtmCommand, RefusesRecordsOutsideTheirRanges) {
   const CliRun forward =
-      RunCommand({"utm", "--datum", "13"}, "91 0\n-90.5 0\n0 180.1\n0 -181\nx 0\n1\n1 2 3\n90 0\n-90 0\n");
+      RunCommand({"utm", "--datum", "13"}, "91 0\n-90.5 0\n0 360.1\n0 -361\nx 0\n1\n1 2 3\n90 0\n-90 0\n");
   EXPECT_EQ(forward.status, 1);
   EXPECT_EQ(forward.out,
             "ERROR: latitude 91 is outside -90..90 degrees\n"
             "ERROR: latitude -90.5 is outside -90..90 degrees\n"
-            "ERROR: longitude 180.1 is outside -180..180 degrees\n"
-            "ERROR: longitude -181 is outside -180..180 degrees\n"
+            "ERROR: longitude 360.1 is outside -360..360 degrees\n"
+            "ERROR: longitude -361 is outside -360..360 degrees\n"
             "ERROR: 'x' is not a number\n"
             "ERROR: expected 2 fields (lat lon), found 1\n"
             "31 388734.975 110540.044 -0.017454 3\n"  // a third field is carried through
@@ -238,12 +238,12 @@ TEST(ShiftCommand, WritesValidPlacesAtThePolesAndTheAntimeridian) {
 
 TEST(ShiftCommand, RefusesBadRecordsAndMissingDatums) {
   const CliRun r = RunCommand({"shift", "--from", "0", "--to", "1"},
-                       "95 0\n0 200\n0 0 -1001\n0 0 100001\n0 0 km\n0\n0 0 0 0\n0 0 -1000\n");
+                       "95 0\n0 -360.5\n0 0 -1001\n0 0 100001\n0 0 km\n0\n0 0 0 0\n0 0 -1000\n");
   EXPECT_EQ(r.status, 1);
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "ERROR: latitude 95 is outside -90..90 degrees");
-  EXPECT_EQ(lines[1], "ERROR: longitude 200 is outside -180..180 degrees");
+  EXPECT_EQ(lines[1], "ERROR: longitude -360.5 is outside -360..360 degrees");
   EXPECT_EQ(lines[2], "ERROR: height -1001 is outside -1000..100000 km");
   EXPECT_EQ(lines[3], "ERROR: height 100001 is outside -1000..100000 km");
   // A text after the place is carried through, not read as the height.

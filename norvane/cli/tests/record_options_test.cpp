@@ -103,16 +103,21 @@ TEST(EveryRecordCommand, ReadsAndWritesPlacesLongitudeFirstWithW) {
   }
 }
 
+// The names of each case's fields in a header of the input's own, in the order of its
+// record (by the command's own names, or the other names of their columns).
+const std::vector<std::string> kInputHeaders = {"Year,Latitude,Longitude", "lat,lon,h", "LAT,LNG", "x,y,Zone",
+                                                "latitude,longitude"};
+
 TEST(EveryRecordCommand, CsvWritesTheHeaderAndCommaSeparatedRecords) {
-  for (const CommandCase& c : Cases()) {
+  ASSERT_EQ(kInputHeaders.size(), Cases().size());
+  for (std::size_t k = 0; k < Cases().size(); ++k) {
+    const CommandCase& c = Cases()[k];
     const std::string record = Commas(c.record) + ",\"Gate 3, north\"\n";
     const std::string result = Commas(c.output) + ",\"Gate 3, north\"\n";
     CliRun r = RunCommand(Plus(c.args, {"--csv"}), record);
     EXPECT_EQ(r.out, c.header + "\n" + result) << Name(c);
-    // With a header of its own, whose names after the columns read are kept.
-    const std::string fields = Commas(c.record);
-    const std::string inputHeader = "A" + std::string(std::count(fields.begin(), fields.end(), ','), ',') + ",name\n";
-    r = RunCommand(Plus(c.args, {"--csv"}), "# points\n" + inputHeader + record + record);
+    // With a header of its own, whose other names are kept.
+    r = RunCommand(Plus(c.args, {"--csv"}), "# points\n" + kInputHeaders[k] + ",name\n" + record + record);
     EXPECT_EQ(r.out, "# points\n" + c.header + ",name\n" + result + result) << Name(c);
     EXPECT_EQ(r.status, 0) << Name(c);
   }
@@ -151,13 +156,93 @@ TEST(EveryRecordCommand, RefusesLatitudesBeyondThePoles) {
   } refused[] = {
       {{"field"}, "2010 -90.5 0", "latitude -90.5 is outside -90..90 degrees"},
       {{"field", "-w"}, "2010 0 91", "latitude 91 is outside -90..90 degrees"},
-      {{"field", "-t", "2010"}, "0 240", "longitude 240 is outside -180..180 degrees"},
+      {{"field", "-t", "2010"}, "0 361", "longitude 361 is outside -360..360 degrees"},
       {{"utm"}, "-90.5 0", "latitude -90.5 is outside -90..90 degrees"},
       {{"shift"}, "91 0", "latitude 91 is outside -90..90 degrees"},
-      {{"shift", "-w"}, "-180.5 0", "longitude -180.5 is outside -180..180 degrees"},
+      {{"shift", "-w"}, "-360.5 0", "longitude -360.5 is outside -360..360 degrees"},
   };
   for (const auto& r : refused)
     EXPECT_EQ(RunCommand(r.args, std::string(r.record) + "\n").out, std::string("ERROR: ") + r.message + "\n") << r.record;
+}
+
+
+// The positional results of RECORD under ARGS (no header), comma-separated.
+std::string Positional(const std::vector<std::string>& args, const std::string& record) {
+  const CliRun r = RunCommand(args, record + "\n");
+  EXPECT_EQ(r.status, 0) << record << r.out;
+  return Commas(r.out.substr(0, r.out.find('\n')));
+}
+
+// With --csv and a header line, the columns are found by their names in any order and
+// case; every other column is carried through in its place, numeric or not; a header
+// that names none of the command's columns, or a file separated by blanks, is exit
+// status 2 with a message that says why.
+TEST(CsvHeader, FindsTheColumnsByTheirNamesInAnyOrder) {
+  const std::string kField = "declination,inclination,horizontal,x,y,z,total,model";
+  const std::string kUtm = "zone,easting,northing,convergence";
+  const std::string tehran = Positional({"field"}, "2025.5 35.7 51.4");
+  const std::string high = Positional({"field"}, "2025.5 35.7 51.4 1.2");
+  const std::string fixedDate = Positional({"field", "-t", "2025.5"}, "35.7 51.4");
+  const std::string utm = Positional({"utm"}, "35.7 51.4");
+  const std::string back = Positional({"utm", "-r"}, "536211.6 3950560.9 39");
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string output;  // standard output, or standard error for status 2
+  } cases[] = {
+      {{"field", "-t", "2025.5"}, "id,lat,lon\n7,35.7,51.4\n", 0, "id," + kField + "\n7," + fixedDate + "\n"},
+      {{"field", "-t", "2025.5"}, "lon,lat,name\n51.4,35.7,Tehran\n", 0, kField + ",name\n" + fixedDate + ",Tehran\n"},
+      {{"field"}, "Latitude,Longitude,Height,Date\n35.7,51.4,1.2,2025.5\n", 0, kField + "\n" + high + "\n"},
+      {{"field"}, "YEAR, Lng ,lat\r\n2025.5,51.4,35.7\r\n", 0, kField + "\n" + tehran + "\n"},
+      {{"field"}, "\xEF\xBB\xBF" "date,lat,lon\n2025.5,35.7,51.4\n", 0, kField + "\n" + tehran + "\n"},
+      // A numeric ID after the place is carried through, never read as the height.
+      {{"field"}, "date,lat,lon,id\n2025.5,35.7,51.4,17\n", 0, kField + ",id\n" + tehran + ",17\n"},
+      {{"field"}, "date,lat,lon,elevation,id\n2025.5,35.7,51.4,1.2,17\n", 0, kField + ",id\n" + high + ",17\n"},
+      {{"utm"}, "name,lon,lat\nTehran,51.4,35.7\n", 0, "name," + kUtm + "\nTehran," + utm + "\n"},
+      {{"utm", "-r"}, "Zone,Northing,Easting\n39,3950560.9,536211.6\n", 0, "lat,lon\n" + back + "\n"},
+      {{"shift", "-w"}, "h,lat,lon\n0,35.7,51.4\n", 0,
+       "lon,lat,height\n" + Positional({"shift", "-w"}, "51.4 35.7 0") + "\n"},
+      {{"field"}, "a,b,c\n2025.5,35.7,x\n", 2,
+       "norvane-cli field: the CSV header names none of the columns this command reads; it looks for date (or "
+       "time, year); lat (or latitude); lon (or long, lng, longitude); height (or h, alt, altitude, elevation)\n"},
+      {{"field"}, "lat,lon\n35.7,51.4\n", 2, "norvane-cli field: the CSV header has no column for date (or time, year)\n"},
+      {{"field"}, "date lat lon\n2025.5 35.7 51.4\n", 2,
+       "norvane-cli field: line 1: with --csv the fields are separated by commas, and it holds blanks but no comma "
+       "(leave out --csv to read fields separated by blanks)\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = RunCommand(Plus(c.args, {"--csv"}), c.input);
+    EXPECT_EQ(r.status, c.status) << c.input;
+    EXPECT_EQ(c.status == 2 ? r.err : r.out, c.output) << c.input;
+  }
+  // Without a header the positional rules stay: the number after the place is the height.
+  EXPECT_EQ(RunCommand({"field", "--csv"}, "2025.5,35.7,51.4,1.2\n").out, kField + "\n" + high + "\n");
+}
+
+// Longitudes within -360..360 are brought into -180..180 before use: 240 is -120, in
+// every command that reads a longitude; beyond 360 they are refused.
+TEST(EveryRecordCommand, ReadsLongitudesFrom0To360) {
+  const struct {
+    std::vector<std::string> args;
+    const char* beyond;  // a record with a longitude past 180
+    const char* within;  // the same place within -180..180
+  } cases[] = {
+      {{"field"}, "2025.5 -80 240", "2025.5 -80 -120"},
+      {{"field", "-t", "2020"}, "45 359.5 100", "45 -0.5 100"},
+      {{"field"}, "2025.5 10 -300", "2025.5 10 60"},
+      {{"utm"}, "-33.4 289.3307", "-33.4 -70.6693"},
+      {{"utm"}, "60 -190", "60 170"},
+      {{"shift", "--from", "13"}, "40 260", "40 -100"},
+      {{"shift", "-w"}, "-360 0", "0 0"},
+  };
+  for (const auto& c : cases) {
+    const CliRun a = RunCommand(c.args, std::string(c.beyond) + " id\n");
+    EXPECT_EQ(a.status, 0) << c.beyond << a.out;
+    EXPECT_EQ(a.out, RunCommand(c.args, std::string(c.within) + " id\n").out) << c.beyond;
+  }
+  // -180 and 180 stay as they are (both are the same meridian).
+  EXPECT_EQ(RunCommand({"shift"}, "0 -180\n0 180\n").out, "0.000000 -180.000000 0.000\n0.000000 180.000000 0.000\n");
 }
 
 }  // namespace
