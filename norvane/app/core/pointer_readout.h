@@ -9,11 +9,11 @@
 
 #include "field_sampler.h"
 #include "globe_projection.h"
+#include "magnet1.h"
 
 namespace norvane {
 
 class DialogState;
-class magnet1;
 
 // The geographic point under view pixel (X, Y) of STATE's globe (the inverse orthographic
 // projection about the place, view_mouse.h's rule of what lies on the globe), the
@@ -34,7 +34,7 @@ class PointerReadout {
 
   std::optional<FieldSampler> sampler_;
   const void* set_ = nullptr;
-  float date_ = 0;
+  decltype(magnet1::date) date_ = 0;  // in the model's own precision
 };
 
 }  // namespace norvane
