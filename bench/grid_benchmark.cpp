@@ -177,7 +177,7 @@ void NorvaneRows(const Grid& grid, const norvane::ArrangedSet& set, std::atomic<
   nodes.assign(grid.longitudes);
   const magnet2& model = Model();
   for (std::size_t r; (r = next.fetch_add(1, std::memory_order_relaxed)) < grid.latitudes.size();) {
-    circle.setCircle(set, grid.latitudes[r], kHeightKm, model.ellipsoidA2, model.ellipsoidB2);
+    circle.setCircle(set, grid.latitudes[r], kHeightKm, model.ellipsoidA2, model.ellipsoidB2, model.poleRule);
     circle.synthesize(nodes, 0, row.n, row.band(3), row.band(4), row.band(5));
     Elements(row);
     benchmark::DoNotOptimize(row.values.data());
@@ -297,7 +297,7 @@ bool SameField() {
   norvane::CircleNodes nodes;
   nodes.assign(grid.longitudes);
   norvane::CircleSynthesis circle;
-  circle.setCircle(set, latitude, kHeightKm, Model().ellipsoidA2, Model().ellipsoidB2);
+  circle.setCircle(set, latitude, kHeightKm, Model().ellipsoidA2, Model().ellipsoidB2, Model().poleRule);
   circle.synthesize(nodes, 0, ours.n, ours.band(3), ours.band(4), ours.band(5));
   double worst = 0;
   for (int b = 3; b <= 5; ++b)

@@ -208,11 +208,12 @@ void CNorvaneDlg::buildMenu() {
     });
   }
   modelActions[0]->setStatusTip(QStringLiteral("The models norvane first carried: 1600 to 2014.99"));
-  modelActions[1]->setStatusTip(QStringLiteral("The built-in models and the World Magnetic Model to 2029.99"));
+  modelActions[1]->setStatusTip(
+      QStringLiteral("The World Magnetic Model 2015 to 2030.00, IGRF-14 and the historical models before"));
   modelActions[2]->setStatusTip(
-      QStringLiteral("The International Geomagnetic Reference Field, 14th generation, 1900 to 2029.99"));
+      QStringLiteral("The International Geomagnetic Reference Field, 14th generation, 1900 to 2030.00"));
   modelActions[3]->setStatusTip(
-      QStringLiteral("The high-resolution World Magnetic Model, with the crustal field, 2025 to 2029.99"));
+      QStringLiteral("The high-resolution World Magnetic Model, with the crustal field, 2025 to 2030.00"));
 
   helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
   contentsAction = helpMenu->addAction(QStringLiteral("&Contents"), this, &CNorvaneDlg::onContents);

@@ -40,13 +40,26 @@ const char kDialogHelp[] =
     "\n"
     "Runs the norvane dialog without its window: its start-up, then one event a line\n"
     "from standard input (or --input-file F). After the start-up and after each event\n"
-    "one line is written: the texts of the controls 1001 (date), 1002 (declination),\n"
-    "1030 (grid convergence), 1003, 1010 (longitude degrees, minutes), 1007, 1012\n"
-    "(latitude degrees, minutes), 1014, 1022 (easting km, m), 1016, 1024 (northing km,\n"
-    "m), 1026 (zone), 1005, 1009 (longitude and latitude read-outs), 1040, 1041 (the\n"
-    "declination's annual change and uncertainty), 1042 (the compass zone's warning)\n"
-    "and 1043 (elevation, km), exactly as the dialog shows them, blanks kept,\n"
-    "separated by tabs, in UTF-8.\n"
+    "one state line is written: the texts of 18 controls, exactly as the dialog shows\n"
+    "them, blanks kept, separated by tabs, in UTF-8. Its columns:\n"
+    "   1  1001  date (decimal year)\n"
+    "   2  1002  declination, degrees\n"
+    "   3  1030  grid convergence, degrees\n"
+    "   4  1003  longitude, whole degrees\n"
+    "   5  1010  longitude, minutes\n"
+    "   6  1007  latitude, whole degrees\n"
+    "   7  1012  latitude, minutes\n"
+    "   8  1014  easting, whole km\n"
+    "   9  1022  easting, metres within the km\n"
+    "  10  1016  northing, whole km\n"
+    "  11  1024  northing, metres within the km\n"
+    "  12  1026  zone\n"
+    "  13  1005  longitude read-out\n"
+    "  14  1009  latitude read-out\n"
+    "  15  1040  annual change of the declination\n"
+    "  16  1041  uncertainty of the declination\n"
+    "  17  1042  compass zone warning (empty outside the caution and blackout zones)\n"
+    "  18  1043  elevation, km above the ellipsoid\n"
     "\n"
     "Options:\n"
     "  --place LON LAT     the place at start, decimal degrees, east and north positive\n"
@@ -77,9 +90,11 @@ const char kDialogHelp[] =
     "                  typed into edit ID (1001, 1003, 1007, 1010, 1012, 1014, 1016,\n"
     "                  1022, 1024, 1026, 1043), which then loses the focus. A TEXT that\n"
     "                  is the one the edit shows (blanks around it aside) changes\n"
-    "                  nothing; one the dialog cannot use (no number at its start,\n"
-    "                  out of range) changes nothing and the edit shows its value\n"
-    "                  again\n"
+    "                  nothing; one the dialog cannot use (no number, anything but\n"
+    "                  blanks after the number, out of range) changes nothing and\n"
+    "                  the edit shows its value again. The date edit 1001 takes a\n"
+    "                  decimal year or a calendar date YYYY-MM-DD (the start of that\n"
+    "                  day, as norvane-cli field reads it)\n"
     "  leave ID        edit ID loses the focus with the text it shows (Tab)\n"
     "  datum N         position N (0 to 23) is chosen in the datum list\n"
     "  today           File, Today\n"
@@ -121,8 +136,9 @@ const char kDialogHelp[] =
     "                  release of a drag does. A turn is committed too when the focus\n"
     "                  leaves the view: before edit, datum, zoom and done\n"
     "Blank lines and lines beginning with '#' write nothing. An event that cannot be\n"
-    "made writes 'ERROR: ' and the reason, changes nothing, and makes the exit\n"
-    "status 1. A line longer than 1 MiB gives 'ERROR: ' and ends the events.\n";
+    "made writes 'ERROR: ' and the reason, changes nothing (a turn of the globe by the\n"
+    "keys stays pending), and makes the exit status 1. A line longer than 1 MiB gives\n"
+    "'ERROR: ' and ends the events.\n";
 
 constexpr int kLargestDelta = 1000;
 
@@ -302,12 +318,16 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
   } else if (event == "panel") {
     return PanelLines(state);
   } else if (event == "done") {
-    LeaveGlobe(state);
+    // The settings are written before the focus leaves the view: a turn the keys made
+    // has moved the place already (its commit only brings the fields up to date), so
+    // the values are the same, and a write that fails leaves the turn pending, as every
+    // event that writes 'ERROR: ' leaves the state.
     if (settings) {
       SaveSettings(state, *settings);
       std::string message;
       if (!settings->save(message)) throw RecordError(message);
     }
+    LeaveGlobe(state);
   } else if (event == "report") {
     std::string lines;
     for (const std::string& reportLine : ReportLines(state)) {

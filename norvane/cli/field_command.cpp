@@ -1,7 +1,6 @@
 // norvane-cli field: the magnetic field elements at a place and date, from the same
 // built-in models and the same choice of model by date as the norvane dialog, with their
 // annual change, uncertainty and compass zone when asked.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -38,28 +37,35 @@ const char kHelp[] =
     "\n"
     "Evaluates a model of the Earth's main magnetic field at a place and a date,\n"
     "choosing the model by date as norvane does from one of four catalogues:\n"
-    "  current  (the default) the historical models 1600-1850 and IGRF/DGRF\n"
-    "           1900-1995 (interpolated between epochs) before 2000, the World\n"
-    "           Magnetic Model 2000, 2005 or 2010 until 2015.0, then WMM2015v2,\n"
-    "           WMM2020 and WMM2025 (from 2025.0 until 2030.0), moved with their\n"
-    "           secular variation\n"
-    "  builtin  the same models until 2015.0 only, as norvane first carried them\n"
+    "  current  (the default) the most accurate published model for each date:\n"
+    "           the historical models 1600-1850 (interpolated between epochs),\n"
+    "           IGRF-14 1900-2014.99 (its DGRF sets interpolated between epochs),\n"
+    "           then WMM2015v2, WMM2020 and WMM2025 (from 2025.0 up to and\n"
+    "           including 2030.0), moved with their secular variation\n"
+    "  builtin  the models norvane first carried, 1600 until 2015.0: the\n"
+    "           historical models, IGRF/DGRF 1900-1995 and the World Magnetic\n"
+    "           Model 2000, 2005 and 2010\n"
     "  igrf     IGRF-14: its sets of 1900 to 2020 interpolated between epochs\n"
     "           (degree 10 to 1995, 13 from 2000), its 2025 set moved with its\n"
-    "           secular variation until 2030.0; the historical models before 1900\n"
+    "           secular variation up to and including 2030.0; the historical\n"
+    "           models before 1900\n"
     "  hr       WMMHR2025, the high-resolution World Magnetic Model (degree 133,\n"
-    "           with the crustal field) from 2025.0 until 2030.0; before 2025 as\n"
-    "           current\n"
-    "For every date before 2015 current gives exactly the values of builtin.\n"
-    "WMM2015v2 and later, IGRF-14 and WMMHR2025 take their positions on WGS 84.\n"
+    "           with the crustal field) from 2025.0 up to and including 2030.0;\n"
+    "           before 2025 as current\n"
+    "Before 2015 current, igrf and hr give the same values. builtin keeps the\n"
+    "values norvane first gave: it holds the date in single precision (steps of\n"
+    "about an hour) and within 1e-4 rad (640 m) of a pole takes the cosine of the\n"
+    "latitude 1e-4 rad away; the other catalogues hold the date in double\n"
+    "precision and evaluate the poles themselves. WMM2015v2 and later, IGRF-14\n"
+    "and WMMHR2025 take their positions on WGS 84.\n"
     "\n"
     "Input, one record a line:\n"
     "  DATE LAT LON [HEIGHT]    without -t\n"
     "  LAT LON [HEIGHT]         with -t DATE\n"
     "  (with -w: DATE LON LAT [HEIGHT] and LON LAT [HEIGHT])\n"
     "  DATE    decimal year, or calendar date YYYY-MM-DD (the start of that day:\n"
-    "          2024-07-02 is 2024 + 183/366 = 2024.5); 1600 <= DATE < 2030, with\n"
-    "          --models builtin 1600 <= DATE < 2015 (held in single precision)\n"
+    "          2024-07-02 is 2024 + 183/366 = 2024.5); 1600 <= DATE <= 2030, with\n"
+    "          --models builtin 1600 <= DATE < 2015\n"
     "  LAT     geodetic latitude, decimal degrees, north positive, -90 to 90\n"
     "  LON     longitude, decimal degrees, east positive, -360 to 360 (240 is\n"
     "          read as -120, as NOAA's test values write it)\n"
@@ -102,16 +108,17 @@ const char kHelp[] =
     "                   standard error\n"
     "\n"
     "Examples:\n"
-    "  $ echo '2010.0 80 0' | norvane-cli field\n"
+    "The test values of WMM2010, one of the built-in models:\n"
+    "  $ echo '2010.0 80 0' | norvane-cli field --models builtin\n"
     "  -6.133613 82.984491 6687.7 6649.5 -714.6 54345.7 54755.7 WMM2010\n"
     "The declination at Tehran and its annual change (degrees a year):\n"
     "  $ echo '2026-12-15 35.69 51.39' | norvane-cli field -r |\n"
     "      awk '{ print $1, $8, $15 }'\n"
-    "  4.969702 0.007988 WMM2025\n"
+    "  4.969703 0.007988 WMM2025\n"
     "Near the north magnetic pole: the declination, its uncertainty and the zone:\n"
     "  $ echo '2026-12-15 86 150' | norvane-cli field -u |\n"
     "      awk '{ print $1, $8, $15, $16 }'\n"
-    "  -87.802372 17.355042 blackout WMM2025\n";
+    "  -87.802616 17.354856 blackout WMM2025\n";
 
 struct FieldOptions {
   CommonOptions common;
@@ -164,15 +171,16 @@ class FieldConverter {
     const double lon = ReadLongitude(fields[first + 1]);
     const double height = fields[first + 2].empty() ? 0.0 : ParseField(fields[first + 2]);
 
-    // The models hold the date in single precision. Within the models' span the model
-    // is chosen by date; outside it a magnet2 refuses the date itself (after the height,
-    // which it checks first) and names the set it would have used.
-    const float date = static_cast<float>(std::clamp(year, -1e6, 1e6));
+    // The models hold the date as their catalogue does (single precision for builtin).
+    // Within the models' span the model is chosen by date; before it a magnet2 refuses
+    // the date itself (after the height, which it checks first) and names the set it
+    // would have used.
+    const Catalogue catalogue = options_.catalogue;
+    const double date = HeldModelDate(year, catalogue);
     const double lonRad = lon * kRadiansPerDegree;
     const double latRad = lat * kRadiansPerDegree;
     message_.clear();
-    const Catalogue catalogue = options_.catalogue;
-    if (year < ModelDates(catalogue).first) {
+    if (date < ModelDates(catalogue).first) {
       Write(magnet2(date, lonRad, latRad, height, &message_, catalogue), result);
       return;
     }
@@ -225,10 +233,12 @@ class FieldConverter {
   void Write(const magnet1& model, RecordWriter& result) {
     if (options_.verbose && model.modelName != lastReported_) {
       lastReported_ = model.modelName;
-      // A single-epoch set serves [epoch, epoch + step); a World Magnetic Model set its range.
+      // A single-epoch set serves [epoch, epoch + step); a World Magnetic Model set its
+      // range, some up to and including its end.
       const float end = model.validTo != model.validFrom ? model.validTo : model.validTo + model.epochStep;
+      const bool servesEnd = model.catalogueRow && model.catalogueRow->servesValidTo;
       notes_ << "model " << Narrow(model.modelName) << ", epoch " << Year(model.epoch) << ", valid from "
-                << Year(model.validFrom) << " to before " << Year(end) << '\n';
+             << Year(model.validFrom) << (servesEnd ? " to " : " to before ") << Year(end) << '\n';
     }
     if (!message_.empty()) throw RecordError(Message(message_));
     WriteAngle(result, model.declination);

@@ -68,7 +68,7 @@ const char kHelp[] =
     "                   latitudes); each node is rounded to 0.1 second of arc. At most\n"
     "                   10000000 nodes\n"
     "  --date D         date of the field: a decimal year or a calendar date YYYY-MM-DD\n"
-    "                   (as for 'norvane-cli field'), 1600 <= D < 2030, with --models\n"
+    "                   (as for 'norvane-cli field'), 1600 <= D <= 2030, with --models\n"
     "                   builtin 1600 <= D < 2015 (held in single precision); required\n"
     "  --height KM      height above the ellipsoid in km, -1 to 600 (default 0)\n"
     "  --models C       the models to choose from: current (the default, to 2030),\n"
@@ -274,7 +274,7 @@ int RunGrid(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
   const GridNodes nodes{GridAxis(*o.latMin, *o.latMax, o.stepMinutes), GridAxis(*o.lonMin, *o.lonMax, o.stepMinutes),
                         o.stepMinutes};
   // One model serves every node: the date and the height are the same throughout.
-  const GridField field(static_cast<float>(*o.date), o.height, o.catalogue, o.rates);
+  const GridField field(*o.date, o.height, o.catalogue, o.rates);
   const unsigned threads = o.threads ? unsigned(*o.threads) : AvailableProcessors();
 
   if (o.outputFile.empty()) {

@@ -8,11 +8,11 @@
 
 namespace norvane::cli {
 
-std::string GridDateText(float date) {
+std::string GridDateText(double date) {
   char text[48];
-  for (int decimals = 0; decimals <= 9; ++decimals) {
-    std::snprintf(text, sizeof text, "%.*f", decimals, double(date));
-    if (std::strtof(text, nullptr) == date) break;
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, date);
+    if (std::strtod(text, nullptr) == date) break;
   }
   return text;
 }

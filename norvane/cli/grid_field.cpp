@@ -80,13 +80,14 @@ class PointByPointProducer : public RowProducer {
 class CircleProducer : public RowProducer {
  public:
   CircleProducer(std::shared_ptr<const ArrangedSet> field, std::shared_ptr<const ArrangedSet> rates, bool withRates,
-                 double heightKm, double a2, double b2)
-      : field_(std::move(field)), rates_(std::move(rates)), withRates_(withRates), heightKm_(heightKm), a2_(a2), b2_(b2) {}
+                 double heightKm, double a2, double b2, PoleRule pole)
+      : field_(std::move(field)), rates_(std::move(rates)), withRates_(withRates), heightKm_(heightKm), a2_(a2), b2_(b2),
+        pole_(pole) {}
 
   void Fill(double latitude, std::span<const double> longitudes, const ElementRows& out) override {
     const std::size_t n = longitudes.size();
     nodes_.assign(longitudes);
-    circle_.setCircle(*field_, latitude, heightKm_, a2_, b2_);
+    circle_.setCircle(*field_, latitude, heightKm_, a2_, b2_, pole_);
     // The components straight into their bands, then the elements from them.
     double* const x = out.Band(3);
     double* const y = out.Band(4);
@@ -98,7 +99,7 @@ class CircleProducer : public RowProducer {
         rateY_.resize(n);
         rateZ_.resize(n);
       }
-      rateCircle_.setCircle(*rates_, latitude, heightKm_, a2_, b2_);
+      rateCircle_.setCircle(*rates_, latitude, heightKm_, a2_, b2_, pole_);
       rateCircle_.synthesize(nodes_, 0, n, rateX_.data(), rateY_.data(), rateZ_.data());
     }
     for (std::size_t k = 0; k < n; ++k) {
@@ -115,6 +116,7 @@ class CircleProducer : public RowProducer {
   std::shared_ptr<const ArrangedSet> field_, rates_;
   bool withRates_;
   double heightKm_, a2_, b2_;
+  PoleRule pole_;
   CircleNodes nodes_;
   CircleSynthesis circle_, rateCircle_;
   std::vector<double> rateX_, rateY_, rateZ_;
@@ -129,7 +131,7 @@ std::string Message(const std::wstring& message) {
 
 }  // namespace
 
-GridField::GridField(float date, double heightKm, Catalogue catalogue, bool rates)
+GridField::GridField(double date, double heightKm, Catalogue catalogue, bool rates)
     : date_(date), heightKm_(heightKm), catalogue_(catalogue), rates_(rates) {
   std::wstring message;
   const std::unique_ptr<magnet1> model = MakeModelForDate(date_, 0.0, 0.0, heightKm_, &message, catalogue_);
@@ -145,6 +147,7 @@ GridField::GridField(float date, double heightKm, Catalogue catalogue, bool rate
   }
   ellipsoidA2_ = model->ellipsoidA2;
   ellipsoidB2_ = model->ellipsoidB2;
+  poleRule_ = model->poleRule;
 }
 
 GridField::~GridField() = default;
@@ -154,7 +157,8 @@ std::unique_ptr<magnet1> GridField::NewModel() const {
 }
 
 std::unique_ptr<RowProducer> GridField::MakeProducer() const {
-  return std::make_unique<CircleProducer>(field_, annualRates_, rates_, heightKm_, ellipsoidA2_, ellipsoidB2_);
+  return std::make_unique<CircleProducer>(field_, annualRates_, rates_, heightKm_, ellipsoidA2_, ellipsoidB2_,
+                                          poleRule_);
 }
 
 std::unique_ptr<RowProducer> GridField::MakePointByPointProducer() const {

@@ -84,16 +84,16 @@ class RowProducer {
 // One model, loaded for a date and a height, from which the producers of a grid are made.
 class GridField {
  public:
-  // The model that norvane-cli field uses for DATE (decimal year, single precision) from
-  // CATALOGUE, at HEIGHT_KM above the ellipsoid; with RATES the annual changes of the
+  // The model that norvane-cli field uses for DATE (decimal year, held as the models of
+  // CATALOGUE hold it) from CATALOGUE, at HEIGHT_KM above the ellipsoid; with RATES the annual changes of the
   // elements too. A date or height the model refuses raises UsageError with the model's
   // message ("Date out of range, try again.").
-  GridField(float date, double heightKm, Catalogue catalogue, bool rates = false);
+  GridField(double date, double heightKm, Catalogue catalogue, bool rates = false);
   ~GridField();
 
   // The label of the model, "WMM2025".
   const std::string& ModelName() const { return modelName_; }
-  float Date() const { return date_; }
+  double Date() const { return date_; }
   double HeightKm() const { return heightKm_; }
   Catalogue CatalogueUsed() const { return catalogue_; }
   // The catalogue's name as --models takes it ("current").
@@ -118,16 +118,18 @@ class GridField {
  private:
   std::unique_ptr<magnet1> NewModel() const;
 
-  float date_;
+  double date_;
   double heightKm_;
   Catalogue catalogue_;
   bool rates_;
   std::string modelName_;
   std::string catalogueName_;
   // The model's coefficients for the date and their annual rates (null without secular
-  // variation), arranged once for every producer; the ellipsoid of its positions.
+  // variation), arranged once for every producer; the ellipsoid of its positions and its
+  // pole rule.
   std::shared_ptr<const ArrangedSet> field_, annualRates_;
   double ellipsoidA2_ = 0, ellipsoidB2_ = 0;
+  PoleRule poleRule_ = PoleRule::guarded;
 };
 
 }  // namespace norvane::cli

@@ -19,11 +19,11 @@ namespace {
 // significant digits that read back as DATE, so that a whole decade comes out with an
 // exponent ("2.01e+03" for 2010). Kept so that tables stay the same byte for byte;
 // gridwright's reader skips the header.
-std::string TableDateText(float date) {
+std::string TableDateText(double date) {
   char text[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, double(date));
-    if (std::strtof(text, nullptr) == date) break;
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, date);
+    if (std::strtod(text, nullptr) == date) break;
   }
   return text;
 }

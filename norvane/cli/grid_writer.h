@@ -45,9 +45,8 @@ void WriteGrid(const GridNodes& nodes, const GridField& field, GridWriter& write
 // models, date, height_km, step_minutes, as (key, text) pairs.
 std::vector<std::pair<std::string, std::string>> GridMetadata(const GridNodes& nodes, const GridField& field);
 
-// The decimal text with the fewest decimals that reads back as DATE in single precision
-// ("2026.5", "2010").
-std::string GridDateText(float date);
+// The decimal text with the fewest decimals that reads back as DATE ("2026.5", "2010").
+std::string GridDateText(double date);
 // VALUE with up to ten significant digits ("7.5", "0.013").
 std::string GridNumberText(double value);
 

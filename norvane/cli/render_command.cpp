@@ -49,7 +49,7 @@ const char kHelp[] =
     "                       (default -90 45, the dialog's)\n"
     "  --date D             date of the field skins' model, a decimal year or a calendar\n"
     "                       date YYYY-MM-DD (default: today, as the dialog starts;\n"
-    "                       brought into the models' span); 1600 <= D < 2030, with the\n"
+    "                       brought into the models' span); 1600 <= D <= 2030, with the\n"
     "                       builtin models 1600 <= D < 2015\n"
     "  --datum N            datum index 0..23 of the place (default 13); the view itself\n"
     "                       is drawn about LON and LAT as given, at elevation 0\n"
@@ -183,15 +183,15 @@ RenderOptions Parse(Arguments& args) {
   Require(!o.output.empty(), "the output file is missing: -o FILE");
   const ModelDateRange dates = ModelDates(o.catalogue);
   if (o.date)
-    Require(*o.date >= dates.first && static_cast<float>(*o.date) < dates.end,
-            "option --date: the date must be within the models' span (1600 to before " +
-                std::to_string(static_cast<int>(dates.end)) + ")");
+    Require(ModelsServeDate(*o.date, o.catalogue),
+            "option --date: the date must be within the models' span (1600 to " +
+                std::string(dates.endServed ? "" : "before ") + std::to_string(static_cast<int>(dates.end)) + ")");
   return o;
 }
 
 // The dialog's date at start-up: the local calendar's decimal year, brought into the
 // models' span.
-float TodaysDate(Catalogue catalogue) { return BoundModelDate(DecimalYear(ReadLocalClock()), catalogue); }
+double TodaysDate(Catalogue catalogue) { return BoundModelDate(DecimalYear(ReadLocalClock()), catalogue); }
 
 // The seconds of the local time, as the dialog seeds its stars.
 int LocalSeconds() {
@@ -218,7 +218,7 @@ int Run(Arguments& args, std::istream&, std::ostream&, std::ostream&) {
   const double latitude = o.latitudeDeg * kRadiansPerDegree;
   std::unique_ptr<magnet1> model;
   if (IsFieldSkin(o.skin)) {
-    const float date = o.date ? static_cast<float>(*o.date) : TodaysDate(o.catalogue);
+    const double date = o.date ? *o.date : TodaysDate(o.catalogue);
     std::wstring message;
     model = MakeModelForDate(date, longitude, latitude, 0.0, &message, o.catalogue);
     if (!message.empty()) throw std::runtime_error("the field model refused the date " + std::to_string(date));

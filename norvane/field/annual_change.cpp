@@ -52,7 +52,8 @@ std::optional<AnnualChange> AnnualChangeOf(const magnet1& model) {
   }
   if (!memo.available) return std::nullopt;
   const FieldComponents rate = SynthesizeField(
-      memo.rates, ToSynthesisPoint(model.latitude, model.longitude, model.elevation, model.ellipsoidA2, model.ellipsoidB2));
+      memo.rates, ToSynthesisPoint(model.latitude, model.longitude, model.elevation, model.ellipsoidA2, model.ellipsoidB2,
+                                   model.poleRule));
   return ElementRates(model.x, model.y, model.z, rate.x, rate.y, rate.z);
 }
 

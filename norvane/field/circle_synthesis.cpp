@@ -195,8 +195,9 @@ void CircleNodes::assign(std::span<const double> longitudes) {
   count_ = count;
 }
 
-void CircleSynthesis::setCircle(const ArrangedSet& set, double latitude, double elevation, double a2, double b2) {
-  point_ = ToSynthesisPoint(latitude, 0.0, elevation, a2, b2);
+void CircleSynthesis::setCircle(const ArrangedSet& set, double latitude, double elevation, double a2, double b2,
+                                PoleRule pole) {
+  point_ = ToSynthesisPoint(latitude, 0.0, elevation, a2, b2, pole);
   const int N = set.degree();
   const std::size_t needed = 6 * std::size_t(4 * (N / 4 + 1));
   if (sums_.size() < needed) sums_.resize(needed);

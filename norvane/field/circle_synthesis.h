@@ -57,11 +57,10 @@ class CircleNodes {
 // takes the sums over the degrees for a circle, synthesize the nodes of it.
 class CircleSynthesis {
  public:
-  // The sums over the degrees of SET at geodetic LATITUDE (radians; within 1e-4 rad of a
-  // pole the cosine is taken 1e-4 rad away, as in ToSynthesisPoint) and ELEVATION (km
-  // above the ellipsoid of squared semi-axes A2, B2, km^2). Allocates only for a set of
-  // a higher degree than any before.
-  void setCircle(const ArrangedSet& set, double latitude, double elevation, double a2, double b2);
+  // The sums over the degrees of SET at geodetic LATITUDE (radians; near a pole as POLE
+  // says, as in ToSynthesisPoint) and ELEVATION (km above the ellipsoid of squared
+  // semi-axes A2, B2, km^2). Allocates only for a set of a higher degree than any before.
+  void setCircle(const ArrangedSet& set, double latitude, double elevation, double a2, double b2, PoleRule pole);
 
   // The north, east and down components (nT) at the nodes FIRST .. FIRST + COUNT - 1 of
   // NODES into X, Y and Z (COUNT values each), on the circle of the last setCircle. The

@@ -29,9 +29,8 @@ class FieldSampler {
 
   // The declination DECLINATION (radians, positive east of north; kUndefinedAngle when
   // the horizontal field is below 1e-4 nT) and the total intensity TOTAL (nT) at geodetic
-  // LONGITUDE and LATITUDE (radians, any values; within 1e-4 rad of a pole the model's
-  // pole guard applies) and ELEVATION_KM (km above the model's ellipsoid, which the
-  // snapshot keeps).
+  // LONGITUDE and LATITUDE (radians; near a pole the model's pole rule applies) and
+  // ELEVATION_KM (km above the model's ellipsoid, which the snapshot keeps).
   //
   // Returns false, and leaves DECLINATION and TOTAL unchanged, exactly when the model's
   // evaluate would refuse the point: ELEVATION_KM outside the model's elevation limits
@@ -59,17 +58,19 @@ class FieldSampler {
     return dateAccepted_ && ElevationWithinLimits(elevationKm, minElevation_, maxElevation_);
   }
 
-  // The snapshot's coefficients, arranged for the synthesis, and the ellipsoid of its
-  // geodetic positions (squared semi-axes, km^2): for a synthesis of many points at once
-  // (circle_synthesis.h) with the same values.
+  // The snapshot's coefficients, arranged for the synthesis, the ellipsoid of its
+  // geodetic positions (squared semi-axes, km^2) and its pole rule: for a synthesis of
+  // many points at once (circle_synthesis.h) with the same values.
   const ArrangedSet& coefficients() const { return coefficients_; }
   double ellipsoidA2() const { return ellipsoidA2_; }
   double ellipsoidB2() const { return ellipsoidB2_; }
+  PoleRule poleRule() const { return poleRule_; }
 
  private:
   ArrangedSet coefficients_;
   double ellipsoidA2_;  // the model's ellipsoid, km^2
   double ellipsoidB2_;
+  PoleRule poleRule_;
   float minElevation_;
   float maxElevation_;
   bool dateAccepted_;

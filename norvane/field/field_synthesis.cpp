@@ -74,8 +74,7 @@ const RecursionFactors& Factors() {
 // The models' reference radius, km.
 constexpr double kReferenceRadius = 6371.2;
 
-// The cosine of the latitude is taken no closer than 1e-4 rad to a pole, so that the
-// eastward component stays finite there.
+// PoleRule::guarded takes the cosine of the latitude no closer than 1e-4 rad to a pole.
 constexpr double kPoleGuard = 1.5706963267948966;  // pi/2 - 1e-4
 
 
@@ -276,30 +275,37 @@ namespace {
   return point;
 }
 
-// The cosine C of LATITUDE, or near a pole the cosine at the guard.
-[[gnu::always_inline]] inline double GuardedCosine(double latitude, double c) {
-  if (std::numbers::pi / 2 - latitude < 1e-4) return std::cos(kPoleGuard);
-  if (latitude + std::numbers::pi / 2 < 1e-4) return std::cos(-kPoleGuard);
-  return c;
+// The cosine C of LATITUDE as POLE takes it: near a pole the cosine at the guard, or C
+// itself. The exact rule never takes C below zero: the cosine of pi/2 rounded to a double is 6e-17,
+// and a latitude computed a rounding beyond a pole, as the globe's projection may give
+// it, is the pole, where the eastward sum takes its limit.
+[[gnu::always_inline]] inline double PoleCosine(double latitude, double c, PoleRule pole) {
+  if (pole == PoleRule::guarded) {
+    if (std::numbers::pi / 2 - latitude < 1e-4) return std::cos(kPoleGuard);
+    if (latitude + std::numbers::pi / 2 < 1e-4) return std::cos(-kPoleGuard);
+    return c;
+  }
+  return c < 0 ? 0.0 : c;  // a NaN stays NaN
 }
 
 }  // namespace
 
 SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
-                                double b2) {
+                                double b2, PoleRule pole) {
   Pair sines, cosines;
   SinCosPair(Pair{latitude, longitude}, sines, cosines);
-  return PointOf(sines[0], GuardedCosine(latitude, cosines[0]), cosines[1], sines[1], elevation, a2, b2);
+  return PointOf(sines[0], PoleCosine(latitude, cosines[0], pole), cosines[1], sines[1], elevation, a2, b2);
 }
 
-SynthesisPoint ToSynthesisPoint(const PointTrigonometry& trig, double elevation, double a2, double b2) {
-  return PointOf(trig.sinLatitude, GuardedCosine(trig.latitude, trig.cosLatitude), trig.cosLongitude,
+SynthesisPoint ToSynthesisPoint(const PointTrigonometry& trig, double elevation, double a2, double b2,
+                                PoleRule pole) {
+  return PointOf(trig.sinLatitude, PoleCosine(trig.latitude, trig.cosLatitude, pole), trig.cosLongitude,
                  trig.sinLongitude, elevation, a2, b2);
 }
 
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
-                                double longitude, double elevation, double a2, double b2) {
-  return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation, a2, b2));
+                                double longitude, double elevation, double a2, double b2, PoleRule pole) {
+  return SynthesizeField(coefficients, ToSynthesisPoint(latitude, longitude, elevation, a2, b2, pole));
 }
 
 // What the sums carry from one group of four orders to the next: the powers of rc for

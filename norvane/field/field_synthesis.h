@@ -59,6 +59,19 @@ struct FieldComponents {
   double x, y, z;
 };
 
+// How a point near a pole is taken.
+enum class PoleRule {
+  // Within 1e-4 rad (640 m) of a pole the cosine of the latitude is taken 1e-4 rad away
+  // and the sine at the point, as the models norvane first carried took it: the field
+  // there is up to some 6 nT and 4' from the field at the point.
+  guarded,
+  // The point itself; at a pole, where the cosine of the latitude vanishes, the eastward
+  // component is the limit as the colatitude goes to zero, as the models' own synthesis
+  // programs take it (the field then depends on the longitude only through the
+  // directions of north and east, those of the meridian given).
+  exact,
+};
+
 // What the synthesis needs of a point: with r the geocentric radius and a the reference
 // radius, the sine and cosine of the geocentric latitude (sp, cp), the rotation from the
 // geodetic to the geocentric vertical (cd, sd), a sp / r, a cp / r, (a / r)^2, and the
@@ -67,13 +80,12 @@ struct SynthesisPoint {
   double sp, cp, cd, sd, rs, rc, r2, cl, sl;
 };
 
-// The point for SynthesizeField: geodetic LATITUDE and LONGITUDE (radians) and ELEVATION
-// (km above the ellipsoid whose squared semi-axes are A2 and B2, km^2, the model's own:
-// see GeodeticEllipsoid); within 1e-4 rad of a pole
-// the cosine of the latitude is taken at 1e-4 rad from the pole, so that the eastward
-// component stays finite. Needs no coefficients, so that a caller can start it first.
+// The point for SynthesizeField: geodetic LATITUDE (radians, -pi/2 .. pi/2) and LONGITUDE
+// (radians) and ELEVATION (km above the ellipsoid whose squared semi-axes are A2 and B2,
+// km^2, the model's own: see GeodeticEllipsoid), near a pole as POLE says. Needs no
+// coefficients, so that a caller can start it first.
 SynthesisPoint ToSynthesisPoint(double latitude, double longitude, double elevation, double a2,
-                                double b2);
+                                double b2, PoleRule pole);
 
 // A geodetic point by its latitude (radians) and the sines and cosines of its latitude and
 // longitude, for a caller that has them from its own algebra (the globe's projection
@@ -84,9 +96,10 @@ struct PointTrigonometry {
   double cosLongitude, sinLongitude;
 };
 
-// ToSynthesisPoint from TRIG: the same point to rounding (the same pole guard, by the
+// ToSynthesisPoint from TRIG: the same point to rounding (the same pole rule, by the
 // latitude).
-SynthesisPoint ToSynthesisPoint(const PointTrigonometry& trig, double elevation, double a2, double b2);
+SynthesisPoint ToSynthesisPoint(const PointTrigonometry& trig, double elevation, double a2, double b2,
+                                PoleRule pole);
 
 // The field of COEFFICIENTS at POINT (reference radius 6371.2 km). The summation's
 // rounding error is about 1e-15 of the field. Allocates nothing. On processors with AVX2
@@ -98,7 +111,7 @@ FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, const 
 // (km above the ellipsoid A2, B2): SynthesizeField(COEFFICIENTS, ToSynthesisPoint(...)).
 // No domain check (the models check the elevation).
 FieldComponents SynthesizeField(const ArrangedCoefficients& coefficients, double latitude,
-                                double longitude, double elevation, double a2, double b2);
+                                double longitude, double elevation, double a2, double b2, PoleRule pole);
 
 // Highest degree an ArrangedSet takes. The largest published models are of degree 133;
 // the scaling of the recursion (see the synthesis) keeps its values within the range of

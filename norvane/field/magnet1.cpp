@@ -28,7 +28,7 @@ void Interpolate(double* __restrict out, const double* __restrict first,
 // arranged for, and the room its coefficients are computed in.
 struct HighDegreeArrangement {
   const CatalogueEntry* row = nullptr;
-  float date = 0.0f;
+  double date = 0.0;
   ArrangedSet set;
   std::vector<double> coefficients;
 };
@@ -44,7 +44,7 @@ thread_local HighDegreeArrangements highDegree;
 
 // ROW's whole set for DATE arranged for the calling thread: kept while the row and date
 // stay; for the same row at another date only the degrees that move are arranged anew.
-const ArrangedSet& ArrangedRowForThisThread(const CatalogueEntry& row, float date) {
+const ArrangedSet& ArrangedRowForThisThread(const CatalogueEntry& row, double date) {
   HighDegreeArrangements& arrangements = highDegree;
   const int slot = arrangements.slots[0].row == &row   ? 0
                    : arrangements.slots[1].row == &row ? 1
@@ -79,7 +79,7 @@ magnet1::magnet1(std::wstring* ownerMessage)
       svDegree(0),
       degree(0),
       epochStep(0.0f),
-      date(0.0f),
+      date(0.0),
       elevation(0.0),
       latitude(0.0),
       longitude(0.0),
@@ -96,14 +96,15 @@ magnet1::magnet1(std::wstring* ownerMessage)
       message(ownerMessage),
       ellipsoidA2(kBuiltinEllipsoid.a2),
       ellipsoidB2(kBuiltinEllipsoid.b2),
+      poleRule(PoleRule::guarded),
       catalogueRow(nullptr) {}
 
-magnet1::magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+magnet1::magnet1(double evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
                  std::wstring* ownerMessage, Catalogue catalogue)
     : magnet1(ownerMessage) {
-  // With no set for the date (before 1600, from 2000 on, with the igrf catalogue from
-  // 2025 on) nothing is loaded, and the cleared range (validFrom = validTo = epochStep =
-  // 0) refuses every date.
+  // With no set for the date (before 1600; from 2000 on with the built-in catalogue, from
+  // 2015 on with current and hr, from 2025 on with igrf) nothing is loaded, and the
+  // cleared range (validFrom = validTo = epochStep = 0) refuses every date.
   if (const CatalogueEntry* entry = SelectModel(ModelKind::interpolated, evaluationDate, catalogue))
     load(*entry);
   date = evaluationDate;
@@ -128,6 +129,7 @@ void magnet1::load(const CatalogueEntry& entry) {
               secondCoefficients);
   ellipsoidA2 = entry.ellipsoid.a2;
   ellipsoidB2 = entry.ellipsoid.b2;
+  poleRule = PoleRuleOf(entry);
   catalogueRow = &entry;
 }
 
@@ -139,7 +141,10 @@ bool magnet1::aboveDegree12() const {
 
 bool magnet1::acceptsDate() const {
   // A NaN date counts as out of range.
-  return date >= validFrom && (validTo != validFrom ? date < validTo : date < validTo + epochStep);
+  const double held = heldDate();
+  if (validTo == validFrom) return held >= validFrom && held < validTo + epochStep;
+  const bool servesEnd = catalogueRow && catalogueRow->servesValidTo;
+  return held >= validFrom && (held < validTo || (servesEnd && held == validTo));
 }
 
 void magnet1::evaluate(std::wstring* rangeMessage) {
@@ -153,7 +158,7 @@ void magnet1::evaluate(std::wstring* rangeMessage) {
   }
   // synthesize() in two steps: the point's conversion first, so that its square roots
   // and divisions overlap with the coefficients' arithmetic.
-  const SynthesisPoint point = ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2);
+  const SynthesisPoint point = ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2, poleRule);
   FieldComponents field;
   if (aboveDegree12()) {
     prepareCoefficients();
@@ -183,8 +188,9 @@ void magnet1::computeCoefficients(double (&out)[kCoefficientCount], std::int32_t
     return;
   }
   degreeOut = mainDegree;
-  // The date arithmetic is single precision, like the date itself.
-  const float t = InterpolationFraction(date, epochStep);
+  // The date arithmetic in the precision the set holds the date in.
+  const double t = singlePrecisionDate() ? InterpolationFraction(SingleDate(date), epochStep)
+                                         : InterpolationFraction(date, double(epochStep));
   const int n = std::clamp(mainDegree, 0, kMaxSynthesisDegree);
   Interpolate(out, mainCoefficients, secondCoefficients, t, n * (n + 2));
 }
@@ -220,10 +226,10 @@ void magnet1::synthesize() {
   FieldComponents field;
   if (aboveDegree12()) {
     field = SynthesizeField(ArrangedRowForThisThread(*catalogueRow, date),
-                            ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2));
+                            ToSynthesisPoint(latitude, longitude, elevation, ellipsoidA2, ellipsoidB2, poleRule));
   } else {
     field = SynthesizeField(ArrangedForThisThread(coefficients, degree), latitude, longitude, elevation,
-                            ellipsoidA2, ellipsoidB2);
+                            ellipsoidA2, ellipsoidB2, poleRule);
   }
   x = field.x;
   y = field.y;

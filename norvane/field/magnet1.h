@@ -9,16 +9,20 @@
 //
 // Units: angles in radians (latitude geodetic, north positive; longitude east positive;
 // declination east of north; inclination positive downward), elevation in km above the
-// ellipsoid, field values in nT, dates in decimal years held in single precision. The
-// geodetic point is converted on the ellipsoid a = 6378.160 km, b = 6356.775 km (that
-// of the IAGA synthesis programs of the IGRF-8 era), or on WGS 84 for the sets that are
-// defined there (the later World Magnetic Models of the current catalogue); the
-// reference radius of the potential is 6371.2 km.
+// ellipsoid, field values in nT, dates in decimal years. The geodetic point is converted
+// on the ellipsoid a = 6378.160 km, b = 6356.775 km (that of the IAGA synthesis programs
+// of the IGRF-8 era), or on WGS 84 for the sets that are defined there (the later World
+// Magnetic Models and IGRF-14); the reference radius of the potential is 6371.2 km.
 //
-// Domain: every latitude and longitude (within 1e-4 rad of a pole the cosine of the
-// latitude is taken 1e-4 rad away, so the field stays finite and close to the field
-// beside the pole); elevations from -1 to 600 km; the dates of the loaded set (for
-// magnet1 1600 <= date < 2000, with the igrf catalogue up to 2025).
+// The sets of the built-in catalogue keep the conventions of the models norvane first
+// carried, on which their values depend: the date is held and computed in single
+// precision (steps of about 64 minutes), and within 1e-4 rad of a pole the cosine of the
+// latitude is taken 1e-4 rad away (PoleRule::guarded). The sets of the other catalogues
+// take the date in double precision and evaluate the poles exactly (PoleRule::exact).
+//
+// Domain: every latitude (-pi/2 .. pi/2) and longitude; elevations from -1 to 600 km;
+// the dates of the loaded set (for magnet1 1600 <= date < 2000 with the built-in
+// catalogue, up to 2015 with current and hr, up to 2025 with igrf).
 //
 // Accuracy: the evaluation reproduces the model, not the Earth's field. On the same
 // ellipsoid it agrees with GeographicLib's independent summation (Clenshaw, Schmidt
@@ -66,22 +70,22 @@ inline bool ElevationWithinLimits(double elevationKm, float minKm, float maxKm) 
 }
 
 // The interpolating field model: the historical sets 1600-1850 (50-year epochs) and the
-// IGRF/DGRF sets 1900-1995 (5-year epochs), or with the igrf catalogue the IGRF-14 sets
-// 1900-2020; coefficients for a date are interpolated linearly between the epoch's set
-// and the next one.
+// IGRF/DGRF sets 1900-1995 (5-year epochs), or with the other catalogues the IGRF-14
+// sets (1900-2010 with current and hr, 1900-2020 with igrf); coefficients for a date are
+// interpolated linearly between the epoch's set and the next one.
 //
 // All members are public: the owner sets date, latitude, longitude or elevation and
 // calls evaluate, then reads the elements.
 class magnet1 {
  public:
   // Loads the set of CATALOGUE for EVALUATIONDATE (decimal year; a set exists for 1600
-  // <= date < 2000, with the igrf catalogue up to 2025: the set of the 50-year epoch
-  // before 1900, of the 5-year epoch from 1900 on), stores the point (POINTLONGITUDE,
-  // POINTLATITUDE in radians, geodetic; POINTELEVATION in km above the ellipsoid) and
-  // evaluates. OWNERMESSAGE is the owner's string that receives a range message; the
+  // <= date < 2000, with current and hr up to 2015, with igrf up to 2025: the set of the
+  // 50-year epoch before 1900, of the 5-year epoch from 1900 on), stores the point
+  // (POINTLONGITUDE, POINTLATITUDE in radians, geodetic; POINTELEVATION in km above the
+  // ellipsoid) and evaluates. OWNERMESSAGE is the owner's string that receives a range message; the
   // object keeps the pointer and never owns it (it may be null). With no set for the
   // date nothing is loaded (modelName stays empty) and the date message is written.
-  magnet1(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+  magnet1(double evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
           std::wstring* ownerMessage, Catalogue catalogue = Catalogue::builtin);
   virtual ~magnet1() = default;
 
@@ -95,8 +99,9 @@ class magnet1 {
   void deriveElements();
 
   // Recomputes the coefficients for date and the seven elements at the point, unless the
-  // elevation (minElevation .. maxElevation) or the date (validFrom up to, not
-  // including, validTo, or validTo + epochStep for a single-epoch set) is outside the
+  // elevation (minElevation .. maxElevation) or the date (heldDate(): validFrom up to,
+  // not including, validTo, or validTo + epochStep for a single-epoch set; validTo
+  // included for a set defined up to it) is outside the
   // loaded set's range, or is a NaN: then the range message replaces the content of
   // *RANGEMESSAGE (when not null) and nothing else changes. Allocates nothing (but for
   // the first evaluation of a set above degree 12 on a thread: the thread keeps the last
@@ -106,6 +111,14 @@ class magnet1 {
 
   // Whether evaluate accepts date (false for NaN).
   bool acceptsDate() const;
+
+  // Whether the loaded set holds the date in single precision: a set of the built-in
+  // catalogue, or none loaded.
+  bool singlePrecisionDate() const { return !catalogueRow || catalogueRow->firstConventions; }
+
+  // The date as the loaded set holds it (HeldDate): date rounded to single precision
+  // where singlePrecisionDate(), date itself otherwise.
+  double heldDate() const { return singlePrecisionDate() ? static_cast<double>(SingleDate(date)) : date; }
 
   // Fills coefficients and degree for date (computeCoefficients).
   void prepareCoefficients();
@@ -140,7 +153,7 @@ class magnet1 {
   std::int32_t svDegree;      // degree of the secular variation, 0 when there is none
   std::int32_t degree;        // degree used by the synthesis
   float epochStep;            // spacing of the family's epochs, years
-  float date;                 // date of evaluation, decimal year
+  double date;                // date of evaluation, decimal year (see heldDate)
   double elevation;           // km above the ellipsoid
   double latitude;            // geodetic, radians, north positive
   double longitude;           // radians, east positive
@@ -160,6 +173,9 @@ class magnet1 {
   // names WGS 84.
   double ellipsoidA2;
   double ellipsoidB2;
+  // How the loaded set takes a point near a pole: guarded for the built-in catalogue's
+  // sets (and when no set is loaded), exact for the others.
+  PoleRule poleRule;
   // The loaded catalogue row (its whole sets, of any degree, its error model); null when
   // none is loaded. The catalogue's rows live as long as the program.
   const CatalogueEntry* catalogueRow;

@@ -62,7 +62,7 @@ bool MoveToDateComparing(double* __restrict out, const double* __restrict main,
 
 }  // namespace
 
-magnet2::magnet2(float evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
+magnet2::magnet2(double evaluationDate, double pointLongitude, double pointLatitude, double pointElevation,
                  std::wstring* ownerMessage, Catalogue catalogue)
     : magnet1(ownerMessage) {
   load(*SelectModel(ModelKind::extrapolated, evaluationDate, catalogue));
@@ -96,10 +96,10 @@ magnet2::CoefficientCounts magnet2::coefficientCounts() const {
   const int svN = std::clamp(svDegree, 0, 12);
   const int mainCount = mainN * (mainN + 2);
   const int svCount = svN * (svN + 2);
-  // Years from the epoch, single precision like the date. Coefficients above the secular
-  // variation's degree keep their epoch values; secular variation above the main field's
-  // degree starts from zero.
-  const float years = date - epoch;
+  // Years from the epoch, in the precision the set holds the date in. Coefficients above
+  // the secular variation's degree keep their epoch values; secular variation above the
+  // main field's degree starts from zero.
+  const double years = singlePrecisionDate() ? double(SingleDate(date) - epoch) : date - double(epoch);
   return {years, std::min(mainCount, svCount), mainCount, svCount, std::max(mainN, svN)};
 }
 

@@ -2,7 +2,10 @@
 // for a date, with its label, epoch, validity and companion set.
 #pragma once
 
+#include <limits>
 #include <span>
+
+#include "field_synthesis.h"
 
 namespace norvane {
 
@@ -68,25 +71,57 @@ struct CatalogueEntry {
   // Whether the row has a secular variation (its own, or the change between its epoch
   // and the next, for IGRF): the historical rows, fitted 50 years apart, have none.
   bool secularVariation = true;
+  // Whether the row keeps the conventions of the models norvane first carried, on which
+  // their values depend (the rows of the built-in catalogue): the date held and
+  // computed in single precision, and within 1e-4 rad of a pole the cosine of the
+  // latitude taken 1e-4 rad away (PoleRule::guarded). The other rows take the date in
+  // double precision and evaluate the pole itself (PoleRule::exact).
+  bool firstConventions = false;
+  // Whether validTo itself is served: the models defined up to and including their last
+  // date (WMM2025, WMMHR2025 and IGRF-14 to 2030.0).
+  bool servesValidTo = false;
 };
 
-// The rows of CATALOGUE, extrapolated models newest first, then the interpolated ones in
-// date order (the igrf catalogue has its historical rows last). The current catalogue is the built-in one with the later World Magnetic
-// Model generations WMM2025, WMM2020 and WMM2015v2 in front; those carry their secular
-// variation to degree 12, as published. The hr catalogue is the current one with
-// WMMHR2025 in front (main field to degree 133, secular variation to degree 15). The igrf
-// catalogue is IGRF2025 (degree 13, secular variation to degree 8), the 5-yearly sets
+// The pole rule of ROW.
+inline PoleRule PoleRuleOf(const CatalogueEntry& row) {
+  return row.firstConventions ? PoleRule::guarded : PoleRule::exact;
+}
+
+// DATE (decimal year) in single precision: rounded to the nearest float, a date beyond
+// the floats' range to an infinity of its sign.
+inline float SingleDate(double date) {
+  if (date > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (date < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(date);
+}
+
+// DATE (decimal year) as ROW holds it: in single precision for a row of the first
+// conventions (SingleDate), DATE itself for the others.
+inline double HeldDate(const CatalogueEntry& row, double date) {
+  return row.firstConventions ? static_cast<double>(SingleDate(date)) : date;
+}
+
+// The rows of CATALOGUE, extrapolated models newest first, and the interpolated ones in
+// date order. The built-in catalogue is the World Magnetic Model sets WMM2010, WMM2005
+// and WMM2000, the historical rows BGS1600 ... BGS1850 and the IGRF/DGRF sets IGRF00 ...
+// DGRF95, all of the first conventions. The igrf catalogue is IGRF-14: the 5-yearly sets
 // IGRF1900 ... IGRF1940, DGRF1945 ... DGRF2020 (degree 10 to 1995, 13 from 2000, each
-// interpolated toward the next) and the built-in historical rows BGS1600 ... BGS1850.
+// interpolated toward the next) and IGRF2025 (degree 13, secular variation to degree
+// 8), with the historical rows BGS1600 ... BGS1850 before 1900. The current catalogue
+// is the World Magnetic Models WMM2025, WMM2020 and WMM2015v2 (secular variation to
+// degree 12, as published) and before 2015 the interpolated rows of the igrf catalogue,
+// the most accurate published model for each date. The hr catalogue is the current one
+// with WMMHR2025 in front (main field to degree 133, secular variation to degree 15).
 // The rows of WMM2015v2 and later and of IGRF-14 take positions on WGS 84.
 std::span<const CatalogueEntry> ModelCatalogue(Catalogue catalogue = Catalogue::builtin);
 
-// The row a model of KIND loads for DATE from CATALOGUE (single precision, as the models
-// hold it):
+// The row a model of KIND loads for DATE from CATALOGUE (the date as each row holds it,
+// HeldDate):
 // - extrapolated: the newest set whose validity begins at or before DATE, else the
 //   oldest set (so a date after every set keeps the newest, one before all the oldest);
 // - interpolated: the set whose epoch is E = trunc(DATE / step) * step for its family's
-//   step, or none when no set has that epoch (before 1600, from 2000 on).
-const CatalogueEntry* SelectModel(ModelKind kind, float date, Catalogue catalogue = Catalogue::builtin);
+//   step, or none when no set has that epoch (before 1600, and from the catalogue's
+//   last interpolated epoch plus its step on).
+const CatalogueEntry* SelectModel(ModelKind kind, double date, Catalogue catalogue = Catalogue::builtin);
 
 }  // namespace norvane

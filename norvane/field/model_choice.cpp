@@ -50,31 +50,52 @@ int CatalogueNumber(Catalogue catalogue) {
 }
 
 float FirstExtrapolatedDate(Catalogue catalogue) {
-  return catalogue == Catalogue::igrf ? 2025.0f : kFirstExtrapolatedDate;
+  switch (catalogue) {
+    case Catalogue::builtin:
+      return kFirstExtrapolatedDate;
+    case Catalogue::igrf:
+      return 2025.0f;
+    case Catalogue::current:
+    case Catalogue::hr:
+      break;
+  }
+  return 2015.0f;
+}
+
+double HeldModelDate(double date, Catalogue catalogue) {
+  // Every row of a catalogue holds the date alike (model_catalogue.cpp checks it).
+  return HeldDate(ModelCatalogue(catalogue).front(), date);
 }
 
 ModelDateRange ModelDates(Catalogue catalogue) {
-  if (catalogue == Catalogue::builtin) return {1600.0f, 2015.0f, 2014.99f};
-  return {1600.0f, 2030.0f, 2029.99f};
+  if (catalogue == Catalogue::builtin) return {1600.0f, 2015.0f, false, 2014.99f};
+  return {1600.0f, 2030.0f, true, 2030.0f};
 }
 
-float BoundModelDate(float date, Catalogue catalogue) {
+bool ModelsServeDate(double date, Catalogue catalogue) {
+  const double held = HeldModelDate(date, catalogue);
   const ModelDateRange range = ModelDates(catalogue);
-  if (date >= range.end) return range.lastInput;
-  if (date <= range.first) return range.first;
-  return date;
+  return held >= range.first && (held < range.end || (range.endServed && held == range.end));
 }
 
-std::unique_ptr<magnet1> MakeModelForDate(float date, double longitude, double latitude,
+double BoundModelDate(double date, Catalogue catalogue) {
+  const double held = HeldModelDate(date, catalogue);
+  const ModelDateRange range = ModelDates(catalogue);
+  if (range.endServed ? held > range.end : held >= range.end) return range.lastInput;
+  if (held <= range.first) return range.first;
+  return held;
+}
+
+std::unique_ptr<magnet1> MakeModelForDate(double date, double longitude, double latitude,
                                           double elevation, std::wstring* message, Catalogue catalogue) {
-  if (date < FirstExtrapolatedDate(catalogue))
+  if (HeldModelDate(date, catalogue) < FirstExtrapolatedDate(catalogue))
     return std::make_unique<magnet1>(date, longitude, latitude, elevation, message, catalogue);
   return std::make_unique<magnet2>(date, longitude, latitude, elevation, message, catalogue);
 }
 
-std::unique_ptr<magnet1> MakeStartupModel(float date, double longitude, double latitude,
+std::unique_ptr<magnet1> MakeStartupModel(double date, double longitude, double latitude,
                                           double elevation, std::wstring* message, Catalogue catalogue) {
-  if (catalogue == Catalogue::igrf && date < FirstExtrapolatedDate(catalogue))
+  if (catalogue != Catalogue::builtin && HeldModelDate(date, catalogue) < FirstExtrapolatedDate(catalogue))
     return MakeModelForDate(date, static_cast<float>(longitude), static_cast<float>(latitude),
                             static_cast<float>(elevation), message, catalogue);
   return std::make_unique<magnet2>(date, static_cast<float>(longitude), static_cast<float>(latitude),

@@ -37,15 +37,23 @@ float InterpolationFraction(float date, float step) {
   return (date - start) / ((step + start) - start);
 }
 
-void RowCoefficients(const CatalogueEntry& row, float date, double* out, int count) {
+double InterpolationFraction(double date, double step) {
+  const double start = std::trunc(date / step) * step;
+  return (date - start) / step;
+}
+
+void RowCoefficients(const CatalogueEntry& row, double date, double* out, int count) {
+  const bool single = row.firstConventions;
+  const float singleDate = SingleDate(date);
   if (row.kind == ModelKind::extrapolated) {
-    const float years = date - row.epoch;
+    const double years = single ? double(singleDate - row.epoch) : date - double(row.epoch);
     const int moved = std::min<int>(count, row.secondSet.size());
     int i = 0;
     for (; i < moved; ++i) out[i] = At(row.mainSet, i) + years * row.secondSet[i];
     for (; i < count; ++i) out[i] = At(row.mainSet, i);  // the epoch's values
   } else {
-    const float t = InterpolationFraction(date, row.epochStep);
+    const double t = single ? InterpolationFraction(singleDate, row.epochStep)
+                            : InterpolationFraction(date, double(row.epochStep));
     for (int i = 0; i < count; ++i) {
       const double main = At(row.mainSet, i);
       out[i] = (At(row.secondSet, i) - main) * t + main;

@@ -5,8 +5,9 @@
 //   c = (next - main) t + main,  t = (date - E) / ((step + E) - E),  E = trunc(date / step) step,
 // an extrapolated row with its secular variation from its epoch,
 //   c = main + (date - epoch) sv,
-// both with the date arithmetic in single precision, as the models hold the date. A set
-// shorter than the other counts as zero beyond its end. The annual rate of change of the
+// the date arithmetic in single precision for a row of the first conventions (as the
+// models held the date), in double precision for the others. A set shorter than the
+// other counts as zero beyond its end. The annual rate of change of the
 // coefficients is the secular variation of an extrapolated row, and (next - main) / step
 // of an interpolated one.
 #pragma once
@@ -33,11 +34,14 @@ int SynthesisDegree(const CatalogueEntry& row);
 // goes higher; otherwise the synthesis degree.
 int MovingDegree(const CatalogueEntry& row);
 
-// t of an interpolated row of epoch step STEP at DATE (single precision).
+// t of an interpolated row of epoch step STEP at DATE, in single precision (a row of the
+// first conventions) or in double precision.
 float InterpolationFraction(float date, float step);
+double InterpolationFraction(double date, double step);
 
-// The first COUNT coefficients of ROW for DATE (the models' order, nT) into OUT.
-void RowCoefficients(const CatalogueEntry& row, float date, double* out, int count);
+// The first COUNT coefficients of ROW for DATE (the models' order, nT; DATE as ROW holds
+// it, HeldDate) into OUT.
+void RowCoefficients(const CatalogueEntry& row, double date, double* out, int count);
 
 // The first COUNT annual rates of change of ROW's coefficients (nT/year) into OUT, and
 // true; false, and OUT untouched, for a row without secular variation.

@@ -196,7 +196,7 @@ bool DialogState::applyZone(int zone) {
 bool DialogState::spin(int spin, int delta) {
   switch (spin) {
     case kDateSpin:
-      m_date = BoundModelDate(m_date - static_cast<float>(delta), m_catalogue);
+      m_date = BoundModelDate(m_date - delta, m_catalogue);
       applyDate();
       return true;
     case kLongitudeDegreesSpin:
@@ -325,8 +325,8 @@ void DialogState::applyEdit(int control, const std::string& text) {
       break;
     }
     case kDateEdit: {
-      if (const std::optional<double> typed = ReadTypedNumber(bytes)) {
-        m_date = BoundModelDate(static_cast<float>(*typed), m_catalogue);
+      if (const std::optional<double> typed = ReadTypedDate(bytes)) {
+        m_date = BoundModelDate(*typed, m_catalogue);
         applyDate();
         applied = true;
       }
@@ -440,7 +440,7 @@ void DialogState::showReadouts() {
 void DialogState::showField(int control) {
   switch (control) {
     case kDateEdit:
-      setText(kDateEdit, CFormat("%7.2f", static_cast<double>(m_date)));
+      setText(kDateEdit, CFormat("%7.2f", m_date));
       break;
     case kZoneEdit:
       setText(kZoneEdit, CFormat("%3d", m_zone));

@@ -5,7 +5,8 @@
 // The window owns one DialogState, passes each event to it (a spinner step, a typed
 // text, a datum choice, Today) and then copies the texts of the controls named by
 // takeWrittenControls() to its widgets. Angles are radians, easting and northing
-// metres, elevation kilometres, the date a decimal year in single precision.
+// metres, elevation kilometres, the date a decimal year as the catalogue's models hold
+// it (single precision for the built-in catalogue, double for the others).
 #pragma once
 
 #include <functional>
@@ -68,9 +69,11 @@ class DialogState {
 
   // The user left the edit CONTROL (or pressed Enter in it) holding TEXT (UTF-8). A
   // text that is the one shown changes nothing; a text the dialog cannot use (no
-  // number at its start, a value out of range, a grid position the projection
-  // refuses) is refused: the state stays as it was and the edit shows its value again.
-  // For a control that is not one of the ten edits only the globe is redrawn.
+  // number, anything but blanks after the number, a value out of range, a grid
+  // position the projection refuses) is refused: the state stays as it was and the
+  // edit shows its value again. The date edit also takes a calendar date YYYY-MM-DD,
+  // the start of that day (ReadTypedDate). For a control that is not one of the ten
+  // edits only the globe is redrawn.
   void applyEdit(int control, const std::string& text);
 
   // Position POSITION of the datum list was chosen; a position outside 0..23 is
@@ -107,7 +110,7 @@ class DialogState {
   std::vector<int> takeWrittenControls();
 
   // State (see the members' comments); public so that the view and the report read it.
-  float m_date = 0.0f;                 // decimal year
+  double m_date = 0.0;                 // decimal year (HeldModelDate of m_catalogue)
   ClockReading m_startTime;            // the clock when the dialog started
   double m_longitude = 0.0;            // radians, east positive, within (-pi, pi]
   double m_latitude = 0.0;             // radians, geodetic, north positive

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "decimal_year.h"
+
 namespace norvane {
 
 namespace {
@@ -58,6 +60,18 @@ unsigned NextCodePoint(std::string_view text, std::size_t* i) {
   return value;
 }
 
+// Whether C is a blank as strtol and strtod take them before a number: the "C" locale's
+// white space.
+bool IsBlank(char c) { return isspace_l(static_cast<unsigned char>(c), CLocale()) != 0; }
+
+// Whether nothing but blanks is left of TEXT from AT (a position in TEXT's characters) to
+// its end. A NUL inside TEXT is no blank.
+bool OnlyBlanksFrom(const char* at, const std::string& text) {
+  for (const char* end = text.c_str() + text.size(); at != end; ++at)
+    if (!IsBlank(*at)) return false;
+  return true;
+}
+
 void AppendUtf8(std::string& out, unsigned c) {
   if (c < 0x80) {
     out += char(c);
@@ -94,10 +108,10 @@ std::optional<TypedInteger> ReadTypedInteger(const std::string& text) {
   const char* start = text.c_str();
   char* end = nullptr;
   const long value = strtol_l(start, &end, 10, CLocale());
-  if (end == start) return std::nullopt;
+  if (end == start || !OnlyBlanksFrom(end, text)) return std::nullopt;
   // strtol took the blanks isspace names, then the sign.
   const char* sign = start;
-  while (isspace_l(static_cast<unsigned char>(*sign), CLocale())) ++sign;
+  while (IsBlank(*sign)) ++sign;
   return TypedInteger{value, *sign == '-'};
 }
 
@@ -105,8 +119,20 @@ std::optional<double> ReadTypedNumber(const std::string& text) {
   const char* start = text.c_str();
   char* end = nullptr;
   const double value = strtod_l(start, &end, CLocale());
-  if (end == start || std::isnan(value)) return std::nullopt;
+  if (end == start || !OnlyBlanksFrom(end, text) || std::isnan(value)) return std::nullopt;
   return value;
+}
+
+std::optional<double> ReadTypedDate(const std::string& text) {
+  std::string_view trimmed = text;
+  while (!trimmed.empty() && IsBlank(trimmed.front())) trimmed.remove_prefix(1);
+  while (!trimmed.empty() && IsBlank(trimmed.back())) trimmed.remove_suffix(1);
+  if (LooksLikeCalendarDate(trimmed)) {
+    const std::optional<CalendarDate> day = ParseCalendarDate(trimmed);
+    if (!day) return std::nullopt;
+    return DecimalYearOf(*day);
+  }
+  return ReadTypedNumber(text);
 }
 
 bool IsShownText(std::string_view typed, std::string_view shown) {

@@ -27,11 +27,13 @@ long CStrtol(const std::string& text);
 // "inf", "nan" and hexadecimal numbers are read as strtod reads them.
 double CAtof(const std::string& text);
 
-// A number read from the start of an edit's text as strtol (base 10) or atof reads it,
-// leading blanks and a sign accepted; nothing when no number starts the text (an
-// empty text, letters, a lone "-" or "."), which the dialog refuses instead of
-// reading as 0. NEGATIVE says whether the text's sign is "-", so that "-0" keeps the
-// side its sign names.
+// The number an edit's text holds, read as strtol (base 10) or atof reads it, with
+// blanks (the C library's white space) before and after it and a sign accepted.
+// Nothing when the text is no number (an empty text, letters, a lone "-" or "."), or
+// when anything but blanks follows the number ("12abc", "2026,5", "18.12.2026"): the
+// dialog refuses such a text, instead of reading it as 0 or as the number it starts
+// with. NEGATIVE says whether the text's sign is "-", so that "-0" keeps the side its
+// sign names.
 struct TypedInteger {
   long value;
   bool negative;
@@ -39,6 +41,11 @@ struct TypedInteger {
 std::optional<TypedInteger> ReadTypedInteger(const std::string& text);
 // As atof; "nan" is no number either ("inf" is, and is bounded as any other).
 std::optional<double> ReadTypedNumber(const std::string& text);
+// A date: a decimal year as ReadTypedNumber reads it, or a calendar date YYYY-MM-DD
+// with blanks around it accepted, the start of that day as norvane-cli reads it
+// (decimal_year.h: "2026-12-18" is 2026.9616). Nothing for any other text, a calendar
+// date that names no day ("2026-02-30") among them.
+std::optional<double> ReadTypedDate(const std::string& text);
 
 // Whether TYPED (UTF-8, as the edit holds it) is the text SHOWN, blanks around either
 // ignored: an edit left as the dialog shows it changes nothing.

@@ -105,7 +105,7 @@ void FieldSkinGrid::synthesize(RowPool& pool, const FieldSampler& sampler, doubl
     const int r = pendingRows_[index];
     CircleSynthesis& circle = circles_[worker];
     circle.setCircle(sampler.coefficients(), (r - M_ / 2) * rowStep_, elevationKm, sampler.ellipsoidA2(),
-                     sampler.ellipsoidB2());
+                     sampler.ellipsoidB2(), sampler.poleRule());
     const std::size_t offset = rowOffset_[r];
     circle.synthesize(nodes_, std::size_t(rowFirst_[r] - nodeFirstColumn_), std::size_t(rowLast_[r] - rowFirst_[r] + 1),
                       north_.data() + offset, east_.data() + offset, down_.data() + offset);

@@ -11,8 +11,6 @@ ClockReading ReadLocalClock() {
   return {local.tm_year + 1900, local.tm_yday};
 }
 
-float DecimalYear(const ClockReading& clock) {
-  return static_cast<float>(clock.dayOfYear / 365.0 + clock.year);
-}
+double DecimalYear(const ClockReading& clock) { return clock.dayOfYear / 365.0 + clock.year; }
 
 }  // namespace norvane

@@ -13,8 +13,9 @@ struct ClockReading {
 // The local calendar now (time and localtime_r).
 ClockReading ReadLocalClock();
 
-// The decimal year of a calendar reading: dayOfYear / 365 + year, in single precision.
-// 31 December of a leap year (day 365) gives the next whole year.
-float DecimalYear(const ClockReading& clock);
+// The decimal year of a calendar reading: dayOfYear / 365 + year (the models of the
+// built-in catalogue hold it in single precision, BoundModelDate). 31 December of a
+// leap year (day 365) gives the next whole year.
+double DecimalYear(const ClockReading& clock);
 
 }  // namespace norvane

@@ -7,6 +7,7 @@
 #include "dialog_state.h"
 #include "edit_text.h"
 #include "field_panel.h"
+#include "model_catalogue.h"
 
 namespace norvane {
 
@@ -25,7 +26,9 @@ std::array<std::string, 1 + kPanelRowCount> FieldLines(const DialogState& state)
 }  // namespace
 
 std::array<std::string, kReportLineCount> ReportLines(const DialogState& state) {
-  const float fraction = state.m_date - std::trunc(state.m_date);
+  // The day of the year in single precision, as the report has always counted it.
+  const float date = SingleDate(state.m_date);
+  const float fraction = date - std::trunc(date);
   const float dayOfYear = fraction * 365.0f;
   const double longitude = state.m_longitude * degreesPerRadian;
   const double latitude = state.m_latitude * degreesPerRadian;
@@ -33,7 +36,7 @@ std::array<std::string, kReportLineCount> ReportLines(const DialogState& state) 
   const std::array<std::string, 1 + kPanelRowCount> field = FieldLines(state);
   return {
       CFormat("Vanemark Calculator, %d day of %d", static_cast<int>(dayOfYear),
-              static_cast<int>(std::trunc(state.m_date))),
+              static_cast<int>(std::trunc(date))),
       state.declinationDefined()
           ? CFormat("Magnetic Declination, %6.2f", state.m_model->declination * degreesPerRadian)
           : std::string("Magnetic Declination, ---"),

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "dialog_state.h"
+#include "model_catalogue.h"
 
 namespace norvane {
 
@@ -96,8 +97,10 @@ void SaveSettings(const DialogState& state, SettingsStore& store) {
   WriteAngle(store, "Lon", "LonMin", longitude);
   WriteAngle(store, "Lat", "LatMin", latitude);
   store.write("Skin", state.m_view.m_skin);
+  // The date as a 4-byte float, as it has always been stored (it is not read back).
+  const float date = SingleDate(state.m_date);
   std::uint32_t dateBits = 0;
-  std::memcpy(&dateBits, &state.m_date, sizeof dateBits);
+  std::memcpy(&dateBits, &date, sizeof dateBits);
   store.write("Dat", dateBits);
   store.write("Dtm", state.m_datumIndex);
   store.write("Grid", state.m_view.m_graticule ? 1 : 0);

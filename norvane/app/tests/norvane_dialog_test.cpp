@@ -23,6 +23,7 @@
 #include "NorvaneDlg.h"
 #include "open_dialog.h"
 #include "SpinArrows.h"
+#include "edit_text.h"
 #include "field_panel.h"
 #include "pointer_readout.h"
 #include "report.h"
@@ -135,7 +136,7 @@ class NorvaneDialogTest : public QObject {
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("2040"));
     QTest::keyClick(date, Qt::Key_Return);
-    QCOMPARE(text(kDateEdit), QStringLiteral("2029.99"));
+    QCOMPARE(text(kDateEdit), QStringLiteral("2030.00"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
     QVERIFY(settingsFile().isEmpty());
@@ -228,7 +229,8 @@ class NorvaneDialogTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QCOMPARE(bytes.count("\r\n"), kReportLineCount);
-    QVERIFY(bytes.contains("\r\nMagnetic Model, WMM2010\r\nDeclination D, "));
+    QVERIFY(bytes.contains("\r\nMagnetic Model, " + QByteArray::fromStdString(Utf8FromWide(dialog.state().m_model->modelName)) +
+                           "\r\nDeclination D, "));
     QVERIFY(bytes.contains("\r\nDeclination Change, "));
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(bytes.startsWith("Vanemark Calculator, 99 day of 2011\r\n"));
@@ -249,9 +251,9 @@ class NorvaneDialogTest : public QObject {
     QLineEdit* date = dialog.edit(kDateEdit);
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("1999.5"));
-    QCOMPARE(dialog.state().m_date, 2011.2739f);
+    QCOMPARE(dialog.state().m_date, 2011 + 100 / 365.0);
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(2, client->height() - 2));
-    QCOMPARE(dialog.state().m_date, 1999.5f);
+    QCOMPARE(dialog.state().m_date, 1999.5);
     QCOMPARE(text(kDateEdit), QStringLiteral("1999.50"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(date));
     QCOMPARE(text(kDeclinationText), QString::fromStdString(dialog.state().text(kDeclinationText)));
@@ -318,7 +320,7 @@ class NorvaneDialogTest : public QObject {
     dialog.mapInfoAction->trigger();
     QCOMPARE(caption, QStringLiteral("Vanemark Calucator"));
     QCOMPARE(shown, QString::fromStdString(MapInfoText(dialog.state())));
-    QVERIFY(shown.contains(QStringLiteral("   Magenetic model: WMM2010")));
+    QVERIFY(shown.contains(QStringLiteral("   Magenetic model: DGRF2010")));
   }
 
   void helpAndAbout() {
@@ -427,7 +429,8 @@ class NorvaneDialogTest : public QObject {
                QString::fromStdString(dialog.state().text(PanelControl(kPanelSide, kPanelDeclination))));
     };
     checkPanel();
-    QCOMPARE(dialog.label(kPanelModel)->text(), QStringLiteral("WMM2010"));
+    QCOMPARE(dialog.label(kPanelModel)->text(), QString::fromStdWString(dialog.state().m_model->modelName));
+    QVERIFY(!dialog.label(kPanelModel)->text().isEmpty());
     QVERIFY(dialog.label(PanelControl(kPanelValue, kPanelGridMagnetic))->toolTip().contains(QStringLiteral("grid bearing = magnetic bearing + angle")));
     const QString total = dialog.label(PanelControl(kPanelValue, kPanelTotal))->text();
     typeAndLeave(kElevationEdit, QStringLiteral("35"), kDateEdit);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "control_ids.h"
 
 namespace norvane::cli {
 namespace {
@@ -111,9 +112,9 @@ TEST(DialogCommand, ReportAndMapInfo) {
   // After the report's 22 lines, Map Info: its first line ends with the model's name, its
   // last eight are the field panel's rows.
   ASSERT_EQ(lines.size(), 1u + 22u + 13u + 3u + 8u) << run.out;
-  EXPECT_EQ(lines[14], "Magnetic Model, WMM2010");
+  EXPECT_EQ(lines[14], "Magnetic Model, DGRF2010");
   EXPECT_EQ(lines[15].rfind("Declination D, ", 0), 0u) << lines[15];
-  EXPECT_NE(lines[lines.size() - 12].find("   Magenetic model: WMM2010"), std::string::npos);
+  EXPECT_NE(lines[lines.size() - 12].find("   Magenetic model: DGRF2010"), std::string::npos);
   EXPECT_EQ(lines[lines.size() - 9], "Declination uncertainty: \u00B1 ---");
   EXPECT_EQ(lines[lines.size() - 8].rfind("Declination D: ", 0), 0u);
   EXPECT_EQ(lines.back().rfind("Grid magnetic angle: ", 0), 0u);
@@ -395,6 +396,28 @@ TEST(DialogCommand, ElevationLegendAndHover) {
     EXPECT_EQ(bad.status, 2) << args.back();
     EXPECT_EQ(bad.out, "");
   }
+}
+
+// The help names every column of a state line, by its number and its control's id, in
+// the order the line holds them: the fourteen controls, then the declination's annual
+// change, its uncertainty, the compass zone's warning and the elevation.
+TEST(DialogCommand, HelpListsTheColumnsOfAStateLine) {
+  const CliRun help = RunCommand({"dialog", "--help"});
+  const CliRun start = RunCommand({"dialog", "--clock", "2011", "100"}, "");
+  ASSERT_EQ(Columns(Lines(start.out).at(0)).size(), std::size(kStateLineControls));
+  EXPECT_NE(help.out.find("the texts of " + std::to_string(std::size(kStateLineControls)) + " controls"),
+            std::string::npos);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < std::size(kStateLineControls); ++i) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "\n  %2zu  %d  ", i + 1, kStateLineControls[i]);
+    const std::size_t found = help.out.find(entry, at);
+    EXPECT_NE(found, std::string::npos) << entry;
+    if (found != std::string::npos) at = found;
+  }
+  for (const char* name : {"annual change of the declination", "uncertainty of the declination", "compass zone",
+                           "elevation, km"})
+    EXPECT_NE(help.out.find(name), std::string::npos) << name;
 }
 
 }  // namespace

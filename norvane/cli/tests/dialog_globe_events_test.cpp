@@ -2,6 +2,7 @@
 // and the state lines they write.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -147,6 +148,42 @@ TEST(DialogGlobeEvents, KeysOverThePoleAndTheFocusLeavingTheView) {
   ASSERT_EQ(after.size(), 4u);
   EXPECT_EQ(after[2][0].rfind("ERROR: ", 0), 0u);
   EXPECT_EQ(after[3][kLongitudeReadout], "  95.00000\u00B0 W");
+}
+
+// An event that writes 'ERROR: ' changes nothing, a turn the keys made included: it
+// stays waiting (the fields show the place before it until Enter commits it), as
+// without the event. So too a 'done' whose settings file cannot be written. A 'done'
+// that writes commits the turn, as the focus leaves the view.
+TEST(DialogGlobeEvents, EventsThatFailLeaveTheTurnWaiting) {
+  const std::string nowhere = ::testing::TempDir() + "norvane_no_such_folder/settings.ini";
+  const CliRun without = RunCommand({"dialog", "--clock", "2011", "100", "--settings", nowhere},
+                                    "key Left\nskin 1\nkey Enter\n");
+  const auto expected = StateLines(without.out);
+  ASSERT_EQ(expected.size(), 4u);
+  EXPECT_EQ(expected[2], expected[0]);  // the fields wait for the commit
+  EXPECT_EQ(expected[3][kLongitudeReadout], "  95.00000\u00B0 W");
+  for (const char* failing : {"done", "done now", "datum 24", "zoom 101", "edit 1005 3", "leave 1", "spin 1004 9999",
+                              "models all", "skin 6", "key PageUp", "press 1", "today x"}) {
+    const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--settings", nowhere},
+                                  std::string("key Left\n") + failing + "\nskin 1\nkey Enter\n");
+    EXPECT_EQ(run.status, 1) << failing;
+    const auto lines = StateLines(run.out);
+    ASSERT_EQ(lines.size(), 5u) << failing << ": " << run.out;
+    EXPECT_EQ(lines[2][0].rfind("ERROR: ", 0), 0u) << failing;
+    EXPECT_EQ(lines[3], expected[2]) << failing;
+    EXPECT_EQ(lines[4], expected[3]) << failing;
+  }
+
+  const std::string path = ::testing::TempDir() + "norvane_dialog_done_commits.ini";
+  std::remove(path.c_str());
+  const CliRun saved = RunCommand({"dialog", "--clock", "2011", "100", "--settings", path}, "key Left\ndone\n");
+  EXPECT_EQ(saved.status, 0) << saved.out;
+  const auto after = StateLines(saved.out);
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[2][kLongitudeReadout], "  95.00000\u00B0 W");
+  const CliRun again = RunCommand({"dialog", "--clock", "2011", "100", "--settings", path}, "");
+  EXPECT_EQ(StateLines(again.out).at(0)[kLongitudeReadout], "  95.00000\u00B0 W");
+  std::remove(path.c_str());
 }
 
 TEST(DialogGlobeEvents, BadKeys) {

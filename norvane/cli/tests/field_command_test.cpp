@@ -26,10 +26,10 @@ int Decimals(const std::string& number) {
 
 // D and I: the test values published with WMM2010 (NOAA NGDC and BGS, "The US/UK
 // World Magnetic Model for 2010-2015", table of test values: date 2010.0, height 0 km),
-// printed to 0.01 degree.
+// printed to 0.01 degree. WMM2010 is one of the built-in models.
 TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
   // 240 E, as the table gives it, is written -120: longitudes are taken within -180..180.
-  const CliRun r = RunCommand({"field", "-t", "2010"}, "80 0\n0 120\n-80 -120 0\n");
+  const CliRun r = RunCommand({"field", "--models", "builtin", "-t", "2010"}, "80 0\n0 120\n-80 -120 0\n");
   ASSERT_EQ(r.status, 0) << r.out;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -50,11 +50,12 @@ TEST(FieldCommand, WorldMagneticModel2010ReferencePoints) {
   }
   // The date as the first field of each record gives the same lines; the height
   // defaults to 0.
-  const CliRun leading = RunCommand({"field"}, "2010.0 80 0\n2010 0 120 0\n2010 -80 -120\n");
+  const CliRun leading = RunCommand({"field", "--models", "builtin"}, "2010.0 80 0\n2010 0 120 0\n2010 -80 -120\n");
   EXPECT_EQ(leading.out, r.out);
   EXPECT_TRUE(r.err.empty());
 }
 
+// The built-in models by date.
 TEST(FieldCommand, ModelChosenByDate) {
   const std::pair<const char*, const char*> cases[] = {
       {"1600", "BGS1600"},     {"1649.99", "BGS1600"}, {"1875", "BGS1850"},    {"1899.9", "BGS1850"},
@@ -64,7 +65,7 @@ TEST(FieldCommand, ModelChosenByDate) {
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.first) + " 45 10\n";
-  const CliRun r = RunCommand({"field"}, input);
+  const CliRun r = RunCommand({"field", "--models", "builtin"}, input);
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), std::size(cases));
@@ -77,8 +78,8 @@ TEST(FieldCommand, DatesOutsideTheModelsAreRefused) {
   EXPECT_EQ(r.status, 1);
   for (const std::string& line : Lines(r.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
   EXPECT_EQ(Lines(r.out).size(), 6u);
-  // The current models, the default, end at 2030.
-  const CliRun current = RunCommand({"field"}, "1599.99 45 10\n2030 45 10\n2029.9999999 45 10\n-40 45 10\n");
+  // The current models, the default, end with 2030.0 (FieldCommand.TheModelsServe2030).
+  const CliRun current = RunCommand({"field"}, "1599.99 45 10\n2030.0001 45 10\n2031 45 10\n-40 45 10\n");
   EXPECT_EQ(current.status, 1);
   for (const std::string& line : Lines(current.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
   EXPECT_EQ(Lines(current.out).size(), 4u);
@@ -90,8 +91,8 @@ TEST(FieldCommand, HeightLimitsAndTheirMessage) {
   const CliRun r = RunCommand({"field", "-t", "1960"}, "45 10 600\n45 10 -1\n45 10 600.001\n45 10 -1.5\n");
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(Words(lines[0]).back(), "DGRF60");
-  EXPECT_EQ(Words(lines[1]).back(), "DGRF60");
+  EXPECT_EQ(Words(lines[0]).back(), "DGRF1960");
+  EXPECT_EQ(Words(lines[1]).back(), "DGRF1960");
   EXPECT_EQ(lines[2], "ERROR: Elevation out of range, try again.");
   EXPECT_EQ(lines[3], "ERROR: Elevation out of range, try again.");
   EXPECT_EQ(r.status, 1);
@@ -154,9 +155,12 @@ TEST(FieldCommand, VerboseNamesEachModelOnStandardError) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Lines(r.out).size(), 4u);
   EXPECT_EQ(r.err,
-            "model WMM2010, epoch 2010.0, valid from 2010.0 to before 2015.0\n"
-            "model IGRF35, epoch 1935.0, valid from 1935.0 to before 1940.0\n"
+            "model DGRF2010, epoch 2010.0, valid from 2010.0 to before 2015.0\n"
+            "model IGRF1935, epoch 1935.0, valid from 1935.0 to before 1940.0\n"
             "model BGS1700, epoch 1700.0, valid from 1700.0 to before 1750.0\n");
+  // A model defined up to and including its last date says so.
+  EXPECT_EQ(RunCommand({"field", "-v"}, "2026 10 10\n").err,
+            "model WMM2025, epoch 2025.0, valid from 2025.0 to 2030.0\n");
   EXPECT_TRUE(RunCommand({"field"}, "2011 10 10\n").err.empty());
 }
 
@@ -174,7 +178,7 @@ TEST(FieldCommand, UsageErrorsAndHelp) {
   EXPECT_EQ(help.out.rfind(kFieldCommand.help, 0), 0u);
   EXPECT_NE(help.out.find("Exit status"), std::string::npos);
   // The example in the help is what the command writes.
-  EXPECT_NE(help.out.find("  " + RunCommand({"field"}, "2010.0 80 0\n").out), std::string::npos);
+  EXPECT_NE(help.out.find("  " + RunCommand({"field", "--models", "builtin"}, "2010.0 80 0\n").out), std::string::npos);
 }
 
 // The official test values of WMM2025 (twelve points at two dates and two heights,
@@ -338,11 +342,12 @@ TEST(FieldCommand, AnnualChangeUncertaintyAndZoneColumns) {
 
 // A calendar date YYYY-MM-DD is the start of that day over its year's real length:
 // 2024-07-02 is 2024 + 183/366 = 2024.5, 2025-01-01 is 2025.0, 2023-12-31 is
-// 2023 + 364/365. It serves in the records and in -t; a day the calendar lacks is refused.
+// 2023 + 364/365 (written to the 17 digits of a double: the current models take the
+// date in double precision). It serves in the records and in -t; a day the calendar lacks is refused.
 TEST(FieldCommand, CalendarDates) {
   const std::pair<const char*, const char*> same[] = {
-      {"2024-07-02", "2024.5"},       {"2025-01-01", "2025"},         {"2023-12-31", "2023.997260274"},
-      {"2024-2-29", "2024.161202186"}, {"1600-01-01", "1600"},        {"1900-03-01", "1900.161643836"},
+      {"2024-07-02", "2024.5"},           {"2025-01-01", "2025"},       {"2023-12-31", "2023.9972602739726"},
+      {"2024-2-29", "2024.1612021857923"}, {"1600-01-01", "1600"},      {"1900-03-01", "1900.1616438356164"},
   };
   for (const auto& [calendar, decimal] : same) {
     const CliRun a = RunCommand({"field", "-p", "9"}, std::string(calendar) + " 35.7 51.4\n");
@@ -367,13 +372,39 @@ TEST(FieldCommand, CalendarDates) {
   EXPECT_NE(badOption.err.find("'2023-02-29' is not a day of the calendar"), std::string::npos);
 }
 
-// The current models: the built-in ones until 2015, then the later generations until
-// 2030. Every date before 2015 gives the same line from both.
+// The catalogues other than builtin take the date in double precision (two dates 30
+// minutes apart give different fields), serve 2030.0, and evaluate the poles themselves:
+// WMM2020 at 2020.0, 90 N, 180 E gives X -1824.14, Y -116.58, Z 56727.77 nT (the
+// published reference, from two independent syntheses). The built-in models keep the
+// date in single precision.
+TEST(FieldCommand, DatesInDoublePrecision2030AndThePoles) {
+  for (const char* models : {"current", "igrf", "hr"}) {
+    const CliRun a = RunCommand({"field", "-p", "9", "--models", models}, "2026.25 45 10\n");
+    const CliRun b = RunCommand({"field", "-p", "9", "--models", models}, "2026.250057078 45 10\n");
+    EXPECT_EQ(a.status, 0) << models;
+    EXPECT_NE(a.out, b.out) << models;
+    const CliRun end = RunCommand({"field", "--models", models}, "2030 45 10\n2030.0 -90 0\n");
+    EXPECT_EQ(end.status, 0) << models << end.out;
+    EXPECT_EQ(Lines(end.out).size(), 2u) << models;
+  }
+  EXPECT_EQ(RunCommand({"field", "-p", "9", "--models", "builtin"}, "2012.25 45 10\n").out,
+            RunCommand({"field", "-p", "9", "--models", "builtin"}, "2012.250057078 45 10\n").out);
+  EXPECT_EQ(RunCommand({"field", "--models", "builtin"}, "2030 45 10\n").out, "ERROR: Date out of range, try again.\n");
+  const std::vector<std::string> pole = Words(RunCommand({"field", "-p", "2"}, "2020.0 90 180\n").out);
+  ASSERT_EQ(pole.size(), 8u);
+  EXPECT_EQ(pole[3], "-1824.14");
+  EXPECT_EQ(pole[4], "-116.58");
+  EXPECT_EQ(pole[5], "56727.77");
+}
+
+// The current models: IGRF-14 from 1900 to 2015 (its historical rows before), then the
+// World Magnetic Models up to and including 2030.0. Every date before 2015 gives the
+// same line as igrf; the built-in models keep their own values.
 TEST(FieldCommand, CurrentModelsByDate) {
   const std::pair<const char*, const char*> cases[] = {
-      {"1600", "BGS1600"},      {"1947.5", "DGRF45"},     {"2000", "WMM2000"},  {"2014.99", "WMM2010"},
+      {"1600", "BGS1600"},      {"1947.5", "DGRF1945"},   {"2000", "DGRF2000"}, {"2014.99", "DGRF2010"},
       {"2015", "WMM2015v2"},    {"2019.99", "WMM2015v2"}, {"2020", "WMM2020"},  {"2024.99", "WMM2020"},
-      {"2025", "WMM2025"},      {"2029.99", "WMM2025"},
+      {"2025", "WMM2025"},      {"2029.99", "WMM2025"},   {"2030", "WMM2025"},
   };
   std::string input, earlier;
   for (const auto& c : cases) {
@@ -386,18 +417,22 @@ TEST(FieldCommand, CurrentModelsByDate) {
   ASSERT_EQ(lines.size(), std::size(cases));
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Words(lines[i]).back(), cases[i].second) << cases[i].first;
   EXPECT_EQ(RunCommand({"field", "--models", "current"}, earlier).out, RunCommand({"field"}, earlier).out);
-  EXPECT_EQ(RunCommand({"field", "--models", "builtin"}, earlier).out, RunCommand({"field"}, earlier).out);
+  EXPECT_EQ(RunCommand({"field", "--models", "igrf", "-p", "9"}, earlier).out,
+            RunCommand({"field", "-p", "9"}, earlier).out);
+  EXPECT_NE(RunCommand({"field", "--models", "builtin"}, "2012.5 45 10\n").out,
+            RunCommand({"field"}, "2012.5 45 10\n").out);
 
-  const CliRun refused = RunCommand({"field", "--models", "current"}, "2030 45 10\n1599.99 45 10\n2029.99999 45 10\n");
+  const CliRun refused = RunCommand({"field", "--models", "current"}, "2030.0001 45 10\n1599.99 45 10\n2031 45 10\n");
   EXPECT_EQ(refused.status, 1);
   for (const std::string& line : Lines(refused.out)) EXPECT_EQ(line, "ERROR: Date out of range, try again.");
+  EXPECT_EQ(Lines(refused.out).size(), 3u);
   EXPECT_EQ(RunCommand({"field", "--models", "builtin"}, "2020 45 10\n").out, "ERROR: Date out of range, try again.\n");
 
   const CliRun verbose = RunCommand({"field", "--models", "current", "-v"}, "2017 10 10\n2021 10 10\n2026 10 10\n");
   EXPECT_EQ(verbose.err,
             "model WMM2015v2, epoch 2015.0, valid from 2015.0 to before 2020.0\n"
             "model WMM2020, epoch 2020.0, valid from 2020.0 to before 2025.0\n"
-            "model WMM2025, epoch 2025.0, valid from 2025.0 to before 2030.0\n");
+            "model WMM2025, epoch 2025.0, valid from 2025.0 to 2030.0\n");
 
   EXPECT_EQ(RunCommand({"field", "--models", "newest"}, "").status, 2);
   EXPECT_EQ(RunCommand({"field", "--models"}, "").status, 2);

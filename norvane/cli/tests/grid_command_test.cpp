@@ -213,12 +213,14 @@ TEST(GridCommand, CurrentModelsByDefault) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0].rfind("Model WMM2010 of norvane's current models", 0), 0u) << lines[0];
-  // The same nodes from the built-in models, which give the same values before 2015.
+  EXPECT_EQ(lines[0].rfind("Model DGRF2010 of norvane's current models", 0), 0u) << lines[0];
+  // Before 2015 the current models are IGRF-14's: the same nodes as from the igrf
+  // catalogue; the built-in models have their own.
+  const CliRun igrf = RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012.5", "--models", "igrf"});
+  EXPECT_EQ(Lines(igrf.out)[3], lines[3]);
   const CliRun builtin =
       RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012.5", "--models", "builtin"});
   EXPECT_EQ(Lines(builtin.out)[0].rfind("Model WMM2010 of norvane's built-in models", 0), 0u) << builtin.out;
-  EXPECT_EQ(Lines(builtin.out)[3], lines[3]);
   // A calendar date is the decimal year of the start of that day: 2012-07-02 is day 183
   // of 366, 2012.5.
   const CliRun calendar = RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "2012-07-02"});
@@ -231,9 +233,9 @@ TEST(GridCommand, CurrentModelsByDefault) {
   double d = 0;
   std::istringstream(field.out) >> d;
   EXPECT_EQ(Trim(lines[3].substr(32, 16)), DegreesMinutesText(d));
-  // 1975 is served by the interpolated DGRF75 set.
+  // 1975 is served by the interpolated DGRF1975 set of IGRF-14.
   EXPECT_EQ(Lines(RunCommand({"grid", "--lat", "50", "50", "--lon", "0", "0", "--date", "1975"}).out)[0].rfind(
-                "Model DGRF75", 0),
+                "Model DGRF1975", 0),
             0u);
 }
 
@@ -264,8 +266,8 @@ TEST(GridCommand, RefusedOptions) {
       {{"--date", "2010", "--step", "0.001"}, true, "option --step"},
       {{"--date", "2010", "--step", "0.01"}, true, "nodes; at most 10000000"},
       {{"--date", "2020", "--models", "builtin"}, true, "Date out of range, try again."},
-      {{"--date", "2030"}, true, "Date out of range, try again."},
-      {{"--date", "2030", "--models", "hr"}, true, "Date out of range, try again."},
+      {{"--date", "2030.01"}, true, "Date out of range, try again."},
+      {{"--date", "2030.01", "--models", "hr"}, true, "Date out of range, try again."},
       {{"--date", "2024-02-30"}, true, "option --date: '2024-02-30' is not a day of the calendar"},
       {{"--date", "2024-7-2x"}, true, "option --date: '2024-7-2x' is not a number"},
       {{"--date", "1599"}, true, "Date out of range, try again."},
@@ -297,6 +299,9 @@ TEST(GridCommand, RefusedOptions) {
     EXPECT_TRUE(r.out.empty()) << c.message;
   }
   EXPECT_EQ(run({"--date", "2025", "--models", "current"}).status, 0);
+  // WMM2025, WMMHR2025 and IGRF-14 are defined up to and including 2030.0.
+  for (const char* models : {"current", "hr", "igrf"})
+    EXPECT_EQ(run({"--date", "2030", "--models", models}).status, 0) << models;
 }
 
 TEST(GridCommand, WritesTheFileGiven) {
@@ -322,11 +327,13 @@ TEST(GridCommand, WritesTheFileGiven) {
 }
 
 // The date of the rasters' and layers' metadata: the fewest decimals that read back as
-// the date in single precision, never an exponent.
+// the date given (in double precision, as the current models take it), never an
+// exponent.
 TEST(GridWriter, DateText) {
-  const std::pair<float, const char*> cases[] = {{2010.0f, "2010"},     {2026.5f, "2026.5"}, {2026.99f, "2026.99"},
-                                                 {1600.0f, "1600"},     {2003.25f, "2003.25"}, {1975.1f, "1975.1"},
-                                                 {2029.99f, "2029.99"}, {1900.0f, "1900"}};
+  const std::pair<double, const char*> cases[] = {{2010.0, "2010"},     {2026.5, "2026.5"},   {2026.99, "2026.99"},
+                                                  {1600.0, "1600"},     {2003.25, "2003.25"}, {1975.1, "1975.1"},
+                                                  {2029.99, "2029.99"}, {1900.0, "1900"},     {2030.0, "2030"},
+                                                  {2026.9616438356165, "2026.9616438356165"}};
   for (const auto& [date, text] : cases) EXPECT_EQ(GridDateText(date), text);
 }
 
@@ -444,6 +451,26 @@ TEST(GridField, RowsAgreeWithTheEvaluationOfEachNode) {
       }
     }
     EXPECT_LT(worst, 1e-9) << field.ModelName() << ' ' << c.date;
+  }
+}
+
+// The grid takes the date in double precision from the models other than the built-in
+// ones: two grids 30 minutes apart differ at every node, and the rows along the poles'
+// circles are the field at the poles themselves.
+TEST(GridField, DatesThirtyMinutesApartDiffer) {
+  const double thirtyMinutes = 30.0 / (60 * 24 * 365);
+  const std::vector<double> longitudes = {-3.0, -1.0, 0.0, 0.5, 2.0};
+  const std::size_t n = longitudes.size();
+  for (Catalogue catalogue : {Catalogue::current, Catalogue::igrf, Catalogue::hr}) {
+    const GridField early(2026.25, 0.0, catalogue), late(2026.25 + thirtyMinutes, 0.0, catalogue);
+    EXPECT_EQ(late.Date(), 2026.25 + thirtyMinutes);
+    std::vector<double> a(7 * n), b(7 * n);
+    for (double latitude : {-1.5707963267948966, -0.4, 0.7, 1.5707963267948966}) {
+      early.MakeProducer()->Fill(latitude, longitudes, ElementRows{a.data(), n});
+      late.MakeProducer()->Fill(latitude, longitudes, ElementRows{b.data(), n});
+      for (std::size_t k = 0; k < n; ++k)
+        EXPECT_NE(a[6 * n + k], b[6 * n + k]) << early.ModelName() << ' ' << latitude << ' ' << longitudes[k];
+    }
   }
 }
 

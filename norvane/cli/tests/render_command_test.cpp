@@ -43,10 +43,10 @@ struct Folder {
 
 QImage Read(const std::string& file) { return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32); }
 
-// The view drawn directly by the renderer, as the dialog draws it (with the legend on the
-// field skins, as render draws it by default).
+// The view drawn directly by the renderer, as the dialog draws it, with the models a new
+// user has (and the legend on the field skins, as render draws it by default).
 QImage Expected(int width, int height, int skin, int zoom, bool graticule, double lonDeg, double latDeg,
-                float date, int seed, bool legend = true) {
+                double date, int seed, bool legend = true) {
   ViewState view;
   SetUpView(view, width, height);
   ApplyZoom(view, zoom);
@@ -54,7 +54,7 @@ QImage Expected(int width, int height, int skin, int zoom, bool graticule, doubl
   view.m_graticule = graticule;
   const QImage picture = BuiltInWorldPicture(PictureNumber(skin));
   std::wstring message;
-  auto model = MakeModelForDate(date, lonDeg * kDeg, latDeg * kDeg, 0.0, &message);
+  auto model = MakeModelForDate(date, lonDeg * kDeg, latDeg * kDeg, 0.0, &message, kDefaultCatalogue);
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::black);
   GlobeScene scene{&view, lonDeg * kDeg, latDeg * kDeg, PictureOf(picture), seed, model.get(), 0.0};
@@ -74,7 +74,7 @@ TEST(RenderCommand, WritesTheRenderersPictureForEverySkin) {
       ASSERT_EQ(run.status, 0) << run.err;
       const QImage written = Read(file);
       ASSERT_EQ(written.size(), QSize(160, 120));
-      EXPECT_TRUE(written == Expected(160, 120, skin, zoom, graticule, 10, 50, 1987.5f, 12)) << skin << ' ' << zoom;
+      EXPECT_TRUE(written == Expected(160, 120, skin, zoom, graticule, 10, 50, 1987.5, 12)) << skin << ' ' << zoom;
     }
 }
 
@@ -158,13 +158,14 @@ TEST(RenderCommand, PictureFileIsSampledByItsOwnSizeAtEveryZoom) {
 
 TEST(RenderCommand, FieldSkinsFollowTheModelsOfTheCatalogue) {
   Folder folder("models");
-  // The latest date each catalogue's date inputs hold is drawn; the end of the span is not.
+  // The latest date each catalogue's date inputs hold is drawn; the first past the span
+  // (its end, or just after it where the end is served) is not.
   for (auto [name, catalogue] : {std::pair{"builtin", Catalogue::builtin}, {"current", Catalogue::current},
                                  {"igrf", Catalogue::igrf}, {"hr", Catalogue::hr}}) {
     const ModelDateRange dates = ModelDates(catalogue);
     char last[32], end[32];
     std::snprintf(last, sizeof last, "%.2f", double(dates.lastInput));
-    std::snprintf(end, sizeof end, "%.2f", double(dates.end));
+    std::snprintf(end, sizeof end, "%.2f", double(dates.end) + (dates.endServed ? 0.01 : 0.0));
     const CliRun latest = RunCommand({"render", "--skin", "4", "--date", last, "--models", name, "-o", folder / "a.png"});
     EXPECT_EQ(latest.status, 0) << name << ' ' << latest.err;
     EXPECT_EQ(RunCommand({"render", "--skin", "4", "--date", end, "--models", name, "-o", folder / "b.png"}).status, 2)
@@ -195,7 +196,7 @@ TEST(RenderCommand, MistakesOnTheCommandLine) {
       {{"render", "-o", out, "--place", "0", "north"}, 2, "not a number"},
       {{"render", "-o", out, "--date", "1599.9"}, 2, "span"},
       {{"render", "-o", out, "--date", "2015", "--models", "builtin"}, 2, "span"},
-      {{"render", "-o", out, "--date", "2030"}, 2, "span"},
+      {{"render", "-o", out, "--date", "2030.01"}, 2, "span"},
       {{"render", "-o", out, "--date", "2026-02-29"}, 2, "is not a day of the calendar"},
       {{"render", "-o", out, "--datum", "24"}, 2, "0 to 23"},
       {{"render", "-o", out, "--graticule", "yes"}, 2, "'on' or 'off'"},

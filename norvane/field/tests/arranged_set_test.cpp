@@ -27,10 +27,11 @@ std::vector<SynthesisPoint> Points() {
   std::uniform_real_distribution<double> unit(-1.0, 1.0), longitude(-std::numbers::pi, std::numbers::pi),
       height(-1.0, 600.0);
   for (double lat : {std::numbers::pi / 2, -std::numbers::pi / 2, 1.5707, 0.0})
-    points.push_back(ToSynthesisPoint(lat, 0.7, 0.0, kWgs84Ellipsoid.a2, kWgs84Ellipsoid.b2));
+    for (PoleRule pole : {PoleRule::guarded, PoleRule::exact})
+      points.push_back(ToSynthesisPoint(lat, 0.7, 0.0, kWgs84Ellipsoid.a2, kWgs84Ellipsoid.b2, pole));
   for (int i = 0; i < 300; ++i)
     points.push_back(ToSynthesisPoint(std::asin(unit(random)), longitude(random), height(random),
-                                      kWgs84Ellipsoid.a2, kWgs84Ellipsoid.b2));
+                                      kWgs84Ellipsoid.a2, kWgs84Ellipsoid.b2, PoleRule::exact));
   return points;
 }
 
@@ -119,7 +120,8 @@ TEST(ArrangedSet, ModelsAboveDegree12SumTheirArrangementForTheDate) {
           model->elevation = 50.0 * k++;
           model->evaluate(&message);
           const FieldComponents field = SynthesizeField(
-              set, ToSynthesisPoint(lat, lon, model->elevation, model->ellipsoidA2, model->ellipsoidB2));
+              set, ToSynthesisPoint(lat, lon, model->elevation, model->ellipsoidA2, model->ellipsoidB2,
+                                    model->poleRule));
           EXPECT_EQ(field.x, model->x);
           EXPECT_EQ(field.y, model->y);
           EXPECT_EQ(field.z, model->z);

@@ -45,7 +45,7 @@ struct Deviation {
 Deviation CompareCircle(magnet1& model, const ArrangedSet& set, double latitude, double elevation,
                         std::span<const double> longitudes, CircleNodes& nodes, CircleSynthesis& circle) {
   nodes.assign(longitudes);
-  circle.setCircle(set, latitude, elevation, model.ellipsoidA2, model.ellipsoidB2);
+  circle.setCircle(set, latitude, elevation, model.ellipsoidA2, model.ellipsoidB2, model.poleRule);
   std::vector<double> x(longitudes.size()), y(longitudes.size()), z(longitudes.size());
   circle.synthesize(nodes, 0, longitudes.size(), x.data(), y.data(), z.data());
   Deviation d;
@@ -128,14 +128,14 @@ TEST(CircleSynthesis, WholeGlobeRowsOfTheHighResolutionModel) {
   CircleSynthesis circle;
   std::vector<double> x(2881), y(2881), z(2881);
   nodes.assign(longitudes);
-  circle.setCircle(set, 0.3, 5.0, model->ellipsoidA2, model->ellipsoidB2);
+  circle.setCircle(set, 0.3, 5.0, model->ellipsoidA2, model->ellipsoidB2, model->poleRule);
   double worst = 0;
   for (int latitudeDegrees = -90; latitudeDegrees <= 90; latitudeDegrees += 10) {
     const double latitude = latitudeDegrees * kPi / 180;
     allocations = 0;
     countAllocations = true;
     nodes.assign(longitudes);
-    circle.setCircle(set, latitude, 5.0, model->ellipsoidA2, model->ellipsoidB2);
+    circle.setCircle(set, latitude, 5.0, model->ellipsoidA2, model->ellipsoidB2, model->poleRule);
     circle.synthesize(nodes, 0, longitudes.size(), x.data(), y.data(), z.data());
     countAllocations = false;
     EXPECT_EQ(allocations, 0) << latitudeDegrees;
@@ -166,7 +166,7 @@ TEST(CircleSynthesis, ARunOfNodesIsPartOfTheRow) {
   CircleNodes nodes;
   nodes.assign(longitudes);
   CircleSynthesis circle;
-  circle.setCircle(set, 0.8, 0.0, model->ellipsoidA2, model->ellipsoidB2);
+  circle.setCircle(set, 0.8, 0.0, model->ellipsoidA2, model->ellipsoidB2, model->poleRule);
   std::vector<double> x(101), y(101), z(101), xs(13), ys(13), zs(13);
   circle.synthesize(nodes, 0, 101, x.data(), y.data(), z.data());
   circle.synthesize(nodes, 41, 13, xs.data(), ys.data(), zs.data());

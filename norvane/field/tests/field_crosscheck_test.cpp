@@ -18,6 +18,7 @@
 #include "annual_change.h"
 #include "magnet1.h"
 #include "magnet2.h"
+#include "model_catalogue.h"
 #include "model_choice.h"
 #include "row_coefficients.h"
 
@@ -257,6 +258,79 @@ TEST(CrossCheck, HighResolutionModelAtDegree133) {
           EXPECT_NEAR(model.z, e.z, 1e-7) << lat << " " << lon;
         }
   }
+}
+
+// The ellipsoid of MODEL's positions, for the independent conversion.
+const GeographicLib::Geocentric& EarthOf(const magnet1& model) {
+  return model.ellipsoidA2 == kWgs84Ellipsoid.a2 ? GeographicLib::Geocentric::WGS84() : ModelEllipsoid();
+}
+
+// The catalogues other than builtin evaluate the field at the poles themselves, as the
+// limit as the colatitude goes to zero: against GeographicLib's summation, which sums in
+// Cartesian coordinates and so knows no pole, and its own conversion, whose north and
+// east at a pole are those of the meridian given. At both poles, on several meridians,
+// at three heights, for every kind of set: the World Magnetic Models, IGRF-14 at degree
+// 10 and 13, interpolated and extrapolated, the historical models and WMMHR2025 at
+// degree 133; and just beside the poles, within the built-in models' guard of 1e-4 rad.
+TEST(CrossCheck, PolesAgainstTheIndependentSynthesis) {
+  struct Case {
+    Catalogue catalogue;
+    double date;
+  } cases[] = {
+      {Catalogue::current, 2020.0}, {Catalogue::current, 2027.5}, {Catalogue::current, 2030.0},
+      {Catalogue::current, 1962.5}, {Catalogue::current, 1750.0}, {Catalogue::current, 2012.3},
+      {Catalogue::igrf, 2012.3},    {Catalogue::igrf, 1997.5},    {Catalogue::igrf, 2029.5},
+      {Catalogue::hr, 2027.5},      {Catalogue::hr, 2030.0},
+  };
+  double worst = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << CatalogueName(c.catalogue) << " " << c.date);
+    std::wstring message;
+    const auto model = MakeModelForDate(c.date, 0, 0, 0, &message, c.catalogue);
+    ASSERT_TRUE(message.empty());
+    const std::vector<double> coefficients = DatedCoefficients(*model);
+    const int degree = SynthesisDegree(*model->catalogueRow);
+    const IndependentField independent(coefficients.data(), degree, EarthOf(*model));
+    for (double lat : {90.0, -90.0, 89.99999, -89.9999, 89.995})
+      for (double lon : {-180.0, -45.0, 0.0, 100.0, 180.0})
+        for (double height : {-1.0, 0.0, 600.0}) {
+          model->latitude = lat * kDeg;
+          model->longitude = lon * kDeg;
+          model->elevation = height;
+          model->evaluate(&message);
+          const Elements e = independent(lat, lon, height);
+          for (auto [ours, theirs] : {std::pair{model->x, e.x}, {model->y, e.y}, {model->z, e.z}})
+            EXPECT_NEAR(ours, theirs, 0.01) << lat << " " << lon << " " << height;
+          EXPECT_NEAR(AngleDifference(model->declination, e.declination), 0.0, 1e-7) << lat << " " << lon;
+          worst = std::max({worst, std::abs(model->x - e.x), std::abs(model->y - e.y), std::abs(model->z - e.z)});
+        }
+    EXPECT_TRUE(message.empty());
+  }
+  std::printf("at and beside the poles: largest difference %.3g nT\n", worst);
+}
+
+// The published reference at the north pole (two independent syntheses agree): WMM2020
+// at 2020.0, 90 N, 180 E, height 0 gives X -1824.14, Y -116.58, Z 56727.77 nT. The
+// built-in models keep their guard, which moves such a field by a few nT: WMM2010 at the
+// pole is the field at 1e-4 rad from it.
+TEST(CrossCheck, NorthPoleOfWmm2020) {
+  std::wstring message;
+  const auto model = MakeModelForDate(2020.0, std::numbers::pi, std::numbers::pi / 2, 0, &message, Catalogue::current);
+  ASSERT_TRUE(message.empty());
+  ASSERT_EQ(model->modelName, L"WMM2020");
+  EXPECT_NEAR(model->x, -1824.14, 0.005);
+  EXPECT_NEAR(model->y, -116.58, 0.005);
+  EXPECT_NEAR(model->z, 56727.77, 0.005);
+
+  const auto builtin = MakeModelForDate(2010.0, std::numbers::pi, std::numbers::pi / 2, 0, &message);
+  ASSERT_EQ(builtin->modelName, L"WMM2010");
+  const IndependentField independent(builtin->coefficients, 12, ModelEllipsoid());
+  // The guard takes the cosine at 1e-4 rad from the pole and the sine at the pole.
+  const double guardedLatitude = (std::numbers::pi / 2 - 1e-4) / kDeg;
+  const Elements atGuard = independent(guardedLatitude, 180.0, 0.0);
+  const Elements atPole = independent(90.0, 180.0, 0.0);
+  EXPECT_NEAR(builtin->z, atGuard.z, 1.0);
+  EXPECT_GT(std::abs(builtin->x - atPole.x) + std::abs(builtin->y - atPole.y) + std::abs(builtin->z - atPole.z), 0.5);
 }
 
 // The annual change of the components is the independent summation of the rates of the

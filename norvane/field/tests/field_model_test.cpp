@@ -165,8 +165,9 @@ TEST(Synthesis, DegreeZeroGivesNoField) {
   EXPECT_EQ(model.z, 0.0);
 }
 
-// At the poles the cosine of the latitude is taken 1e-4 rad away, the sine at +-1:
-// the field stays finite and close to the field just beside the pole.
+// The built-in models at the poles: the cosine of the latitude is taken 1e-4 rad away,
+// the sine at +-1, so the field stays finite and close to the field just beside the
+// pole (the other catalogues evaluate the pole itself, field_crosscheck_test).
 TEST(Synthesis, PoleGuardKeepsTheFieldFinite) {
   std::wstring message;
   for (double pole : {std::numbers::pi / 2, -std::numbers::pi / 2}) {

@@ -53,10 +53,11 @@ TEST(ModelDates, TheBuiltInModelsServe1600To2015) {
   const ModelDateRange current = ModelDates(Catalogue::current);
   EXPECT_EQ(current.first, 1600.0f);
   EXPECT_GE(current.end, builtin.end);
-  for (const ModelDateRange& r : {builtin, current}) {
-    EXPECT_LT(r.lastInput, r.end);
-    EXPECT_GT(r.lastInput, r.end - 0.02f);
-  }
+  // The latest input is just before an end that is not served, the end itself otherwise.
+  EXPECT_LT(builtin.lastInput, builtin.end);
+  EXPECT_GT(builtin.lastInput, builtin.end - 0.02f);
+  EXPECT_TRUE(current.endServed);
+  EXPECT_EQ(current.lastInput, current.end);
 }
 
 TEST(BoundModelDate, DatesOutsideTheSpanAreBroughtToItsEnds) {

@@ -35,9 +35,11 @@ TEST(DialogStartUp, FreshUserOnTheClock) {
   EXPECT_EQ(s->text(kLongitudeReadout), std::string("  90.00000") + kDeg + " W");
   EXPECT_EQ(s->text(kLatitudeReadout), std::string("  45.00000") + kDeg + " N");
   EXPECT_EQ(s->m_datumIndex, 13);
-  // The start-up model is always magnet2; at 2011 that is WMM2010.
-  EXPECT_EQ(s->m_model->modelName, L"WMM2010");
+  // A new user has the current models: at 2011 IGRF-14's interpolation from 2010.
+  EXPECT_EQ(s->m_model->modelName, L"DGRF2010");
   EXPECT_TRUE(s->declinationDefined());
+  // The built-in models' start-up model is always magnet2; at 2011 that is WMM2010.
+  EXPECT_EQ(StartedState({2011, 100}, Catalogue::builtin)->m_model->modelName, L"WMM2010");
   // 90 W is the western edge of zone 16 (96 W .. 90 W is zone 15; the edge belongs
   // to the zone east of it).
   EXPECT_EQ(s->text(kZoneEdit), " 16");
@@ -189,8 +191,8 @@ TEST(DialogEdits, ZoneTexts) {
   struct Case {
     const char* typed;
     int zone;
-  } cases[] = {{"0", -1},  {"61", 12}, {"abc", 12}, {"99999999999999999999", 12}, {" +13x", 13},
-               {"-12", -12}, {"", 12},   {"-", 12},   {".", 12},                    {"-61", 12}};
+  } cases[] = {{"0", -1},  {"61", 12}, {"abc", 12}, {"99999999999999999999", 12}, {" +13 ", 13},
+               {" +13x", 12}, {"13.5", 12}, {"-12", -12}, {"", 12}, {"-", 12}, {".", 12}, {"-61", 12}};
   for (const Case& c : cases) {
     auto s = StartedState();
     // On the central meridian, so that the place read in another zone stays in it.
@@ -252,19 +254,64 @@ TEST(DialogSpinners, GridCoordinatesWrap) {
   EXPECT_EQ(s->m_latitude, latitude);
 }
 
+// The date edit takes a decimal year or a calendar date YYYY-MM-DD (the start of that
+// day, as norvane-cli reads it: 2026-12-18 is day 351 of 365, 2026.96), blanks around
+// either; a text with anything else after its number is refused, as one without a
+// number: the date stays 2011.27.
 TEST(DialogEdits, DateTexts) {
   struct Case {
+    Catalogue catalogue;
     const char* typed;
     const char* shown;
-  } cases[] = {{"2020", "2014.99"}, {"1500", "1600.00"}, {"abc", "2011.27"}, {"1987.5", "1987.50"},
-               {"inf", "2014.99"}, {"nan", "2011.27"}, {" 2001.25xyz", "2001.25"}, {"", "2011.27"},
-               {"-", "2011.27"},   {".", "2011.27"}};
+  } cases[] = {
+      {Catalogue::builtin, "2020", "2014.99"},       {Catalogue::builtin, "1500", "1600.00"},
+      {Catalogue::builtin, "abc", "2011.27"},        {Catalogue::builtin, "1987.5", "1987.50"},
+      {Catalogue::builtin, "inf", "2014.99"},        {Catalogue::builtin, "nan", "2011.27"},
+      {Catalogue::builtin, "", "2011.27"},           {Catalogue::builtin, "-", "2011.27"},
+      {Catalogue::builtin, ".", "2011.27"},          {Catalogue::builtin, " 2001.25 ", "2001.25"},
+      {Catalogue::builtin, " 2001.25xyz", "2011.27"}, {Catalogue::builtin, "18.12.2026", "2011.27"},
+      {Catalogue::builtin, "2026,5", "2011.27"},     {Catalogue::builtin, "2001.25 x", "2011.27"},
+      {Catalogue::builtin, "2013-12-18", "2013.96"}, {Catalogue::builtin, "2026-12-18", "2014.99"},
+      {Catalogue::current, "2026-12-18", "2026.96"}, {Catalogue::current, " 2026-12-18\t", "2026.96"},
+      {Catalogue::current, "2024-7-2", "2024.50"},   {Catalogue::current, "2026-02-30", "2011.27"},
+      {Catalogue::current, "2026-12-18x", "2011.27"}, {Catalogue::current, "2026-12-18 1", "2011.27"},
+      {Catalogue::current, "26-12-18", "2011.27"},   {Catalogue::current, "18.12.2026", "2011.27"},
+      {Catalogue::current, "2026,5", "2011.27"},     {Catalogue::current, "1599-12-31", "1600.00"},
+      {Catalogue::current, "2030", "2030.00"},       {Catalogue::current, "2030-01-01", "2030.00"},
+      {Catalogue::current, "2031", "2030.00"},
+  };
   for (const Case& c : cases) {
-    auto s = StartedState({2011, 100}, Catalogue::builtin);
+    SCOPED_TRACE(::testing::Message() << CatalogueName(c.catalogue) << " '" << c.typed << "'");
+    auto s = StartedState({2011, 100}, c.catalogue);
+    const std::string declination = s->text(kDeclinationText);
     s->applyEdit(kDateEdit, c.typed);
-    EXPECT_EQ(s->text(kDateEdit), c.shown) << c.typed;
-    EXPECT_TRUE(s->declinationDefined()) << c.typed;
+    EXPECT_EQ(s->text(kDateEdit), c.shown);
+    EXPECT_TRUE(s->declinationDefined());
+    if (std::string(c.shown) == "2011.27") {
+      EXPECT_EQ(s->text(kDeclinationText), declination);
+    }
   }
+  // The current models hold the date in double precision: the start of 18 December 2026
+  // itself, which single precision would move by some 40 seconds.
+  auto s = StartedState({2011, 100});
+  s->applyEdit(kDateEdit, "2026-12-18");
+  EXPECT_EQ(s->m_date, 2026 + 351.0 / 365);
+  EXPECT_EQ(s->m_model->date, 2026 + 351.0 / 365);
+  EXPECT_EQ(s->m_model->modelName, L"WMM2025");
+  auto builtin = StartedState({2011, 100}, Catalogue::builtin);
+  builtin->applyEdit(kDateEdit, "2013-12-18");
+  EXPECT_EQ(builtin->m_date, static_cast<float>(2013 + 351.0 / 365));
+  // Two dates 30 minutes apart give two fields; the built-in models' single precision
+  // holds 2012.25 and 30 minutes later as one date.
+  auto later = StartedState({2011, 100});
+  later->applyEdit(kDateEdit, "2026.250057078");
+  s->applyEdit(kDateEdit, "2026.25");
+  EXPECT_NE(s->m_model->x, later->m_model->x);
+  EXPECT_NE(s->m_model->z, later->m_model->z);
+  auto builtinLater = StartedState({2011, 100}, Catalogue::builtin);
+  builtin->applyEdit(kDateEdit, "2012.25");
+  builtinLater->applyEdit(kDateEdit, "2012.250057078");
+  EXPECT_EQ(builtin->m_model->x, builtinLater->m_model->x);
 }
 
 TEST(DialogEdits, DegreesAndMinutes) {
@@ -506,7 +553,7 @@ struct Shown {
   std::vector<std::string> texts;
   double longitude, latitude, easting, northing;
   int zone;
-  float date;
+  double date;
   bool operator==(const Shown&) const = default;
 };
 Shown ShownOf(const DialogState& s) {
@@ -572,7 +619,8 @@ TEST(DialogInputs, WholeDegreesTakeTheSideOfTheirSign) {
   } cases[] = {
       {true, -0.5, "   0", "   0.50000\u00B0 W"}, {true, -0.5, "-0", "   0.50000\u00B0 W"},
       {true, -0.5, "+0", "   0.50000\u00B0 E"},  {true, 0.5, "-0", "   0.50000\u00B0 W"},
-      {true, 0.5, "0", "   0.50000\u00B0 E"},    {true, 0.5, " -0x", "   0.50000\u00B0 W"},
+      {true, 0.5, "0", "   0.50000\u00B0 E"},    {true, 0.5, " -0 ", "   0.50000\u00B0 W"},
+      {true, 0.5, " -0x", "   0.50000\u00B0 E"},
       {true, -0.5, "-1", "   1.50000\u00B0 W"},  {true, -0.5, "1", "   1.50000\u00B0 E"},
       {false, -0.5, "   0", "   0.50000\u00B0 S"}, {false, -0.5, "-0", "   0.50000\u00B0 S"},
       {false, 0.5, "-0", "   0.50000\u00B0 S"},  {false, -0.5, "+0", "   0.50000\u00B0 N"},
@@ -599,6 +647,43 @@ TEST(DialogInputs, TextsWithoutANumberAreRefused) {
       const std::vector<int> written = s->takeWrittenControls();
       EXPECT_NE(std::find(written.begin(), written.end(), id), written.end()) << id << " '" << typed << "'";
     }
+  }
+}
+
+// Every edit refuses a text with anything but blanks after its number, as it refuses
+// one without a number: the state and every text stay, and the edit shows its value
+// again. Blanks around a number are no part of it.
+TEST(DialogEdits, TrailingTextIsRefusedInEveryEdit) {
+  struct Case {
+    int edit;
+    const char* refused[3];
+    const char* taken;  // the same number with blanks around it
+  } cases[] = {
+      {kDateEdit, {"2012.5abc", "2012,5", "2012.5.1"}, " 2012.5 "},
+      {kLongitudeDegrees, {"-88abc", "-88°", "-88.5.1"}, "\t-88 "},
+      {kLongitudeMinutes, {"12abc", "12,5", "12'"}, " 12.5 "},
+      {kLatitudeDegrees, {"44x", "44,5", "44 5"}, " 44.5 "},
+      {kLatitudeMinutes, {"7e", "7,5", "7 7"}, "7.5  "},
+      {kEastingKm, {"450km", "450.5", "450 1"}, " 450 "},
+      {kNorthingKm, {"5000k", "5000.0", "5000-"}, " 5000"},
+      {kEastingMetres, {"250m", "250,5", "250 m"}, "250.5 "},
+      {kNorthingMetres, {"17x", "17,5", "17.5.5"}, " 17 "},
+      {kZoneEdit, {"15x", "15.0", "15 N"}, " 15 "},
+  };
+  for (const Case& c : cases) {
+    for (const char* typed : c.refused) {
+      auto s = StartedAt(-87.25, 45.5);
+      const Shown before = ShownOf(*s);
+      s->takeWrittenControls();
+      s->applyEdit(c.edit, typed);
+      EXPECT_EQ(ShownOf(*s), before) << c.edit << " '" << typed << "'";
+      const std::vector<int> written = s->takeWrittenControls();
+      EXPECT_NE(std::find(written.begin(), written.end(), c.edit), written.end()) << c.edit << " '" << typed << "'";
+    }
+    auto s = StartedAt(-87.25, 45.5);
+    const Shown before = ShownOf(*s);
+    s->applyEdit(c.edit, c.taken);
+    EXPECT_NE(ShownOf(*s), before) << c.edit << " '" << c.taken << "'";
   }
 }
 
@@ -692,7 +777,7 @@ TEST(DialogToday, GoesBackToTheStartDate) {
   EXPECT_EQ(s->text(kDateEdit), "1700.00");
   s->today();
   EXPECT_EQ(s->text(kDateEdit), "2011.27");
-  EXPECT_EQ(s->m_model->modelName, L"WMM2010");
+  EXPECT_EQ(s->m_model->modelName, L"DGRF2010");
   auto late = StartedState({2026, 350}, Catalogue::builtin);
   late->applyEdit(kDateEdit, "1700");
   late->today();
@@ -749,18 +834,19 @@ TEST(DialogCatalogue, FreshUserStartsTodayAndAStoredChoiceIsKept) {
     LoadSettings(*again, saved);
     EXPECT_EQ(again->m_catalogue, c.catalogue);
   }
-  // Switched to the current models later, the date 2029.99 is the latest the inputs hold.
+  // Switched to the current models later, the date 2030.00 is the latest the inputs hold.
   auto s = StartedState({2026, 350}, Catalogue::builtin);
   s->setCatalogue(Catalogue::current);
   s->applyEdit(kDateEdit, "2040");
-  EXPECT_EQ(s->text(kDateEdit), "2029.99");
+  EXPECT_EQ(s->text(kDateEdit), "2030.00");
   EXPECT_EQ(s->m_model->modelName, L"WMM2025");
   EXPECT_TRUE(s->declinationDefined());
 }
 
 // Each catalogue's model for a date in the dialog, through the date edit: IGRF-14 is
 // interpolated (magnet1) up to 2025 and extrapolated from it; the high-resolution model
-// serves 2025 to 2030 and the current rows before.
+// serves 2025 to 2030.0 and the current rows before; the current models are IGRF-14
+// before 2015.
 TEST(DialogCatalogue, EachCatalogueServesItsDates) {
   struct Case {
     Catalogue catalogue;
@@ -770,7 +856,10 @@ TEST(DialogCatalogue, EachCatalogueServesItsDates) {
       {Catalogue::igrf, "1850", L"BGS1850"},      {Catalogue::igrf, "1900", L"IGRF1900"},
       {Catalogue::igrf, "1997.5", L"DGRF1995"},   {Catalogue::igrf, "2024.99", L"DGRF2020"},
       {Catalogue::igrf, "2027", L"IGRF2025"},     {Catalogue::hr, "2024.5", L"WMM2020"},
-      {Catalogue::hr, "2027", L"WMMHR2025"},      {Catalogue::hr, "1990", L"DGRF90"},
+      {Catalogue::hr, "2027", L"WMMHR2025"},      {Catalogue::hr, "1990", L"DGRF1990"},
+      {Catalogue::hr, "2030", L"WMMHR2025"},      {Catalogue::igrf, "2030", L"IGRF2025"},
+      {Catalogue::current, "2030", L"WMM2025"},   {Catalogue::current, "2012.5", L"DGRF2010"},
+      {Catalogue::current, "1850", L"BGS1850"},   {Catalogue::builtin, "2012.5", L"WMM2010"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

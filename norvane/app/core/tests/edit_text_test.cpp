@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <stdlib.h>
@@ -30,6 +31,35 @@ TEST(EditText, StrtolAndAtofConventions) {
   EXPECT_EQ(CStrtol("99999999999999999999999"), LONG_MAX);
   EXPECT_TRUE(std::isinf(CAtof("inf")));
   EXPECT_TRUE(std::isnan(CAtof("nan")));
+}
+
+// What the dialog's edits read: a number with blanks around it, nothing for a text with
+// no number or with anything but blanks after it; the date edit also a calendar date,
+// the start of that day (2026-12-18 is day 351 of 365).
+TEST(EditText, TypedNumbersAndDates) {
+  const std::optional<double> none;
+  struct Case {
+    const char* text;
+    std::optional<long> whole;
+    std::optional<double> number, date;
+  } cases[] = {
+      {"12", 12, 12.0, 12.0},            {"  -12 ", -12, -12.0, -12.0},   {"\t+7\n", 7, 7.0, 7.0},
+      {"45.5", none, 45.5, 45.5},        {"-0.25e1", none, -2.5, -2.5},   {"12abc", none, none, none},
+      {"12,5", none, none, none},        {" 3 4", none, none, none},      {"18.12.2026", none, none, none},
+      {"2026,5", none, none, none},      {"", none, none, none},          {"abc", none, none, none},
+      {"-", none, none, none},           {"nan", none, none, none},       {"12\xB0", none, none, none},
+      {"2026-12-18", none, none, 2026 + 351.0 / 365}, {" 2024-7-2 ", none, none, 2024.5},
+      {"2026-02-30", none, none, none},  {"2026-12-18x", none, none, none}, {"2026-12", none, none, none},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TypedInteger> whole = ReadTypedInteger(c.text);
+    EXPECT_EQ(whole ? std::optional<long>(whole->value) : std::nullopt, c.whole) << c.text;
+    EXPECT_EQ(ReadTypedNumber(c.text), c.number) << c.text;
+    EXPECT_EQ(ReadTypedDate(c.text), c.date) << c.text;
+  }
+  // A NUL inside the text is no blank.
+  EXPECT_FALSE(ReadTypedNumber(std::string("12\0" "5", 4)).has_value());
+  EXPECT_TRUE(ReadTypedInteger(" -0 ")->negative);
 }
 
 // The process in a locale whose decimal separator is a comma, as the Qt program runs

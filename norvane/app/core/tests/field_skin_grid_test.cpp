@@ -116,7 +116,8 @@ TEST(FieldSkinByCircles, GridInterpolatesTheField) {
     for (auto [lat, lon] : points) {
       const FieldComponents c = grid.at(lat, lon);
       const FieldComponents exact =
-          SynthesizeField(sampler.coefficients(), ToSynthesisPoint(lat, lon, 2.0, sampler.ellipsoidA2(), sampler.ellipsoidB2()));
+          SynthesizeField(sampler.coefficients(), ToSynthesisPoint(lat, lon, 2.0, sampler.ellipsoidA2(),
+                                                                   sampler.ellipsoidB2(), sampler.poleRule()));
       worst = std::max({worst, std::fabs(c.x - exact.x), std::fabs(c.y - exact.y), std::fabs(c.z - exact.z)});
     }
     std::printf("radius %d: largest interpolation error %.3g nT\n", radius, worst);
