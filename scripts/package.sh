@@ -34,7 +34,7 @@ if ! diff -u "$dir/install-contents.txt" "$dir/package-contents.txt" >&2; then
   failures=1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libqt6widgets6 libgeographiclib libgdal fonts-noto-core hicolor-icon-theme; do
+for dependency in libqt6widgets6 libqt6svg6 libgeographiclib libgdal fonts-noto-core hicolor-icon-theme; do
   if ! grep -q "$dependency" <<<"$depends"; then
     echo "package does not depend on $dependency: Depends: $depends" >&2
     failures=$((failures + 1))

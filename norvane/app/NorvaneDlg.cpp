@@ -26,6 +26,7 @@
 #include "FieldPanel.h"
 #include "GlobeView.h"
 #include "HelpWindow.h"
+#include "HistoryWindow.h"
 #include "SpinArrows.h"
 #include "datum_tables.h"
 #include "report.h"
@@ -214,6 +215,9 @@ void CNorvaneDlg::buildMenu() {
       QStringLiteral("The International Geomagnetic Reference Field, 14th generation, 1900 to 2030.00"));
   modelActions[3]->setStatusTip(
       QStringLiteral("The high-resolution World Magnetic Model, with the crustal field, 2025 to 2030.00"));
+  optionsMenu->addSeparator();
+  historyAction = optionsMenu->addAction(QStringLiteral("Declination o&ver Time"), this, &CNorvaneDlg::onHistory);
+  historyAction->setStatusTip(QStringLiteral("The field at the place from 1600 to 2030, in a window of its own"));
 
   helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
   contentsAction = helpMenu->addAction(QStringLiteral("&Contents"), this, &CNorvaneDlg::onContents);
@@ -518,6 +522,7 @@ void CNorvaneDlg::showWrittenTexts() {
     }
   }
   syncModelActions();
+  emit stateShown();
 }
 
 void CNorvaneDlg::showCompassZoneWarning() {
@@ -644,6 +649,17 @@ void CNorvaneDlg::onMapInfo() {
 void CNorvaneDlg::onAbout() {
   CAboutDlg about(this);
   about.exec();
+}
+
+void CNorvaneDlg::onHistory() {
+  if (!m_historyWindow) {
+    m_historyWindow = new HistoryWindow(this);
+    connect(this, &CNorvaneDlg::stateShown, m_historyWindow, [this] { m_historyWindow->follow(m_state); });
+  }
+  m_historyWindow->follow(m_state);
+  m_historyWindow->show();
+  m_historyWindow->raise();
+  m_historyWindow->activateWindow();
 }
 
 void CNorvaneDlg::onContents() {

@@ -24,6 +24,7 @@ namespace norvane {
 
 class FieldPanel;
 class GlobeView;
+class HistoryWindow;
 class SpinArrows;
 struct SettingsStore;
 
@@ -83,6 +84,7 @@ class CNorvaneDlg : public QDialog {
   QAction* legendAction = nullptr;      // Options, Legend: the field skins' legend
   QMenu* modelsMenu = nullptr;          // Options, Models
   QAction* modelActions[4] = {};        // its radio items: builtin, current, igrf, hr
+  QAction* historyAction = nullptr;     // Options, Declination over Time
   QAction* contentsAction = nullptr;    // 32778
   QAction* mapInfoAction = nullptr;     // 32776
   QAction* aboutAction = nullptr;       // 32777
@@ -96,6 +98,15 @@ class CNorvaneDlg : public QDialog {
   void onAbout();
   void onContents();
   void onDone();
+  // Options, Declination over Time: opens the history window (made at the first call),
+  // which follows the dialog from then on.
+  void onHistory();
+  HistoryWindow* historyWindow() const { return m_historyWindow; }
+
+ signals:
+  // An event has run one of the state's update flows and its texts are shown: the place,
+  // date, height or catalogue may have changed. The history window follows it here.
+  void stateShown();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,6 +147,7 @@ class CNorvaneDlg : public QDialog {
   QSlider* m_zoom = nullptr;
   QPushButton* m_done = nullptr;
   QWidget* m_helpWindow = nullptr;
+  HistoryWindow* m_historyWindow = nullptr;
   PathChooser m_chooseExportPath;
 };
 

@@ -1,9 +1,11 @@
 #include "Screenshots.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +19,8 @@
 #include "AboutDlg.h"
 #include "GlobeView.h"
 #include "HelpWindow.h"
+#include "HistoryChartView.h"
+#include "HistoryWindow.h"
 #include "NorvaneDlg.h"
 #include "control_ids.h"
 #include "report.h"
@@ -125,6 +129,9 @@ void SaveLook(Shooter& shooter, const std::function<std::unique_ptr<CNorvaneDlg>
     help.show();
     shooter.save(&help, QStringLiteral("norvane-help") + tail);
   }
+  dialog->onHistory();
+  shooter.save(dialog->historyWindow(), QStringLiteral("norvane-history") + tail);
+  dialog->historyWindow()->close();
   dialog->hide();
 }
 
@@ -229,6 +236,30 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
     dialog.modelActions[catalogue]->trigger();
     dialog.zoomTrackbar()->setValue(zoom);
     if (skin >= 1 && skin <= 5) dialog.skinActions[skin - 1]->trigger();
+  }
+  // The history at the place: the declination with the cursor on the dialog's date; the
+  // total intensity with the cursor moved back by the keys; the inclination with the
+  // high-resolution models.
+  {
+    dialog.onHistory();
+    HistoryWindow* history = dialog.historyWindow();
+    shooter.save(history, QStringLiteral("norvane-history"));
+    history->chart()->setFocus();
+    for (int i = 0; i < 12; ++i) {
+      QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+      QApplication::sendEvent(history->chart(), &pageUp);
+    }
+    history->elementList()->setCurrentIndex(3);
+    shooter.save(history, QStringLiteral("norvane-history-total-cursor"));
+    int catalogue = 0;
+    for (int i = 0; i < 4; ++i)
+      if (dialog.modelActions[i]->isChecked()) catalogue = i;
+    dialog.modelActions[3]->trigger();
+    history->elementList()->setCurrentIndex(1);
+    shooter.save(history, QStringLiteral("norvane-history-hr-inclination"));
+    dialog.modelActions[catalogue]->trigger();
+    history->elementList()->setCurrentIndex(0);
+    history->close();
   }
   // Near the north magnetic pole (86 N 150 E): the compass zone's warning, and Map Info
   // with it; the place is put back afterwards.

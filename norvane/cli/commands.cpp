@@ -7,6 +7,7 @@ namespace {
 // The command table: one line a command, in the order of the program's help.
 const Command* const kCommands[] = {
     &kFieldCommand,
+    &kSeriesCommand,
     &kGridCommand,
     &kUtmCommand,
     &kShiftCommand,

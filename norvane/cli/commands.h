@@ -13,6 +13,7 @@
 namespace norvane::cli {
 
 extern const Command kFieldCommand;   // field_command.cpp
+extern const Command kSeriesCommand;  // series_command.cpp
 extern const Command kGridCommand;    // grid_command.cpp
 extern const Command kUtmCommand;     // geodesy_commands.cpp
 extern const Command kShiftCommand;   // geodesy_commands.cpp

@@ -10,15 +10,17 @@
 #include <ostream>
 #include <string>
 
-#include "annual_change.h"
 #include "calendar_date.h"
 #include "catalogue_option.h"
 #include "commands.h"
+#include "field_series.h"
 #include "field_uncertainty.h"
-#include "records.h"
 #include "magnet1.h"
 #include "magnet2.h"
 #include "model_choice.h"
+#include "records.h"
+#include "series_table.h"
+#include "series_texts.h"
 
 namespace norvane::cli {
 
@@ -26,10 +28,6 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
-
-
-constexpr int kAngleDecimals = 6;
-constexpr int kIntensityDecimals = 1;
 
 const char kHelp[] =
     "Usage: norvane-cli field [-t DATE] [--models builtin|current|igrf|hr]\n"
@@ -144,12 +142,9 @@ RecordLayout FieldLayout(const FieldOptions& options) {
   layout.in.push_back({"lat", ColumnKind::Latitude});
   layout.in.push_back({"lon", ColumnKind::Longitude});
   layout.in.push_back({"height", ColumnKind::Number, ReadsAsNumber});
-  static constexpr const char* kElements[] = {"declination", "inclination", "horizontal", "x", "y", "z", "total"};
-  for (const char* name : kElements) layout.out.push_back({name});
-  if (options.rates)
-    for (const char* name : kElements) layout.out.push_back({std::string(name) + "_rate"});
+  AddElementColumns(layout.out, options.rates);
   if (options.uncertainty) {
-    for (const char* name : kElements) layout.out.push_back({std::string(name) + "_sigma"});
+    for (FieldElement element : kFieldElements) layout.out.push_back({std::string(ElementKey(element)) + "_sigma"});
     layout.out.push_back({"zone"});
   }
   layout.out.push_back({"model"});
@@ -203,17 +198,10 @@ class FieldConverter {
     return text;
   }
 
-  static void WriteAngle(RecordWriter& result, double radians) {
-    if (radians == kUndefinedAngle)
-      result.Text("nan");
-    else
-      result.Number(radians * kDegreesPerRadian, kAngleDecimals);
-  }
-
-  // Seven columns in the order of the elements: the angles D and I (radians, written in
-  // degrees), then H, X, Y, Z, F (nT); all nan when there are none. An angle's column is
-  // nan where the model leaves that angle undefined.
-  static void WriteSeven(RecordWriter& result, const magnet1& model,
+  // The seven uncertainties in the order of the elements: the angles D and I (radians,
+  // written in degrees), then H, X, Y, Z, F (nT); all nan when there are none. An angle's
+  // column is nan where the model leaves that angle undefined.
+  static void WriteUncertainties(RecordWriter& result, const magnet1& model,
                          const std::optional<std::array<double, 7>>& values) {
     if (!values) {
       for (int i = 0; i < 7; ++i) result.Text("nan");
@@ -241,21 +229,12 @@ class FieldConverter {
              << Year(model.validFrom) << (servesEnd ? " to " : " to before ") << Year(end) << '\n';
     }
     if (!message_.empty()) throw RecordError(Message(message_));
-    WriteAngle(result, model.declination);
-    WriteAngle(result, model.inclination);
-    for (double nT : {model.horizontal, model.x, model.y, model.z, model.total})
-      result.Number(nT, kIntensityDecimals);
-    if (options_.rates) {
-      std::optional<std::array<double, 7>> rates;
-      if (const std::optional<AnnualChange> c = AnnualChangeOf(model))
-        rates = {c->declination, c->inclination, c->horizontal, c->x, c->y, c->z, c->total};
-      WriteSeven(result, model, rates);
-    }
+    WriteElements(result, EvaluatedPoint(model, options_.rates), options_.rates);
     if (options_.uncertainty) {
       std::optional<std::array<double, 7>> sigmas;
       if (const std::optional<FieldUncertainty> u = UncertaintyOf(model))
         sigmas = {u->declination, u->inclination, u->horizontal, u->x, u->y, u->z, u->total};
-      WriteSeven(result, model, sigmas);
+      WriteUncertainties(result, model, sigmas);
       result.Text(CompassZoneWord(CompassZoneOf(model.horizontal)));
     }
     result.Text(Narrow(model.modelName));

@@ -504,15 +504,22 @@ class NorvaneDialogTest : public QObject {
     QStringList names;
     for (const QString& path : paths) names << QFileInfo(path).completeBaseName();
     QCOMPARE(names, QStringList({"norvane-dialog-10pt", "norvane-hover-10pt", "norvane-map-info-10pt",
-                                 "norvane-about-10pt", "norvane-help-10pt", "norvane-dialog-12pt",
-                                 "norvane-hover-12pt", "norvane-map-info-12pt", "norvane-about-12pt",
-                                 "norvane-help-12pt", "norvane-dialog-dark", "norvane-hover-dark",
-                                 "norvane-map-info-dark", "norvane-about-dark", "norvane-help-dark"}));
-    // The About box's text grows with the font; the dark dialog is dark round the globe.
-    QVERIFY(QImage(paths[8]).width() > QImage(paths[3]).width());
-    QVERIFY(QImage(paths[10]).pixelColor(QImage(paths[10]).width() - 3, QImage(paths[10]).height() - 3).lightness() < 0x60);
+                                 "norvane-about-10pt", "norvane-help-10pt", "norvane-history-10pt",
+                                 "norvane-dialog-12pt", "norvane-hover-12pt", "norvane-map-info-12pt",
+                                 "norvane-about-12pt", "norvane-help-12pt", "norvane-history-12pt",
+                                 "norvane-dialog-dark", "norvane-hover-dark", "norvane-map-info-dark",
+                                 "norvane-about-dark", "norvane-help-dark", "norvane-history-dark"}));
+    // The About box's text grows with the font; the dark dialog is dark round the globe,
+    // and so is the dark history chart.
+    QVERIFY(QImage(paths[9]).width() > QImage(paths[3]).width());
+    QVERIFY(QImage(paths[12]).pixelColor(QImage(paths[12]).width() - 3, QImage(paths[12]).height() - 3).lightness() < 0x60);
+    const QImage darkHistory(paths[17]);
+    int lightness = 0, samples = 0;
+    for (int y = 0; y < darkHistory.height(); y += 7)
+      for (int x = 0; x < darkHistory.width(); x += 7, ++samples) lightness += darkHistory.pixelColor(x, y).lightness();
+    QVERIFY(samples > 0 && lightness / samples < 0x60);
     // The hover pictures show the declination skin with the point under the mouse.
-    QVERIFY(QImage(paths[11]) != QImage(paths[10]));
+    QVERIFY(QImage(paths[13]) != QImage(paths[12]));
     QCOMPARE(QApplication::font(), font);
   }
 };
