@@ -58,8 +58,17 @@ FieldSeries ComputeFieldSeries(const SeriesPlace& place, Catalogue catalogue, co
   series.catalogue = catalogue;
   series.dates = dates;
   if (dates.count == 0) return series;
-  for (const ModelSegment& segment : ModelSegments(catalogue))
-    if (segment.to > dates.first() && segment.from <= dates.last()) series.segments.push_back(segment);
+  // The segments from the first date to the last, as the models hold them (a built-in
+  // date a microyear short of 1650 is 1650 in single precision); the last segment holds
+  // its end too where the catalogue serves it (2030.0).
+  const double first = HeldModelDate(dates.first(), catalogue);
+  const double last = HeldModelDate(dates.last(), catalogue);
+  const std::vector<ModelSegment> all = ModelSegments(catalogue);
+  const bool endServed = ModelDates(catalogue).endServed;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const bool endHeld = endServed && i + 1 == all.size() && all[i].to == first;
+    if ((all[i].to > first || endHeld) && all[i].from <= last) series.segments.push_back(all[i]);
+  }
 
   series.points.resize(dates.count);
   std::wstring message;

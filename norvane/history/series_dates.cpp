@@ -17,20 +17,22 @@ constexpr double kMicro = 1e6;
 // VALUE in whole microyears; VALUE is finite and within a few thousand years.
 long long Micro(double value) { return std::llround(value * kMicro); }
 
-// "the current models serve 1600 to before 2030".
+// "the current models serve 1600 to 2030", "the builtin models serve 1600 to before 2015".
 std::string SpanText(Catalogue catalogue) {
   const ModelDateRange range = ModelDates(catalogue);
   return std::string("the ") + CatalogueName(catalogue) + " models serve " + ShortestText(range.first) +
-         " to before " + ShortestText(range.end);
+         (range.endServed ? " to " : " to before ") + ShortestText(range.end);
 }
 
-// FROM or TO checked: a finite date the catalogue serves, in microyears.
+// FROM or TO checked: a finite date the catalogue serves, in microyears. The date as
+// given must be served, not only its rounding: 2030.0000001 is past the end of the
+// World Magnetic Model 2025 even though it rounds to 2030.
 long long ServedDate(double date, Value which, Catalogue catalogue) {
   const char* name = which == Value::from ? "first" : "last";
   if (!std::isfinite(date) || std::fabs(date) > 1e6)
     throw SeriesDateError(which, std::string("the ") + name + " date is not a date");
   const long long micro = Micro(date);
-  if (!RowServing(static_cast<double>(micro) / kMicro, catalogue))
+  if (!RowServing(date, catalogue) || !RowServing(static_cast<double>(micro) / kMicro, catalogue))
     throw SeriesDateError(which, "the date " + ShortestText(date) + " is outside the span of the models: " +
                                      SpanText(catalogue));
   return micro;
@@ -71,7 +73,8 @@ SeriesDates MakeSeriesDates(std::optional<double> from, std::optional<double> to
     lastMicro = Micro(ModelDates(catalogue).end);
   }
   // The last date on the step; without TO the last that the catalogue serves (the end
-  // of the span itself may not be).
+  // of the span itself is served by the catalogues but builtin, whose span ends before
+  // 2015).
   long long count = (lastMicro - dates.firstMicro) / dates.stepMicro + 1;
   auto lastOf = [&](long long n) { return static_cast<double>(dates.firstMicro + (n - 1) * dates.stepMicro) / kMicro; };
   if (!to)
