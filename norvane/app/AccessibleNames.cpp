@@ -12,7 +12,8 @@ const QString kNone = QStringLiteral("---");
 }  // namespace
 
 void SetValueName(QWidget* widget, const QString& name, const QString& value) {
-  const QString named = name + QStringLiteral(": ") + value.trimmed();
+  const QString shown = value.trimmed();
+  const QString named = shown.isEmpty() ? name : name + QStringLiteral(": ") + shown;
   if (widget->accessibleName() != named) widget->setAccessibleName(named);
 }
 

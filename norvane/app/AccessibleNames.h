@@ -8,8 +8,9 @@ class QWidget;
 
 namespace norvane {
 
-// Names WIDGET "NAME: VALUE", VALUE without its surrounding blanks. The name changes
-// (and assistive technology is told) only when it is new.
+// Names WIDGET "NAME: VALUE", VALUE without its surrounding blanks (just "NAME" while it
+// shows nothing). The name changes (and assistive technology is told) only when it is
+// new.
 void SetValueName(QWidget* widget, const QString& name, const QString& value);
 
 // The declination's annual change as it is spoken: "-0° 1′/yr" as "-0° 1′ a year", the

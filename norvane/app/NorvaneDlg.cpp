@@ -28,6 +28,7 @@
 #include "CompassWarning.h"
 #include "DatumList.h"
 #include "DialogUnits.h"
+#include "FieldPanel.h"
 #include "GlobeView.h"
 #include "HelpWindow.h"
 #include "HistoryWindow.h"
@@ -41,7 +42,11 @@ namespace norvane {
 
 namespace {
 
-// The ten edits: place in dialog units, text alignment, and the edge the spinner sits
+// A column right of the controls' 286 units: the field panel, the elevation and the point
+// under the mouse.
+constexpr int kFieldColumn = 288;
+
+// The eleven edits: place in dialog units, text alignment, and the edge the spinner sits
 // on.
 struct EditPlace {
   int edit, spin;
@@ -60,6 +65,7 @@ constexpr EditPlace kEditPlaces[] = {
     {kLongitudeMinutes, kLongitudeMinutesSpin, 51, 301, 40, 14, false, false},
     {kLatitudeDegrees, kLatitudeDegreesSpin, 96, 301, 39, 14, true, true},
     {kLatitudeMinutes, kLatitudeMinutesSpin, 139, 301, 40, 14, false, false},
+    {kElevationEdit, kElevationSpin, kFieldColumn, 146, 50, 14, true, true},
 };
 
 // The width of a spinner, dialog units.
@@ -82,9 +88,15 @@ constexpr StaticPlace kStaticPlaces[] = {
 constexpr StaticPlace kTrustPlace{kDeclinationChangeText, 8, 344, 84, 8};
 constexpr StaticPlace kWarningPlace{kCompassZoneWarning, 93, 343, 186, 10};
 
-// The dialog's size in dialog units: the controls' 286 x 349 and the strip of the
-// declination's annual change, uncertainty and compass warning beneath them.
-constexpr int kDialogWidth = 286;
+// In the field column: the panel at the globe's top, the point under the mouse level with
+// the globe's bottom.
+constexpr int kFieldPanelTop = 7;
+constexpr StaticPlace kPointerPlace{kPointerText, kFieldColumn, 248, FieldPanel::kWidthUnits, 10};
+
+// The dialog's size in dialog units: the controls' 286 x 349 with the field column
+// beside them, and the strip of the declination's annual change, uncertainty and compass
+// warning beneath them.
+constexpr int kDialogWidth = kFieldColumn + FieldPanel::kWidthUnits + 6;
 constexpr int kDialogHeight = 357;
 
 // The catalogues of Options, Models, in the order of its items, with the letter of each
@@ -92,15 +104,21 @@ constexpr int kDialogHeight = 357;
 constexpr Catalogue kModelMenuOrder[4] = {Catalogue::builtin, Catalogue::current, Catalogue::igrf, Catalogue::hr};
 constexpr char kModelMnemonics[4] = {'B', 'W', 'I', 'H'};
 
+// In kTabOrder: the field panel's texts, in the panel's reading order (row by row).
+constexpr int kFieldPanelReadings = 0;
+
 // The order of Tab through the dialog: the inputs row by row as they stand (the date,
 // the longitude, the latitude, the easting, the northing, the zone, the datum), the
-// zoom, the globe, then the results as a reader meets them, and Done last. A control
-// added to the dialog takes its place here.
+// zoom, the globe and the elevation beside it, then the results as a reader meets them
+// (those beneath the inputs, then the field panel's), and Done last. A control added to
+// the dialog takes its place here. (The point under the mouse follows the mouse and takes
+// no Tab stop.)
 constexpr int kTabOrder[] = {
-    kDateEdit,         kLongitudeDegrees, kLongitudeMinutes, kLatitudeDegrees, kLatitudeMinutes,
-    kEastingKm,        kEastingMetres,    kNorthingKm,       kNorthingMetres,  kZoneEdit,
-    kDatumList,        kZoomTrackbar,     kGlobeView,        kDeclinationText, kConvergenceText,
-    kLongitudeReadout, kLatitudeReadout,  kDeclinationChangeText, kCompassZoneWarning, kDoneButton,
+    kDateEdit,        kLongitudeDegrees, kLongitudeMinutes, kLatitudeDegrees,       kLatitudeMinutes,
+    kEastingKm,       kEastingMetres,    kNorthingKm,       kNorthingMetres,        kZoneEdit,
+    kDatumList,       kZoomTrackbar,     kGlobeView,        kElevationEdit,         kDeclinationText,
+    kConvergenceText, kLongitudeReadout, kLatitudeReadout,  kDeclinationChangeText, kCompassZoneWarning,
+    kFieldPanelReadings, kDoneButton,
 };
 
 struct LabelPlace {
@@ -111,7 +129,8 @@ constexpr LabelPlace kLabelPlaces[] = {
     {"UTM Easting (km|m)", 6, 263}, {"UTM Northing (km|m)", 97, 263}, {"UTM Zone", 186, 263},
     {"Date (Decimal)", 229, 263},   {"Longitude (Deg|Min)", 6, 291},  {"Latitude (Deg|Min)", 97, 291},
     {"Datum", 186, 291},            {"Declination", 8, 321},          {"UTM Grid", 52, 321},
-    {"Zoom", 181, 331},
+    {"Zoom", 181, 331},             {"Elevation above the ellipsoid (km)", kFieldColumn, 137},
+    {"Under the mouse", kFieldColumn, 239},
 };
 
 // The dialog's height in dialog units, and what a window frame and the menu bar add to
@@ -200,6 +219,11 @@ void CNorvaneDlg::buildMenu() {
       syncViewActions();
     });
   }
+  legendAction = optionsMenu->addAction(QStringLiteral("&Legend"));
+  legendAction->setCheckable(true);
+  legendAction->setStatusTip(QStringLiteral("The colour bands of the Declination and Intensity skins with their values"));
+  connect(legendAction, &QAction::triggered, this,
+          [this] { legendAction->setChecked(ToggleGlobeLegend(m_state)); });
   optionsMenu->addSeparator();
   modelsMenu = new AccessibleMenu(QStringLiteral("&Models"), optionsMenu);
   optionsMenu->addMenu(modelsMenu);
@@ -297,6 +321,24 @@ void CNorvaneDlg::buildControls() {
   m_warning->setGeometry(du.rect(kWarningPlace.x, kWarningPlace.y, kWarningPlace.w, kWarningPlace.h));
   m_labels.insert(kCompassZoneWarning, m_warning);
 
+  m_fieldPanel = new FieldPanel(m_client);
+  m_fieldPanel->move(du.x(kFieldColumn), du.y(kFieldPanelTop));
+  for (auto it = m_fieldPanel->results().cbegin(); it != m_fieldPanel->results().cend(); ++it)
+    m_labels.insert(it.key(), it.value());
+  for (auto it = m_fieldPanel->resultNames().cbegin(); it != m_fieldPanel->resultNames().cend(); ++it)
+    m_resultNames.insert(it.key(), it.value());
+
+  // The point under the mouse: written by the globe view while the mouse moves over it.
+  auto* pointer = new QLabel(m_client);
+  pointer->setObjectName(QStringLiteral("PointerText"));
+  pointer->setGeometry(du.rect(kPointerPlace.x, kPointerPlace.y, kPointerPlace.w, kPointerPlace.h));
+  pointer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  pointer->setToolTip(QStringLiteral(
+      "The latitude and longitude under the mouse on the globe, and on the Declination and Intensity "
+      "skins the declination or the total intensity there, at the dialog's date and elevation."));
+  m_labels.insert(kPointerText, pointer);
+  m_resultNames.insert(kPointerText, QStringLiteral("Under the mouse"));
+
   for (const EditPlace& place : kEditPlaces) {
     const QRect whole = du.rect(place.x, place.y, place.w, place.h);
     const int spinWidth = du.x(kSpinnerWidth);
@@ -346,6 +388,9 @@ void CNorvaneDlg::buildControls() {
     result->setFocusPolicy(Qt::StrongFocus);
     result->installEventFilter(this);
   }
+  // The point under the mouse follows the mouse; the keyboard has no use for it.
+  pointer->setFocusPolicy(Qt::NoFocus);
+  showPointer(QString());
 
   m_done = new QPushButton(QStringLiteral("Done"), m_client);
   m_done->setGeometry(du.rect(237, 320, 42, 22));
@@ -376,13 +421,16 @@ QWidget* CNorvaneDlg::controlWidget(int id) const {
 
 // Tab visits the controls of kTabOrder in its order; Shift+Tab goes back through them.
 void CNorvaneDlg::applyTabOrder() {
-  QWidget* previous = nullptr;
+  QList<QWidget*> order;
   for (int id : kTabOrder) {
-    QWidget* widget = controlWidget(id);
-    if (!widget) continue;
-    if (previous) setTabOrder(previous, widget);
-    previous = widget;
+    if (id == kFieldPanelReadings) {
+      for (int reading : m_fieldPanel->readingOrder()) order << controlWidget(reading);
+    } else {
+      order << controlWidget(id);
+    }
   }
+  order.removeAll(nullptr);
+  for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 // The names screen readers give the controls, from their captions, and the captions
@@ -405,6 +453,7 @@ void CNorvaneDlg::nameControls() {
       {kLongitudeMinutes, "Longitude minutes", nullptr},
       {kLatitudeDegrees, "Latitude degrees", "Latitude (Deg|Min)"},
       {kLatitudeMinutes, "Latitude minutes", nullptr},
+      {kElevationEdit, "Elevation above the ellipsoid, km", "Elevation above the ellipsoid (km)"},
   };
   for (const auto& entry : kEditNames) {
     const QString name = QString::fromLatin1(entry.name);
@@ -426,11 +475,14 @@ void CNorvaneDlg::nameControls() {
   m_zoom->setAccessibleDescription(QStringLiteral("Zoom of the globe, 1 to 6"));
   captions.value(QStringLiteral("Zoom"))->setBuddy(m_zoom);
   m_done->setAccessibleDescription(QStringLiteral("Saves the place and the view's settings and closes"));
-  m_resultNames = {{kDeclinationText, QStringLiteral("Declination")},
-                   {kConvergenceText, QStringLiteral("UTM Grid convergence")},
-                   {kLongitudeReadout, QStringLiteral("Longitude")},
-                   {kLatitudeReadout, QStringLiteral("Latitude")},
-                   {kDeclinationChangeText, QStringLiteral("Annual change and uncertainty of the declination")}};
+  m_edits.value(kElevationEdit)->setToolTip(QStringLiteral(
+      "The height of the place above the ellipsoid in kilometres, -1 to 600; the field panel, the "
+      "Declination and Intensity skins and the report use it. The arrows step 0.1 km."));
+  m_resultNames.insert(kDeclinationText, QStringLiteral("Declination"));
+  m_resultNames.insert(kConvergenceText, QStringLiteral("UTM Grid convergence"));
+  m_resultNames.insert(kLongitudeReadout, QStringLiteral("Longitude"));
+  m_resultNames.insert(kLatitudeReadout, QStringLiteral("Latitude"));
+  m_resultNames.insert(kDeclinationChangeText, QStringLiteral("Annual change and uncertainty of the declination"));
   m_labels.value(kDeclinationText)->setAccessibleDescription(QStringLiteral("Magnetic declination, degrees, east positive"));
   m_labels.value(kConvergenceText)->setAccessibleDescription(QStringLiteral("UTM grid convergence, degrees"));
   captions.value(QStringLiteral("Declination"))->setBuddy(m_labels.value(kDeclinationText));
@@ -448,6 +500,7 @@ void CNorvaneDlg::setUpGlobeView() {
   }
   connect(m_zoom, &QSlider::valueChanged, this, [this](int position) { ZoomGlobe(m_state, position); });
   connect(m_globeView, &GlobeView::stateChanged, this, &CNorvaneDlg::showWrittenTexts);
+  connect(m_globeView, &GlobeView::pointerMoved, this, &CNorvaneDlg::showPointer);
   connect(m_globeView, &GlobeView::zoomKeyed, this, [this](int position) {
     const QSignalBlocker quiet(m_zoom);  // the zoom is made: the trackbar only shows it
     m_zoom->setValue(position);
@@ -521,6 +574,12 @@ void CNorvaneDlg::showDeclinationTrust() {
                SpokenAnnualChange(change) + QStringLiteral(", ") + SpokenUncertainty(uncertainty));
 }
 
+void CNorvaneDlg::showPointer(const QString& text) {
+  QLabel* pointer = m_labels.value(kPointerText);
+  pointer->setText(text);
+  SetValueName(pointer, m_resultNames.value(kPointerText), text);
+}
+
 void CNorvaneDlg::syncModelActions() {
   for (int i = 0; i < 4; ++i) modelActions[i]->setChecked(m_state.m_catalogue == kModelMenuOrder[i]);
 }
@@ -528,6 +587,9 @@ void CNorvaneDlg::syncModelActions() {
 void CNorvaneDlg::syncViewActions() {
   graticuleAction->setChecked(m_state.m_view.m_graticule);
   for (int i = 0; i < 5; ++i) skinActions[i]->setChecked(m_state.m_view.m_skin == kTopoSkin + i);
+  // The legend belongs to the field skins: the item waits greyed on the others.
+  legendAction->setChecked(m_state.m_view.m_legend);
+  legendAction->setEnabled(IsFieldSkin(m_state.m_view.m_skin));
 }
 
 int CNorvaneDlg::controlIdOf(const QWidget* widget) const {

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "AboutDlg.h"
+#include "FieldPanel.h"
 #include "GlobeView.h"
 #include "HelpWindow.h"
 #include "HistoryWindow.h"
@@ -196,21 +197,25 @@ class AccessibilityTest : public QObject {
     QVERIFY(warning->isHidden());
   }
 
-  // Tab from the date through the inputs row by row, the datum, the zoom, the globe and
-  // the results to Done, and round to the date; Shift+Tab the other way.
+  // Tab from the date through the inputs row by row, the datum, the zoom, the globe, the
+  // elevation beside it and the results (beneath the inputs, then the field panel's row by
+  // row) to Done, and round to the date; Shift+Tab the other way.
   void tabFollowsTheRowsWithDoneLast() {
     CNorvaneDlg& dialog = open();
-    const int order[] = {kDateEdit,        kLongitudeDegrees, kLongitudeMinutes, kLatitudeDegrees,
-                         kLatitudeMinutes, kEastingKm,        kEastingMetres,    kNorthingKm,
-                         kNorthingMetres,  kZoneEdit,         kDatumList,        kZoomTrackbar,
-                         kGlobeView,       kDeclinationText,  kConvergenceText,  kLongitudeReadout,
-                         kLatitudeReadout, kDeclinationChangeText, kDoneButton, kDateEdit};
+    QList<int> order = {kDateEdit,        kLongitudeDegrees, kLongitudeMinutes, kLatitudeDegrees,
+                        kLatitudeMinutes, kEastingKm,        kEastingMetres,    kNorthingKm,
+                        kNorthingMetres,  kZoneEdit,         kDatumList,        kZoomTrackbar,
+                        kGlobeView,       kElevationEdit,    kDeclinationText,  kConvergenceText,
+                        kLongitudeReadout, kLatitudeReadout, kDeclinationChangeText};
+    order << dialog.fieldPanel()->readingOrder();
+    QVERIFY(dialog.fieldPanel()->readingOrder().size() >= 8);
+    order << kDoneButton << kDateEdit;
     QCOMPARE(QApplication::focusWidget(), dialog.edit(kDateEdit));
-    for (size_t i = 1; i < std::size(order); ++i) {
+    for (qsizetype i = 1; i < order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QVERIFY2(QApplication::focusWidget() == dialog.controlWidget(order[i]), qPrintable(QString::number(order[i])));
     }
-    for (size_t i = std::size(order) - 1; i-- > 0;) {
+    for (qsizetype i = order.size() - 1; i-- > 0;) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
       QVERIFY2(QApplication::focusWidget() == dialog.controlWidget(order[i]), qPrintable(QString::number(order[i])));
     }
@@ -219,6 +224,7 @@ class AccessibilityTest : public QObject {
     dialog.label(kDeclinationChangeText)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), dialog.controlWidget(kCompassZoneWarning));
+    dialog.controlWidget(dialog.fieldPanel()->readingOrder().last())->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.doneButton()));
   }

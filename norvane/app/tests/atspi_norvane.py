@@ -27,14 +27,39 @@ import pyatspi  # noqa: E402
 DEGREES = "\u00b0"
 
 # The Tab chain from the date, by name: the inputs row by row as they stand, the datum,
-# the zoom, the globe, the results, Done last.
+# the zoom, the globe and the elevation beside it, the results beneath the inputs, then
+# the field panel's (PANEL: its texts, each read with its value), Done last.
+PANEL = object()
 TAB_CHAIN = [
     r"Date \(Decimal\)", "Longitude degrees", "Longitude minutes", "Latitude degrees", "Latitude minutes",
     "UTM Easting, km", "UTM Easting, m", "UTM Northing, km", "UTM Northing, m", "UTM Zone", "Datum", "Zoom",
-    "Globe: .*", r"Declination: -?\d+\.\d\d", r"UTM Grid convergence: -?\d+\.\d\d",
-    rf"Longitude: +\d+\.\d{{5}}{DEGREES} [EW]", rf"Latitude: +\d+\.\d{{5}}{DEGREES} [NS]",
-    r"Annual change and uncertainty of the declination: .* a year, .*", "Done",
+    "Globe: .*", "Elevation above the ellipsoid, km", r"Declination: -?\d+\.\d\d",
+    r"UTM Grid convergence: -?\d+\.\d\d", rf"Longitude: \d+\.\d{{5}}{DEGREES} [EW]",
+    rf"Latitude: \d+\.\d{{5}}{DEGREES} [NS]", r"Annual change and uncertainty of the declination: .* a year, .*",
+    PANEL, "Done",
 ]
+RESULTS = TAB_CHAIN[14:19]
+# A text of the field panel: its element, and what it shows.
+PANEL_TEXT = r"[A-Z][^:]*: .*\d.*"
+
+
+def matches_chain(visited):
+    """Whether the names VISITED, from the one after the date round to the date, follow
+    TAB_CHAIN."""
+    expected = TAB_CHAIN[1:] + TAB_CHAIN[:1]
+    i = 0
+    for pattern in expected:
+        if pattern is PANEL:
+            start = i
+            while i < len(visited) and visited[i] != "Done" and re.fullmatch(PANEL_TEXT, visited[i]):
+                i += 1
+            if i - start < 8:
+                return False
+            continue
+        if i >= len(visited) or not re.fullmatch(pattern, visited[i]):
+            return False
+        i += 1
+    return i == len(visited)
 
 
 def check_named(window, what):
@@ -43,7 +68,7 @@ def check_named(window, what):
 
 
 def check_results(dialog):
-    for pattern in TAB_CHAIN[13:18]:
+    for pattern in RESULTS:
         check(find(dialog, lambda n, p=pattern: role(n) == "label" and re.fullmatch(p, name(n))),
               f"no result matching '{pattern}' in the tree")
     # The fresh user's place, 90 W 45 N, read out.
@@ -53,6 +78,10 @@ def check_results(dialog):
                                  r"\u00b1 \d+\.\d\d\u00b0"))
     check(trust is not None, "the annual change and uncertainty are not read out with their values")
     check(pyatspi.STATE_FOCUSABLE in states(trust), "the annual change is not reached with Tab")
+    panel = find_all(dialog, lambda n: role(n) == "label" and pyatspi.STATE_FOCUSABLE in states(n)
+                     and re.fullmatch(r"(Declination D|Inclination I|Horizontal H|North X|East Y|Vertical Z|Total F"
+                                      r"|Grid magnetic angle)(, annual change|, uncertainty|, side)?: .*\d.*", name(n)))
+    check(len(panel) >= 8 * 3, f"the field panel's values are read out for {len(panel)} of its texts")
     datum = find(dialog, lambda n: role(n) == "combo box")
     check(name(datum) == "Datum", f"the datum list is named '{name(datum)}'")
     zoom = find(dialog, lambda n: role(n) == "slider")
@@ -66,7 +95,7 @@ def check_tab_chain(program):
     wait_for(lambda: find(program.app, lambda n: role(n) == "text" and name(n) == "Date (Decimal)"
                           and pyatspi.STATE_FOCUSED in states(n)), "the date edit to have the focus")
     visited = []
-    for _ in TAB_CHAIN:
+    while len(visited) < 100 and (not visited or visited[-1] != "Date (Decimal)"):
         visited.append(name(tab_to_next(program)))
         if visited[-1] == "Zoom":
             # The slider from the keyboard: Page Up is ten positions, a zoom of 1.5.
@@ -76,9 +105,7 @@ def check_tab_chain(program):
             wait_for(lambda: abs(zoom.queryValue().currentValue - 1.5) < 1e-9, "the zoom to be 1.5")
             wait_for(lambda: any(kind == "object:property-change:accessible-value" and n == "Zoom"
                                  for kind, r, n, detail in program.events[start:]), "the zoom's change to be told")
-    expected = TAB_CHAIN[1:] + TAB_CHAIN[:1]
-    for pattern, seen in zip(expected, visited):
-        check(re.fullmatch(pattern, seen), f"Tab went {visited}, expected {expected}")
+    check(matches_chain(visited), f"Tab went {visited}")
     # And back with Shift+Tab: Done before the date.
     check(name(tab_to_next(program, backwards=True)) == "Done", "Shift+Tab from the date does not reach Done")
     tab_to_next(program)
@@ -86,7 +113,7 @@ def check_tab_chain(program):
 
 def type_into(program, field, text):
     """Tabs to the edit named FIELD (Tab selects its text), types TEXT and leaves it."""
-    for _ in range(len(TAB_CHAIN) + 1):
+    for _ in range(100):
         if name(program.focused) == field:
             break
         tab_to_next(program)

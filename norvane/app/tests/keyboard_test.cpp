@@ -98,7 +98,7 @@ class KeyboardTest : public QObject {
       if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(reached, QStringList({"&Today", "&Export", "E&xit", "&Copy", "&Graditude", "&Topo Skin", "&Space Skin",
-                                   "&Nations Skin", "&Declination Skin", "&Intensity Skin",
+                                   "&Nations Skin", "&Declination Skin", "&Intensity Skin", "&Legend",
                                    "&Built-in Models 1600-2015", "&World Magnetic Model to 2030",
                                    "&IGRF-14 1900-2030", "WMM &High Resolution 2025-2030", "Declination o&ver Time",
                                    "&Contents", "Map &Info",
