@@ -4,7 +4,8 @@
 // (a full evaluate of the model for every pixel of a field skin), in the same run, and
 // prints the ratio for each case; the field skins with WMMHR2025 too (hr:1), which the
 // renderer draws from a grid synthesised by circles of latitude. Wall-clock time,
-// milliseconds.
+// milliseconds. Then what a field skin's legend adds to a redraw, and the field at one
+// point as the line under the mouse samples it (degree 12 and 133), in microseconds.
 //
 //   globe_benchmark [--benchmark_filter=skin:4/zoom:0] [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "field_legend.h"
+#include "field_sampler.h"
 #include "globe_renderer.h"
 #include "model_choice.h"
 #include "run_times.h"
@@ -95,6 +98,30 @@ void Cases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(Globe)->Apply(Cases);
 BENCHMARK(GlobePlainLoop)->Apply(Cases);
+
+// The legend of the declination skin drawn over a redraw's picture.
+void Legend(benchmark::State& state) {
+  Scene s(kDeclinationSkin, 0, false);
+  for (auto _ : state) {
+    DrawFieldLegend(s.buffer, kDeclinationSkin, 1.0);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(Legend)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The field at one point, as the line under the mouse takes it at every move (the sampler
+// is kept while the model and date stay).
+void PointUnderTheMouse(benchmark::State& state) {
+  Scene s(kDeclinationSkin, 0, state.range(0) != 0);
+  const FieldSampler sampler(*s.model);
+  double longitude = -1.2, declination = 0, total = 0;
+  for (auto _ : state) {
+    longitude += 1e-4;
+    sampler.sample(longitude, 0.8, 0.0, declination, total);
+    benchmark::DoNotOptimize(declination);
+  }
+}
+BENCHMARK(PointUnderTheMouse)->ArgName("hr")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 
 }  // namespace

@@ -13,6 +13,7 @@ packages=(
   libgdal-dev gdal-bin
   clang-14 libclang-rt-14-dev
   xvfb xauth
+  dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   fonts-noto-core fonts-noto-mono fonts-dejavu-core
   locales
   man-db

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <new>
 #include <stdexcept>
 
@@ -116,9 +118,31 @@ TVariationCell LookupVariationFile(const std::string& path, double lat, double l
 
 TVariationCell LookupVariation(double lat, double lon) { return LookupVariationFile(kVariationFileName, lat, lon); }
 
+std::string MissingVariationFileAdvice(const std::string& directory, double lat, double lon, int year) {
+  // The whole degrees from one below the point's to two above, within the range.
+  const auto span = [](double degrees, double limit) {
+    const double from = std::isfinite(degrees) ? std::floor(std::clamp(degrees, -limit, limit)) - 1 : -1;
+    const double low = std::clamp(from, -limit, limit - 3);
+    return std::to_string(static_cast<int>(low)) + " " + std::to_string(static_cast<int>(low + 3));
+  };
+  // The path as one word of the shell: quoted when it holds anything but plain
+  // characters.
+  std::string path = directory + (!directory.empty() && directory.back() == '/' ? "" : "/") + kVariationFileName;
+  if (path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-+,:@") !=
+      std::string::npos) {
+    std::string quoted = "'";
+    for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    path = quoted + "'";
+  }
+  return std::string(kVariationFileName) + " in " + directory +
+         " not found. A table of magnetic variation around point i can be made there with norvane-cli grid, "
+         "for instance:\n\nnorvane-cli grid --lat " + span(lat, 90) + " --lon " + span(lon, 180) + " --date " +
+         std::to_string(std::clamp(year, 1600, 2029)) + " -o " + path + "\n\n(norvane-cli(1) describes the command.)";
+}
+
 std::string InOutErrorMessage(int code) {
   switch (code) {
-    case 2: return "File not found";
+    case kFileNotFound: return "File not found";
     case 3: return "Invalid filename";
     case 4: return "Too many open files";
     case 5: return "File access denied";
@@ -132,7 +156,7 @@ std::string InOutErrorMessage(int code) {
 int InOutErrorCode(int errnum) {
   switch (errnum) {
     case ENOENT:
-      return 2;
+      return kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:

@@ -38,4 +38,22 @@ std::string InOutErrorMessage(int code);
 // The input/output error code of a system error number ERRNUM.
 int InOutErrorCode(int errnum);
 
+// The input/output error code of a file that does not exist: "File not found".
+inline constexpr int kFileNotFound = 2;
+
+// What the Azimuth window adds to "File not found" when kVariationFileName is missing:
+// where it was looked for (DIRECTORY) and how to make one with norvane-cli grid, for the
+// table of the 3-degree square around LAT, LON (degrees; held within -90..90 and
+// -180..180) at the date YEAR (held within 1600..2029, the dates norvane-cli takes). The
+// path in the command is quoted for the shell when it needs to be. For 35.7, 51.4 in
+// /home/me and 2026:
+//   out.dat in /home/me not found. A table of magnetic variation around point i can be
+//   made there with norvane-cli grid, for instance:
+//
+//   norvane-cli grid --lat 34 37 --lon 50 53 --date 2026 -o /home/me/out.dat
+//
+//   (norvane-cli(1) describes the command.)
+// It ends with a parenthesis, so that the error box adds no full stop to it.
+std::string MissingVariationFileAdvice(const std::string& directory, double lat, double lon, int year);
+
 }  // namespace gridwright

@@ -1,6 +1,9 @@
 #include "AzimuthForm.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +12,7 @@
 
 #include "Angles.h"
 #include "Appearance.h"
+#include "Errors.h"
 #include "FormNames.h"
 #include "Azimuth.h"
 #include "Numbers.h"
@@ -173,6 +177,12 @@ TForm6::TForm6()
   Label60 = AddLabel(GroupBox1, "Label60", 280, 221, QString::fromUtf8("ميزان انحراف مغناطيسي"));
   B1 = AddMagneticButton(this, "B1", 80, 518);
   B1->raise();
+  ShowLowerPart(false);
+
+  MagneticVariation1 = new QAction(QStringLiteral("Magnetic Variation"), this);
+  MagneticVariation1->setObjectName(QStringLiteral("MagneticVariation1"));
+  MagneticVariation1->setShortcut(QKeySequence(QString::fromLatin1(kMagneticVariationKey)));
+  addAction(MagneticVariation1);
 
   Ellipsoid().SetOtherVisible(false);
   SetAccessibleNames();
@@ -194,30 +204,38 @@ TForm6::TForm6()
   connect(BitBtn4, &QPushButton::clicked, this, &TForm6::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TForm6::BitBtn5Click);
   connect(B1, &QPushButton::clicked, this, &TForm6::B1Click);
+  connect(MagneticVariation1, &QAction::triggered, this, &TForm6::MagneticVariation1Click);
 }
 
 void TForm6::SetAccessibleNames() {
-  SetDmsNames(d1, d2, d3, QStringLiteral("i Lat"), QStringLiteral("Latitude of point i"));
-  SetDmsNames(d4, d5, d6, QStringLiteral("i Lon"), QStringLiteral("Longitude of point i"));
-  SetDmsNames(d7, d8, d9, QStringLiteral("j Lat"), QStringLiteral("Latitude of point j (default: the Kaaba)"));
-  SetDmsNames(d10, d11, d12, QStringLiteral("j Lon"), QStringLiteral("Longitude of point j (default: the Kaaba)"));
+  SetDmsNames(d1, d2, d3, QStringLiteral("Latitude of point i"));
+  SetDmsNames(d4, d5, d6, QStringLiteral("Longitude of point i"));
+  SetDmsNames(d7, d8, d9, QStringLiteral("Latitude of point j"), QStringLiteral("Point j is the Kaaba at first"));
+  SetDmsNames(d10, d11, d12, QStringLiteral("Longitude of point j"), QStringLiteral("Point j is the Kaaba at first"));
   Ellipsoid().SetAccessibleNames();
   SetCaptions({{Label15, d1}, {Label17, d4}, {Label16, d7}, {Label24, d10}, {Label18, ComboBox1},
                {Label14, d13}, {Label19, Edit1}, {Label36, Edit4}, {Label22, Edit7}, {Label1, Ed1}});
-  SetDmsNames(d13, d14, d15, QStringLiteral("Aij"),
-              QStringLiteral("Kiblah: azimuth from i to j relative to true north, result"));
+  SetDmsNames(d13, d14, d15, QStringLiteral("Azimuth from i to j, true (Aij)"),
+              QStringLiteral("Kiblah: the direction of j from i relative to true north, result"));
   SetAccessibleName(BitBtn5, QStringLiteral("Magnetic"),
                     QStringLiteral("Looks up the declination at point i in the table out.dat"));
-  SetDmsNames(Edit1, Edit2, Edit3, QStringLiteral("e ij"), QStringLiteral("Magnetic declination at point i"));
-  SetDmsNames(Edit4, Edit10, Edit11, QStringLiteral("Aij G"),
-              QStringLiteral("Kiblah: azimuth from i to j relative to magnetic north, result"));
+  SetDmsNames(Edit1, Edit2, Edit3, QStringLiteral("Declination at point i (e ij)"),
+              QStringLiteral("Magnetic declination at point i, east positive"));
+  SetDmsNames(Edit4, Edit10, Edit11, QStringLiteral("Azimuth from i to j, magnetic (Aij G)"),
+              QStringLiteral("Kiblah: the direction of j from i relative to magnetic north, result"));
   SetAccessibleName(BitBtn1, QStringLiteral("Azimuth"), QStringLiteral("Computes the azimuths"));
+  const QString key = QKeySequence(QString::fromLatin1(kMagneticVariationKey)).toString(QKeySequence::NativeText);
+  GB3->setAccessibleDescription(QStringLiteral("Double-click on the empty space here, or press %1, to show the back "
+                                               "azimuth and the table of magnetic variation")
+                                    .arg(key));
   SetAccessibleName(BitBtn3, QStringLiteral("Magnetic Variation"),
-                    QStringLiteral("Shows the table of magnetic variation below"));
-  SetDmsNames(Edit7, Edit8, Edit9, QStringLiteral("Aji"),
-              QStringLiteral("Azimuth at j back toward i relative to true north, result"));
+                    QStringLiteral("Shows the table of magnetic variation below (%1)").arg(key));
+  BitBtn3->setToolTip(QStringLiteral("Magnetic Variation (%1)").arg(key));
+  SetDmsNames(Edit7, Edit8, Edit9, QStringLiteral("Back azimuth from j to i (Aji)"),
+              QStringLiteral("The direction of i from j relative to true north, result"));
   SetAccessibleName(BitBtn4, QStringLiteral("Close Magnetic Variation"),
-                    QStringLiteral("Hides the table of magnetic variation"));
+                    QStringLiteral("Hides the table of magnetic variation (%1)").arg(key));
+  BitBtn4->setToolTip(QStringLiteral("Close Magnetic Variation (%1)").arg(key));
   const QString table = QStringLiteral("Magnetic variation table, ");
   SetAccessibleName(pmin, QStringLiteral("Lat (i) Min"), table + QStringLiteral("lower latitude"));
   SetAccessibleName(pmax, QStringLiteral("Lat (i) Max"), table + QStringLiteral("upper latitude"));
@@ -236,7 +254,7 @@ void TForm6::SetAccessibleNames() {
     SetAccessibleName(n.declination, QStringLiteral("Declination (i) at ") + node, table + QStringLiteral("declination"));
     SetAccessibleName(n.inclination, QStringLiteral("Inclination (i) at ") + node, table + QStringLiteral("inclination"));
   }
-  SetDmsNames(Ed1, Ed2, Ed3, QStringLiteral("Table e ij"),
+  SetDmsNames(Ed1, Ed2, Ed3, QStringLiteral("Declination from the table (e ij)"),
               QStringLiteral("Declination picked from the table; OK takes it into e ij"));
   SetAccessibleName(BitBtn2, QStringLiteral("OK"), QStringLiteral("Takes the table's declination into e ij"));
   SetAccessibleName(B1, QStringLiteral("Magnetic, below the table"),
@@ -279,19 +297,61 @@ void TForm6::BitBtn2Click() {
   SetEditText(Edit3, Ed3->text());
 }
 
-void TForm6::BitBtn3Click() { setFixedSize(UnitsOf(this).Size(kClientWidth, kTallClientHeight)); }
+void TForm6::BitBtn3Click() {
+  setFixedSize(UnitsOf(this).Size(kClientWidth, kTallClientHeight));
+  ShowLowerPart(true);
+}
 
-void TForm6::BitBtn4Click() { setFixedSize(UnitsOf(this).Size(kClientWidth, kShortClientHeight)); }
+void TForm6::BitBtn4Click() {
+  // The focus, on BitBtn4 or elsewhere in the table, goes back to the button that opens it.
+  const bool focusInTable = GroupBox1->isAncestorOf(focusWidget()) || focusWidget() == B1;
+  setFixedSize(UnitsOf(this).Size(kClientWidth, kShortClientHeight));
+  ShowLowerPart(false);
+  if (focusInTable) BitBtn3->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm6::IsTall() const { return GroupBox1->isVisibleTo(this); }
+
+void TForm6::ShowLowerPart(bool tall) {
+  GroupBox1->setVisible(tall);
+  B1->setVisible(tall);
+}
+
+void TForm6::MagneticVariation1Click() {
+  if (IsTall()) {
+    BitBtn4Click();
+    return;
+  }
+  GB3DblClick();
+  BitBtn3Click();
+  BitBtn4->setFocus(Qt::ShortcutFocusReason);
+}
 
 void TForm6::BitBtn5Click() { LookUpDeclination(); }
 
 void TForm6::B1Click() { LookUpDeclination(); }
 
+namespace {
+
+// LookupVariation; a missing table says where it was looked for and how to make one.
+TVariationCell LookUpInTableFile(double lat, double lon) {
+  try {
+    return LookupVariation(lat, lon);
+  } catch (const EInOutError& error) {
+    if (error.Code != kFileNotFound) throw;
+    throw EInOutError(error.Code, std::string(error.what()) + ".\n\n" +
+                                      MissingVariationFileAdvice(QDir::currentPath().toStdString(), lat, lon,
+                                                                 QDate::currentDate().year()));
+  }
+}
+
+}  // namespace
+
 void TForm6::LookUpDeclination() {
   RunHandler(this, [&] {
     const double lat = ReadDms(d1, d2, d3);
     const double lon = ReadDms(d4, d5, d6);
-    const TVariationCell cell = LookupVariation(lat, lon);
+    const TVariationCell cell = LookUpInTableFile(lat, lon);
     const TDeclinationTexts declination = DeclinationTexts(cell);
     SetEditText(Ed1, declination.Degrees);
     SetEditText(Ed2, declination.Minutes);

@@ -5,6 +5,7 @@
 
 #include "FormKit.h"
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -115,6 +116,12 @@ class TForm6 : public TCalcForm {
 
   QPushButton* B1;  // " Magnetic" again, on the window itself, seen when it is tall
 
+  // The keyboard's way to the window's hidden half, Ctrl+M: opens it as the double-click
+  // on GB3 and BitBtn3 do (the back azimuth shown, the window tall) and closes it again
+  // as BitBtn4 does.
+  QAction* MagneticVariation1;
+  static constexpr const char* kMagneticVariationKey = "Ctrl+M";
+
  public slots:
   void GB3DblClick();
   void ComboBox1Change();
@@ -124,9 +131,15 @@ class TForm6 : public TCalcForm {
   void BitBtn4Click();
   void BitBtn5Click();
   void B1Click();
+  void MagneticVariation1Click();
 
  private:
   TEllipsoidControls Ellipsoid() const;
+  // Whether the window is tall, showing the variation table.
+  bool IsTall() const;
+  // Shows the window's lower part (the table and B1) only while the window is tall, so
+  // that Tab never reaches controls beyond its edge.
+  void ShowLowerPart(bool tall);
   void SetAccessibleNames();
   // The " Magnetic" action of BitBtn5 and B1.
   void LookUpDeclination();

@@ -117,6 +117,9 @@ QComboBox* AddEllipsoidCombo(QWidget* parent, int x, int y, int w) {
 QLabel* AddMark(QWidget* parent, const char* name, int columnX, int columnW, int bottom,
                 const QString& mark) {
   auto* label = AddLabel(parent, name, 0, 0, mark, true);
+  label->setAccessibleName(mark == QLatin1String("o")    ? QStringLiteral("degrees")
+                           : mark == QLatin1String("'") ? QStringLiteral("minutes")
+                                                        : QStringLiteral("seconds"));
   const TFormUnits units = UnitsOf(parent);
   const QRect column = units.Rect(columnX, 0, columnW, bottom);
   label->move(column.x() + (column.width() - label->width()) / 2, column.bottom() + 1 - label->height());

@@ -70,7 +70,8 @@ QPushButton* AddRetryButton(QWidget* parent, const char* name, int x, int y, int
 QComboBox* AddEllipsoidCombo(QWidget* parent, int x, int y, int w);
 
 // A small mark ("o", "'" or the double quote) centred above the column of edits that
-// starts at COLUMNX and is COLUMNW wide; its bottom lies at Y.
+// starts at COLUMNX and is COLUMNW wide; its bottom lies at Y. A screen reader reads it
+// as the unit it marks: "degrees", "minutes" or "seconds".
 QLabel* AddMark(QWidget* parent, const char* name, int columnX, int columnW, int bottom,
                 const QString& mark);
 // ---- Pictures ---------------------------------------------------------------------

@@ -1,8 +1,22 @@
 #include "FormKit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include "FormUnits.h"
 
 namespace gridwright {
+
+namespace {
+
+// A calculator window is a window to a screen reader (a frame named by its caption),
+// which it announces when the window opens, rather than a filler of no kind.
+QAccessibleInterface* CalcFormAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(TCalcForm::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
 
 TCalcForm::TCalcForm(const char* name, const QString& caption, int clientWidth, int clientHeight,
                      const QIcon& icon)
@@ -10,6 +24,11 @@ TCalcForm::TCalcForm(const char* name, const QString& caption, int clientWidth, 
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       events_(new TFormEvents(this)) {
+  static const bool accessibleAsWindow = [] {
+    QAccessible::installFactory(CalcFormAccessible);
+    return true;
+  }();
+  (void)accessibleAsWindow;
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
   setWindowIcon(icon);

@@ -21,9 +21,13 @@ void SetAccessibleName(QWidget* control, const QString& name, const QString& des
 // follow from a control to its caption), in pairs: label, control, label, control...
 void SetCaptions(std::initializer_list<std::pair<QLabel*, QWidget*>> pairs);
 
-// Names the degree, minute and second edits of ANGLE: "ANGLE degrees", "ANGLE minutes",
-// "ANGLE seconds", all three with DESCRIPTION.
-void SetDmsNames(QLineEdit* deg, QLineEdit* min, QLineEdit* sec, const QString& angle,
+// The rule of the three parts of an angle, said where an angle is typed or shown.
+extern const char* const kDmsSignRule;
+
+// Names the degree, minute and second edits of the angle ROW by the row and the unit:
+// "ROW, degrees", "ROW, minutes", "ROW, seconds" ("Latitude of point i, minutes"). Each
+// describes the row with DESCRIPTION and the sign rule, which is also its tooltip.
+void SetDmsNames(QLineEdit* deg, QLineEdit* min, QLineEdit* sec, const QString& row,
                  const QString& description = QString());
 
 }  // namespace gridwright

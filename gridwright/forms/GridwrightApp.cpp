@@ -4,6 +4,7 @@
 
 #include "AboutBox.h"
 #include "AzimuthForm.h"
+#include "FormKit.h"
 #include "LambertForm.h"
 #include "MainWindow.h"
 #include "TmForm.h"
@@ -25,7 +26,9 @@ TGridwrightApp::TGridwrightApp()
 
 TGridwrightApp::~TGridwrightApp() = default;
 
-void TGridwrightApp::Start() { form1_->show(); }
+// The main window takes the keyboard at once, as the calculators do when they open,
+// also where no window manager gives it.
+void TGridwrightApp::Start() { ShowModeless(form1_.get()); }
 
 std::vector<QWidget*> TGridwrightApp::Windows() const {
   return {form1_.get(), form2_.get(), form3_.get(), form4_.get(), aboutBox_.get(), form6_.get()};

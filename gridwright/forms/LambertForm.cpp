@@ -111,10 +111,14 @@ void TForm3::SetAccessibleNames() {
                     QStringLiteral("Converts Lambert X and Y to latitude and longitude"));
   SetAccessibleName(BitBtn3, QStringLiteral("Retry"),
                     QStringLiteral("Resets the latitude and longitude to 0 and X and Y to 0"));
-  SetDmsNames(E7, E8, E9, QStringLiteral("Origin Lat 0"), QStringLiteral("Latitude of the origin"));
-  SetDmsNames(E10, E11, E12, QStringLiteral("Origin Lon 0"), QStringLiteral("Longitude of the origin"));
-  SetDmsNames(E13, E14, E15, QStringLiteral("Lat 1"), QStringLiteral("First standard parallel"));
-  SetDmsNames(E16, E17, E18, QStringLiteral("Lat 2"), QStringLiteral("Second standard parallel"));
+  // The two boxes of the cone by what they hold (the second's caption is "Parallel
+  // Circuite").
+  GroupBox3->setAccessibleName(QStringLiteral("Origin"));
+  GroupBox4->setAccessibleName(QStringLiteral("Standard parallels"));
+  SetDmsNames(E7, E8, E9, QStringLiteral("Latitude of the origin (Lat 0)"));
+  SetDmsNames(E10, E11, E12, QStringLiteral("Longitude of the origin (Lon 0)"));
+  SetDmsNames(E13, E14, E15, QStringLiteral("First standard parallel (Lat 1)"));
+  SetDmsNames(E16, E17, E18, QStringLiteral("Second standard parallel (Lat 2)"));
   Ellipsoid().SetAccessibleNames();
   SetCaptions({{Label1, E1}, {Label2, E4}, {Label6, XL1}, {Label7, YL1}, {Label8, E7}, {Label9, E10},
                {Label10, E13}, {Label11, E16}, {Label18, ComboBox1}});

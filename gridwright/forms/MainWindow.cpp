@@ -78,7 +78,8 @@ TForm1::TForm1()
   rows->addWidget(secondRow);
   setMenuWidget(MainMenu1);
 
-  CoordinateConversion1 = firstRow->addMenu(QStringLiteral("Coordinate Conversion"));
+  // The menu's own access key, C, lets the keyboard open it as Alt+A opens About.
+  CoordinateConversion1 = firstRow->addMenu(QStringLiteral("&Coordinate Conversion"));
   CoordinateConversion1->setObjectName(QStringLiteral("CoordinateConversion1"));
   auto addItem = [this](const char* name, const QString& caption, const QString& picture) {
     QAction* item = CoordinateConversion1->addAction(caption);

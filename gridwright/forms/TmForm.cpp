@@ -73,9 +73,12 @@ TForm4::TForm4()
   Ellipsoid().SetOtherVisible(false);
   SetAccessibleNames();
 
-  QWidget* const tabOrder[] = {Ed1,    Ed2,    Ed3,    Ed4,    Ed5,    Ed6,    ComboBox1, Edit5,
-                               Edit6,  Edit13, Edit7,  Edit8,  Edit9,  Edit10, Edit11,    Edit12,
-                               BitBtn4, BitBtn8, Ed7,  Ed8,    BitBtn5, Edit1};
+  // Lat0 is always the equator: its three displays can be selected and copied with the
+  // mouse but take no Tab stop.
+  for (QLineEdit* lat0 : {Edit7, Edit8, Edit9}) lat0->setFocusPolicy(Qt::ClickFocus);
+  QWidget* const tabOrder[] = {Ed1,    Ed2,    Ed3,    Ed4,     Ed5,     Ed6,     ComboBox1, Edit5,
+                               Edit6,  Edit13, Edit10, Edit11,  Edit12,  BitBtn4, BitBtn8,   Ed7,
+                               Ed8,    BitBtn5, Edit1};
   for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   Events()->SetDefaultButton(BitBtn4);
@@ -94,8 +97,9 @@ void TForm4::SetAccessibleNames() {
   SetCaptions({{Label19, Ed1}, {Label20, Ed4}, {Label18, ComboBox1}, {Label11, Edit13}, {Label6, Edit7},
                {Label7, Edit10}, {Label21, Ed7}, {Label22, Ed8}, {Label23, Edit1}});
   SetAccessibleName(Edit13, QStringLiteral("K.0 (scale)"), QStringLiteral("Scale factor on the central meridian"));
-  SetDmsNames(Edit7, Edit8, Edit9, QStringLiteral("Lat0"), QStringLiteral("Latitude of the origin, always 0"));
-  SetDmsNames(Edit10, Edit11, Edit12, QStringLiteral("Lon0"), QStringLiteral("Central meridian"));
+  SetDmsNames(Edit7, Edit8, Edit9, QStringLiteral("Latitude of the origin (Lat0)"),
+              QStringLiteral("Always 0: the conversions use the equator"));
+  SetDmsNames(Edit10, Edit11, Edit12, QStringLiteral("Central meridian (Lon0)"));
   SetAccessibleName(BitBtn4, QStringLiteral("TM: Lat, Lon to X, Y"),
                     QStringLiteral("Converts the latitude and longitude to X, Y and K"));
   SetAccessibleName(BitBtn8, QStringLiteral("Retry"),

@@ -84,6 +84,7 @@ void GlobeView::render() {
   scene.starSeed = QTime::currentTime().second();
   scene.model = m_state.m_model.get();
   scene.elevationKm = m_state.m_elevationKm;
+  scene.legend = view.m_legend;
   m_renderer.draw(BufferOf(m_offscreen), scene);
   ++m_redraws;
 
@@ -132,6 +133,8 @@ void GlobeView::mousePressEvent(QMouseEvent* event) {
 
 void GlobeView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
+  // Without a button the mouse only points: the line of the point under it.
+  if (event->buttons() == Qt::NoButton) emit pointerMoved(QString::fromStdString(m_pointer.text(m_state, p.x(), p.y())));
   const bool dragged = m_state.m_view.m_dragged;
   show(MoveGlobe(m_state, p.x(), p.y()));
   if (dragged && !m_state.m_view.m_dragged) emit stateChanged();  // a drag left the view: committed
@@ -171,6 +174,11 @@ void GlobeView::keyPressEvent(QKeyEvent* event) {
   if (m_state.m_view.m_zoomPosition != zoom) emit zoomKeyed(m_state.m_view.m_zoomPosition);
   if (key == GlobeKey::enter) emit stateChanged();
   event->accept();
+}
+
+void GlobeView::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  emit pointerMoved(QString());
 }
 
 void GlobeView::focusInEvent(QFocusEvent* event) {

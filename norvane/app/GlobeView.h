@@ -12,6 +12,7 @@
 #include "dialog_state.h"
 #include "globe_events.h"
 #include "globe_renderer.h"
+#include "pointer_readout.h"
 
 namespace norvane {
 
@@ -49,12 +50,16 @@ class GlobeView : public QWidget {
   void stateChanged();
   // + or - moved the zoom to trackbar position POSITION: the dialog's trackbar shows it.
   void zoomKeyed(int position);
+  // The mouse moved with no button down, or left the view: TEXT is the line for the point
+  // under it (pointer_readout.h), empty off the globe.
+  void pointerMoved(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -74,6 +79,7 @@ class GlobeView : public QWidget {
   int m_redraws = 0;
   qint64 m_lastFieldMs = 0;  // time of the last field-skin redraw
   std::function<FocusedControl()> m_focusReader;
+  PointerReadout m_pointer;
 };
 
 }  // namespace norvane

@@ -22,12 +22,19 @@
 #include <cctype>
 
 #include "AboutDlg.h"
+#include "AccessibleFactory.h"
+#include "AccessibleMenu.h"
+#include "AccessibleNames.h"
 #include "AppIcon.h"
+#include "CompassWarning.h"
+#include "DatumList.h"
 #include "DialogUnits.h"
+#include "FieldPanel.h"
 #include "GlobeView.h"
 #include "HelpWindow.h"
 #include "HistoryWindow.h"
 #include "SpinArrows.h"
+#include "ZoomTrackbar.h"
 #include "datum_tables.h"
 #include "report.h"
 #include "settings.h"
@@ -36,7 +43,11 @@ namespace norvane {
 
 namespace {
 
-// The ten edits: place in dialog units, text alignment, and the edge the spinner sits
+// A column right of the controls' 286 units: the field panel, the elevation and the point
+// under the mouse.
+constexpr int kFieldColumn = 288;
+
+// The eleven edits: place in dialog units, text alignment, and the edge the spinner sits
 // on.
 struct EditPlace {
   int edit, spin;
@@ -55,6 +66,7 @@ constexpr EditPlace kEditPlaces[] = {
     {kLongitudeMinutes, kLongitudeMinutesSpin, 51, 301, 40, 14, false, false},
     {kLatitudeDegrees, kLatitudeDegreesSpin, 96, 301, 39, 14, true, true},
     {kLatitudeMinutes, kLatitudeMinutesSpin, 139, 301, 40, 14, false, false},
+    {kElevationEdit, kElevationSpin, kFieldColumn, 146, 50, 14, true, true},
 };
 
 // The width of a spinner, dialog units.
@@ -77,13 +89,38 @@ constexpr StaticPlace kStaticPlaces[] = {
 constexpr StaticPlace kTrustPlace{kDeclinationChangeText, 8, 344, 84, 8};
 constexpr StaticPlace kWarningPlace{kCompassZoneWarning, 93, 343, 186, 10};
 
-// The dialog's size in dialog units: the controls' 286 x 349 and the strip of the
-// declination's annual change, uncertainty and compass warning beneath them.
-constexpr int kDialogWidth = 286;
+// In the field column: the panel at the globe's top, the point under the mouse level with
+// the globe's bottom.
+constexpr int kFieldPanelTop = 7;
+constexpr StaticPlace kPointerPlace{kPointerText, kFieldColumn, 248, FieldPanel::kWidthUnits, 10};
+
+// The dialog's size in dialog units: the controls' 286 x 349 with the field column
+// beside them, and the strip of the declination's annual change, uncertainty and compass
+// warning beneath them.
+constexpr int kDialogWidth = kFieldColumn + FieldPanel::kWidthUnits + 6;
 constexpr int kDialogHeight = 357;
 
-// The catalogues of Options, Models, in the order of its items.
+// The catalogues of Options, Models, in the order of its items, with the letter of each
+// item's mnemonic (marked at its first place in the title).
 constexpr Catalogue kModelMenuOrder[4] = {Catalogue::builtin, Catalogue::current, Catalogue::igrf, Catalogue::hr};
+constexpr char kModelMnemonics[4] = {'B', 'W', 'I', 'H'};
+
+// In kTabOrder: the field panel's texts, in the panel's reading order (row by row).
+constexpr int kFieldPanelReadings = 0;
+
+// The order of Tab through the dialog: the inputs row by row as they stand (the date,
+// the longitude, the latitude, the easting, the northing, the zone, the datum), the
+// zoom, the globe and the elevation beside it, then the results as a reader meets them
+// (those beneath the inputs, then the field panel's), and Done last. A control added to
+// the dialog takes its place here. (The point under the mouse follows the mouse and takes
+// no Tab stop.)
+constexpr int kTabOrder[] = {
+    kDateEdit,        kLongitudeDegrees, kLongitudeMinutes, kLatitudeDegrees,       kLatitudeMinutes,
+    kEastingKm,       kEastingMetres,    kNorthingKm,       kNorthingMetres,        kZoneEdit,
+    kDatumList,       kZoomTrackbar,     kGlobeView,        kElevationEdit,         kDeclinationText,
+    kConvergenceText, kLongitudeReadout, kLatitudeReadout,  kDeclinationChangeText, kCompassZoneWarning,
+    kFieldPanelReadings, kDoneButton,
+};
 
 struct LabelPlace {
   const char* text;
@@ -93,7 +130,8 @@ constexpr LabelPlace kLabelPlaces[] = {
     {"UTM Easting (km|m)", 6, 263}, {"UTM Northing (km|m)", 97, 263}, {"UTM Zone", 186, 263},
     {"Date (Decimal)", 229, 263},   {"Longitude (Deg|Min)", 6, 291},  {"Latitude (Deg|Min)", 97, 291},
     {"Datum", 186, 291},            {"Declination", 8, 321},          {"UTM Grid", 52, 321},
-    {"Zoom", 181, 331},
+    {"Zoom", 181, 331},             {"Elevation above the ellipsoid (km)", kFieldColumn, 137},
+    {"Under the mouse", kFieldColumn, 239},
 };
 
 // The dialog's height in dialog units, and what a window frame and the menu bar add to
@@ -123,6 +161,7 @@ bool HasSelectedText(const QObject* widget) {
 
 CNorvaneDlg::CNorvaneDlg(SettingsStore& store, const ClockReading& clock, QWidget* parent)
     : QDialog(parent), m_store(store) {
+  InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Norvane"));
   setWindowIcon(NorvaneIcon());
   m_chooseExportPath = [](QWidget* owner) {
@@ -170,7 +209,8 @@ CNorvaneDlg::~CNorvaneDlg() { delete m_helpWindow; }
 
 void CNorvaneDlg::buildMenu() {
   m_menuBar = new QMenuBar(this);
-  fileMenu = m_menuBar->addMenu(QStringLiteral("&File"));
+  fileMenu = new AccessibleMenu(QStringLiteral("&File"), m_menuBar);
+  m_menuBar->addMenu(fileMenu);
   todayAction = fileMenu->addAction(QStringLiteral("&Today"), this, &CNorvaneDlg::onToday);
   exportAction = fileMenu->addAction(QStringLiteral("&Export"), this, &CNorvaneDlg::onExport);
   fileMenu->addSeparator();
@@ -180,32 +220,44 @@ void CNorvaneDlg::buildMenu() {
   closeModelAction = fileMenu->addAction(QStringLiteral("&Close Model File"), this, &CNorvaneDlg::onCloseModelFile);
   closeModelAction->setStatusTip(QStringLiteral("The models of Options, Models alone again"));
   fileMenu->addSeparator();
-  exitAction = fileMenu->addAction(QStringLiteral("&Exit"), this, &QDialog::reject);
+  exitAction = fileMenu->addAction(QStringLiteral("E&xit"), this, &QDialog::reject);  // E is Export's
 
-  optionsMenu = m_menuBar->addMenu(QStringLiteral("&Options"));
+  optionsMenu = new AccessibleMenu(QStringLiteral("&Options"), m_menuBar);
+  m_menuBar->addMenu(optionsMenu);
   graticuleAction = optionsMenu->addAction(QStringLiteral("&Graditude"));
   graticuleAction->setCheckable(true);
   graticuleAction->setStatusTip(QStringLiteral("Draw Lat/Lon"));
   connect(graticuleAction, &QAction::triggered, this,
           [this] { graticuleAction->setChecked(ToggleGlobeGraticule(m_state)); });
-  static const char* const kSkinTexts[5] = {"&Topo Skin", "&Space Skin", "&Nations Skin", "Declination Skin",
-                                            "Intensity Skin"};
+  static const char* const kSkinTexts[5] = {"&Topo Skin", "&Space Skin", "&Nations Skin", "&Declination Skin",
+                                            "&Intensity Skin"};
+  auto* skins = new QActionGroup(this);  // one skin of the five
+  skins->setExclusive(true);
   for (int i = 0; i < 5; ++i) {
     skinActions[i] = optionsMenu->addAction(QString::fromLatin1(kSkinTexts[i]));
     skinActions[i]->setCheckable(true);
+    skins->addAction(skinActions[i]);
     connect(skinActions[i], &QAction::triggered, this, [this, i] {
       if (m_globeView) m_globeView->reloadPictures();  // a skin command reads its pictures afresh
       SelectGlobeSkin(m_state, kTopoSkin + i);
       syncViewActions();
     });
   }
+  legendAction = optionsMenu->addAction(QStringLiteral("&Legend"));
+  legendAction->setCheckable(true);
+  legendAction->setStatusTip(QStringLiteral("The colour bands of the Declination and Intensity skins with their values"));
+  connect(legendAction, &QAction::triggered, this,
+          [this] { legendAction->setChecked(ToggleGlobeLegend(m_state)); });
   optionsMenu->addSeparator();
-  modelsMenu = optionsMenu->addMenu(QStringLiteral("&Models"));
+  modelsMenu = new AccessibleMenu(QStringLiteral("&Models"), optionsMenu);
+  optionsMenu->addMenu(modelsMenu);
   auto* models = new QActionGroup(this);
   models->setExclusive(true);
   for (int i = 0; i < 4; ++i) {
     const Catalogue catalogue = kModelMenuOrder[i];
-    modelActions[i] = modelsMenu->addAction(QString::fromLatin1(CatalogueTitle(catalogue)));
+    QString title = QString::fromLatin1(CatalogueTitle(catalogue));
+    title.insert(title.indexOf(QLatin1Char(kModelMnemonics[i])), QLatin1Char('&'));
+    modelActions[i] = modelsMenu->addAction(title);
     modelActions[i]->setCheckable(true);
     models->addAction(modelActions[i]);
     connect(modelActions[i], &QAction::triggered, this, [this, catalogue] {
@@ -214,6 +266,8 @@ void CNorvaneDlg::buildMenu() {
       showWrittenTexts();
     });
   }
+  AnnounceRadioChanges(skins);
+  AnnounceRadioChanges(models);
   modelActions[0]->setStatusTip(QStringLiteral("The models norvane first carried: 1600 to 2014.99"));
   modelActions[1]->setStatusTip(
       QStringLiteral("The World Magnetic Model 2015 to 2030.00, IGRF-14 and the historical models before"));
@@ -225,7 +279,8 @@ void CNorvaneDlg::buildMenu() {
   historyAction = optionsMenu->addAction(QStringLiteral("Declination o&ver Time"), this, &CNorvaneDlg::onHistory);
   historyAction->setStatusTip(QStringLiteral("The field at the place from 1600 to 2030, in a window of its own"));
 
-  helpMenu = m_menuBar->addMenu(QStringLiteral("&Help"));
+  helpMenu = new AccessibleMenu(QStringLiteral("&Help"), m_menuBar);
+  m_menuBar->addMenu(helpMenu);
   contentsAction = helpMenu->addAction(QStringLiteral("&Contents"), this, &CNorvaneDlg::onContents);
   mapInfoAction = helpMenu->addAction(QStringLiteral("Map &Info"), this, &CNorvaneDlg::onMapInfo);
   aboutAction = helpMenu->addAction(QStringLiteral("&About"), this, &CNorvaneDlg::onAbout);
@@ -233,7 +288,7 @@ void CNorvaneDlg::buildMenu() {
 
 // Edit, Copy: after File, before Options.
 void CNorvaneDlg::buildEditMenu() {
-  editMenu = new QMenu(QStringLiteral("&Edit"), m_menuBar);
+  editMenu = new AccessibleMenu(QStringLiteral("&Edit"), m_menuBar);
   m_menuBar->insertMenu(optionsMenu->menuAction(), editMenu);
   copyAction = editMenu->addAction(QStringLiteral("&Copy"), this, &CNorvaneDlg::onCopy);
   copyAction->setShortcut(QKeySequence::Copy);
@@ -277,35 +332,36 @@ void CNorvaneDlg::buildControls() {
   // can be selected and copied.
   m_declinationTrust = new QLabel(m_client);
   m_declinationTrust->setObjectName(QStringLiteral("DeclinationTrust"));
-  m_declinationTrust->setAccessibleName(QStringLiteral("Annual change and uncertainty of the declination"));
   m_declinationTrust->setGeometry(
       du.rect(kTrustPlace.x, kTrustPlace.y, kTrustPlace.w, kTrustPlace.h).adjusted(0, 0, 0, du.y(2)));
   m_declinationTrust->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  m_declinationTrust->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_declinationTrust->setToolTip(QStringLiteral(
       "First the annual change of the declination: how far it moves in a year, from the "
       "model's secular variation (---: the model has none). Then its uncertainty (one "
       "standard deviation) by the World Magnetic Model's error model, which grows where the "
       "horizontal field is weak (---: no error model was published for this model)."));
 
-  // The compass warning: white bold text on red, shown only in the caution and blackout
-  // zones.
-  auto* warning = new QLabel(m_client);
-  warning->setObjectName(QStringLiteral("CompassZoneWarning"));
-  warning->setAccessibleName(QStringLiteral("Compass zone warning"));
-  warning->setGeometry(du.rect(kWarningPlace.x, kWarningPlace.y, kWarningPlace.w, kWarningPlace.h));
-  warning->setAlignment(Qt::AlignCenter);
-  warning->setAutoFillBackground(true);
-  QPalette alarm = warning->palette();
-  alarm.setColor(QPalette::Window, QColor(0xC0, 0x10, 0x10));
-  alarm.setColor(QPalette::WindowText, Qt::white);
-  warning->setPalette(alarm);
-  QFont bold = warning->font();
-  bold.setBold(true);
-  warning->setFont(bold);
-  warning->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  warning->hide();
-  m_labels.insert(kCompassZoneWarning, warning);
+  m_warning = new CompassWarning(m_client);
+  m_warning->setGeometry(du.rect(kWarningPlace.x, kWarningPlace.y, kWarningPlace.w, kWarningPlace.h));
+  m_labels.insert(kCompassZoneWarning, m_warning);
+
+  m_fieldPanel = new FieldPanel(m_client);
+  m_fieldPanel->move(du.x(kFieldColumn), du.y(kFieldPanelTop));
+  for (auto it = m_fieldPanel->results().cbegin(); it != m_fieldPanel->results().cend(); ++it)
+    m_labels.insert(it.key(), it.value());
+  for (auto it = m_fieldPanel->resultNames().cbegin(); it != m_fieldPanel->resultNames().cend(); ++it)
+    m_resultNames.insert(it.key(), it.value());
+
+  // The point under the mouse: written by the globe view while the mouse moves over it.
+  auto* pointer = new QLabel(m_client);
+  pointer->setObjectName(QStringLiteral("PointerText"));
+  pointer->setGeometry(du.rect(kPointerPlace.x, kPointerPlace.y, kPointerPlace.w, kPointerPlace.h));
+  pointer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  pointer->setToolTip(QStringLiteral(
+      "The latitude and longitude under the mouse on the globe, and on the Declination and Intensity "
+      "skins the declination or the total intensity there, at the dialog's date and elevation."));
+  m_labels.insert(kPointerText, pointer);
+  m_resultNames.insert(kPointerText, QStringLiteral("Under the mouse"));
 
   for (const EditPlace& place : kEditPlaces) {
     const QRect whole = du.rect(place.x, place.y, place.w, place.h);
@@ -334,8 +390,7 @@ void CNorvaneDlg::buildControls() {
     m_spinners.insert(place.spin, spin);
   }
 
-  m_datumList = new QComboBox(m_client);
-  m_datumList->setObjectName(QStringLiteral("DatumList"));
+  m_datumList = new DatumList(m_client);
   for (const DatumEntry& datum : datumTable) m_datumList->addItem(QString::fromLatin1(datum.name));
   m_datumList->setGeometry(du.rect(185, 301, 93, 14));
   m_datumList->setMaxVisibleItems(12);
@@ -345,34 +400,61 @@ void CNorvaneDlg::buildControls() {
     showWrittenTexts();
   });
 
-  m_zoom = new QSlider(Qt::Horizontal, m_client);
-  m_zoom->setObjectName(QStringLiteral("ZoomTrackbar"));
-  m_zoom->setRange(0, 100);
-  m_zoom->setTickPosition(QSlider::NoTicks);
+  m_zoom = new ZoomTrackbar(m_client);
   m_zoom->setGeometry(du.rect(149, 320, 84, 12));
 
   // The results can be selected and copied, with the mouse or, once Tab reaches them,
   // with the keyboard.
-  for (QLabel* result : m_labels) {
+  QList<QLabel*> results = m_labels.values();
+  results << m_declinationTrust;
+  for (QLabel* result : results) {
     result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     result->setFocusPolicy(Qt::StrongFocus);
     result->installEventFilter(this);
   }
+  // The point under the mouse follows the mouse; the keyboard has no use for it.
+  pointer->setFocusPolicy(Qt::NoFocus);
+  showPointer(QString());
 
   m_done = new QPushButton(QStringLiteral("Done"), m_client);
   m_done->setGeometry(du.rect(237, 320, 42, 22));
   m_done->setAutoDefault(false);
   connect(m_done, &QPushButton::clicked, this, &CNorvaneDlg::onDone);
+}
 
-  // Tab order: 1001, 1003, 1006, 1007, 1010, 1012, 1014, 1016, 1022, 1024, 1026, 1032,
-  // 1035.
-  const QList<QWidget*> order = {m_edits.value(kDateEdit),       m_edits.value(kLongitudeDegrees), m_done,
-                                 m_edits.value(kLatitudeDegrees), m_edits.value(kLongitudeMinutes),
-                                 m_edits.value(kLatitudeMinutes), m_edits.value(kEastingKm),
-                                 m_edits.value(kNorthingKm),      m_edits.value(kEastingMetres),
-                                 m_edits.value(kNorthingMetres),  m_edits.value(kZoneEdit),
-                                 m_datumList,                     m_zoom};
-  for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+QComboBox* CNorvaneDlg::datumList() const { return m_datumList; }
+
+QSlider* CNorvaneDlg::zoomTrackbar() const { return m_zoom; }
+
+QWidget* CNorvaneDlg::controlWidget(int id) const {
+  switch (id) {
+    case kDatumList:
+      return m_datumList;
+    case kZoomTrackbar:
+      return m_zoom;
+    case kDoneButton:
+      return m_done;
+    case kGlobeView:
+      return m_globe;
+    default:
+      break;
+  }
+  if (QLineEdit* edit = m_edits.value(id)) return edit;
+  return label(id);
+}
+
+// Tab visits the controls of kTabOrder in its order; Shift+Tab goes back through them.
+void CNorvaneDlg::applyTabOrder() {
+  QList<QWidget*> order;
+  for (int id : kTabOrder) {
+    if (id == kFieldPanelReadings) {
+      for (int reading : m_fieldPanel->readingOrder()) order << controlWidget(reading);
+    } else {
+      order << controlWidget(id);
+    }
+  }
+  order.removeAll(nullptr);
+  for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 // The names screen readers give the controls, from their captions, and the captions
@@ -395,6 +477,7 @@ void CNorvaneDlg::nameControls() {
       {kLongitudeMinutes, "Longitude minutes", nullptr},
       {kLatitudeDegrees, "Latitude degrees", "Latitude (Deg|Min)"},
       {kLatitudeMinutes, "Latitude minutes", nullptr},
+      {kElevationEdit, "Elevation above the ellipsoid, km", "Elevation above the ellipsoid (km)"},
   };
   for (const auto& entry : kEditNames) {
     const QString name = QString::fromLatin1(entry.name);
@@ -410,15 +493,20 @@ void CNorvaneDlg::nameControls() {
     }
   }
   m_datumList->setAccessibleName(QStringLiteral("Datum"));
+  m_datumList->setAccessibleDescription(QStringLiteral("Geodetic datum of the place and its UTM coordinates"));
   captions.value(QStringLiteral("Datum"))->setBuddy(m_datumList);
   m_zoom->setAccessibleName(QStringLiteral("Zoom"));
   m_zoom->setAccessibleDescription(QStringLiteral("Zoom of the globe, 1 to 6"));
   captions.value(QStringLiteral("Zoom"))->setBuddy(m_zoom);
   m_done->setAccessibleDescription(QStringLiteral("Saves the place and the view's settings and closes"));
-  m_resultNames = {{kDeclinationText, QStringLiteral("Declination")},
-                   {kConvergenceText, QStringLiteral("UTM Grid convergence")},
-                   {kLongitudeReadout, QStringLiteral("Longitude")},
-                   {kLatitudeReadout, QStringLiteral("Latitude")}};
+  m_edits.value(kElevationEdit)->setToolTip(QStringLiteral(
+      "The height of the place above the ellipsoid in kilometres, -1 to 600; the field panel, the "
+      "Declination and Intensity skins and the report use it. The arrows step 0.1 km."));
+  m_resultNames.insert(kDeclinationText, QStringLiteral("Declination"));
+  m_resultNames.insert(kConvergenceText, QStringLiteral("UTM Grid convergence"));
+  m_resultNames.insert(kLongitudeReadout, QStringLiteral("Longitude"));
+  m_resultNames.insert(kLatitudeReadout, QStringLiteral("Latitude"));
+  m_resultNames.insert(kDeclinationChangeText, QStringLiteral("Annual change and uncertainty of the declination"));
   m_labels.value(kDeclinationText)->setAccessibleDescription(QStringLiteral("Magnetic declination, degrees, east positive"));
   m_labels.value(kConvergenceText)->setAccessibleDescription(QStringLiteral("UTM grid convergence, degrees"));
   captions.value(QStringLiteral("Declination"))->setBuddy(m_labels.value(kDeclinationText));
@@ -428,12 +516,7 @@ void CNorvaneDlg::nameControls() {
 void CNorvaneDlg::setUpGlobeView() {
   m_globeView = new GlobeView(m_state);
   replaceGlobeView(m_globeView);
-  // Tab goes on from the trackbar to the globe view and the four results.
-  setTabOrder(m_zoom, m_globeView);
-  setTabOrder(m_globeView, m_labels.value(kDeclinationText));
-  setTabOrder(m_labels.value(kDeclinationText), m_labels.value(kConvergenceText));
-  setTabOrder(m_labels.value(kConvergenceText), m_labels.value(kLongitudeReadout));
-  setTabOrder(m_labels.value(kLongitudeReadout), m_labels.value(kLatitudeReadout));
+  applyTabOrder();
   {
     // The trackbar shows the stored zoom; the view has its radius from the set-up.
     const QSignalBlocker quiet(m_zoom);
@@ -441,6 +524,7 @@ void CNorvaneDlg::setUpGlobeView() {
   }
   connect(m_zoom, &QSlider::valueChanged, this, [this](int position) { ZoomGlobe(m_state, position); });
   connect(m_globeView, &GlobeView::stateChanged, this, &CNorvaneDlg::showWrittenTexts);
+  connect(m_globeView, &GlobeView::pointerMoved, this, &CNorvaneDlg::showPointer);
   connect(m_globeView, &GlobeView::zoomKeyed, this, [this](int position) {
     const QSignalBlocker quiet(m_zoom);  // the zoom is made: the trackbar only shows it
     m_zoom->setValue(position);
@@ -489,11 +573,10 @@ void CNorvaneDlg::showWrittenTexts() {
     } else if (id == kCompassZoneWarning) {
       showCompassZoneWarning();
     } else if (id == kDeclinationChangeText || id == kDeclinationUncertaintyText) {
-      m_declinationTrust->setText(QString::fromStdString(m_state.text(kDeclinationChangeText) + "   " +
-                                                         m_state.text(kDeclinationUncertaintyText)));
+      showDeclinationTrust();
     } else if (QLabel* label = m_labels.value(id)) {
       label->setText(text);
-      label->setAccessibleName(m_resultNames.value(id) + QStringLiteral(": ") + text.trimmed());
+      SetValueName(label, m_resultNames.value(id), text);
     }
   }
   syncModelActions();
@@ -501,11 +584,24 @@ void CNorvaneDlg::showWrittenTexts() {
 }
 
 void CNorvaneDlg::showCompassZoneWarning() {
-  QLabel* warning = m_labels.value(kCompassZoneWarning);
-  const QString text = QString::fromStdString(m_state.text(kCompassZoneWarning));
-  warning->setText(text);
-  warning->setToolTip(QString::fromStdString(m_state.compassZoneExplanation()));
-  warning->setVisible(!text.isEmpty());
+  m_warning->showWarning(QString::fromStdString(m_state.text(kCompassZoneWarning)),
+                         QString::fromStdString(m_state.compassZoneExplanation()));
+}
+
+// The change and the uncertainty in one label, as shown ("+0° 7′/yr   ± 0.35°"), and
+// as spoken in its name ("+0° 7′ a year, ± 0.35°").
+void CNorvaneDlg::showDeclinationTrust() {
+  const QString change = QString::fromStdString(m_state.text(kDeclinationChangeText));
+  const QString uncertainty = QString::fromStdString(m_state.text(kDeclinationUncertaintyText));
+  m_declinationTrust->setText(change + QStringLiteral("   ") + uncertainty);
+  SetValueName(m_declinationTrust, m_resultNames.value(kDeclinationChangeText),
+               SpokenAnnualChange(change) + QStringLiteral(", ") + SpokenUncertainty(uncertainty));
+}
+
+void CNorvaneDlg::showPointer(const QString& text) {
+  QLabel* pointer = m_labels.value(kPointerText);
+  pointer->setText(text);
+  SetValueName(pointer, m_resultNames.value(kPointerText), text);
 }
 
 void CNorvaneDlg::syncModelActions() {
@@ -521,6 +617,9 @@ void CNorvaneDlg::syncModelActions() {
 void CNorvaneDlg::syncViewActions() {
   graticuleAction->setChecked(m_state.m_view.m_graticule);
   for (int i = 0; i < 5; ++i) skinActions[i]->setChecked(m_state.m_view.m_skin == kTopoSkin + i);
+  // The legend belongs to the field skins: the item waits greyed on the others.
+  legendAction->setChecked(m_state.m_view.m_legend);
+  legendAction->setEnabled(IsFieldSkin(m_state.m_view.m_skin));
 }
 
 int CNorvaneDlg::controlIdOf(const QWidget* widget) const {

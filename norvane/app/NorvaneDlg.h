@@ -22,9 +22,13 @@ class QSlider;
 
 namespace norvane {
 
+class CompassWarning;
+class DatumList;
+class FieldPanel;
 class GlobeView;
 class HistoryWindow;
 class SpinArrows;
+class ZoomTrackbar;
 struct SettingsStore;
 
 class CNorvaneDlg : public QDialog {
@@ -46,16 +50,21 @@ class CNorvaneDlg : public QDialog {
   // The controls, by id.
   QLineEdit* edit(int id) const { return m_edits.value(id); }
   SpinArrows* spinner(int spinId) const { return m_spinners.value(spinId); }
-  // The label showing the text of ID: a result, the compass zone's warning (1042), or
-  // for the declination's annual change and uncertainty (1040, 1041) the one label that
-  // shows both.
+  // The label showing the text of ID: a result, the compass zone's warning (1042), a
+  // text of the field panel (kPanelValue ... kPanelModel), the point under the mouse
+  // (1045), or for the declination's annual change and uncertainty (1040, 1041) the one
+  // label that shows both.
   QLabel* label(int id) const {
     return id == kDeclinationChangeText || id == kDeclinationUncertaintyText ? m_declinationTrust : m_labels.value(id);
   }
-  QComboBox* datumList() const { return m_datumList; }
-  QSlider* zoomTrackbar() const { return m_zoom; }
+  QComboBox* datumList() const;
+  QSlider* zoomTrackbar() const;
   QPushButton* doneButton() const { return m_done; }
+  // The widget of the control ID that the user reaches (an edit, a result, the datum
+  // list, the trackbar, the globe view, Done), or null.
+  QWidget* controlWidget(int id) const;
   QMenuBar* menuBar() const { return m_menuBar; }
+  FieldPanel* fieldPanel() const { return m_fieldPanel; }
 
   // The globe view (1034): a black placeholder until the globe's own widget replaces
   // it; REPLACEMENT takes its place and size and the placeholder is deleted.
@@ -88,6 +97,7 @@ class CNorvaneDlg : public QDialog {
   QAction* copyAction = nullptr;        // Edit, Copy: the report's lines onto the clipboard
   QAction* graticuleAction = nullptr;   // 32772
   QAction* skinActions[5] = {};         // 32773, 32774, 32775, 32781, 32782
+  QAction* legendAction = nullptr;      // Options, Legend: the field skins' legend
   QMenu* modelsMenu = nullptr;          // Options, Models
   QAction* modelActions[4] = {};        // its radio items: builtin, current, igrf, hr
   QAction* historyAction = nullptr;     // Options, Declination over Time
@@ -140,6 +150,9 @@ class CNorvaneDlg : public QDialog {
   void syncViewActions();
   void syncModelActions();
   void showCompassZoneWarning();
+  void showDeclinationTrust();
+  void showPointer(const QString& text);
+  void applyTabOrder();
   int controlIdOf(const QWidget* widget) const;
 
   DialogState m_state;
@@ -152,9 +165,11 @@ class CNorvaneDlg : public QDialog {
   QMap<int, SpinArrows*> m_spinners;
   QMap<int, QLabel*> m_labels;
   QLabel* m_declinationTrust = nullptr;
+  FieldPanel* m_fieldPanel = nullptr;
   QMap<int, QString> m_resultNames;  // the accessible names of the result labels, without their values
-  QComboBox* m_datumList = nullptr;
-  QSlider* m_zoom = nullptr;
+  CompassWarning* m_warning = nullptr;
+  DatumList* m_datumList = nullptr;
+  ZoomTrackbar* m_zoom = nullptr;
   QPushButton* m_done = nullptr;
   QWidget* m_helpWindow = nullptr;
   HistoryWindow* m_historyWindow = nullptr;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QSlider>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include "AboutDlg.h"
+#include "GlobeView.h"
 #include "HelpWindow.h"
 #include "HistoryChartView.h"
 #include "HistoryWindow.h"
@@ -55,6 +57,25 @@ class Shooter {
   QStringList m_paths;
 };
 
+// The mouse over the globe with no button down, a third of the way from its centre toward
+// the view's top-right corner: the line of the point under it shows.
+void HoverGlobe(CNorvaneDlg& dialog) {
+  GlobeView* globe = dialog.globe();
+  const QPointF at(globe->width() * 0.62, globe->height() * 0.38);
+  QMouseEvent move(QEvent::MouseMove, at, globe->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(globe, &move);
+}
+
+// The declination skin with the mouse over the globe (its legend and the line of the point
+// under the mouse), saved as NAME; the dialog's skin afterwards.
+void SaveHover(Shooter& shooter, CNorvaneDlg& dialog, const QString& name) {
+  const int skin = dialog.state().m_view.m_skin;
+  dialog.skinActions[kDeclinationSkin - 1]->trigger();
+  HoverGlobe(dialog);
+  shooter.save(&dialog, name);
+  if (skin >= kTopoSkin && skin <= kIntensitySkin) dialog.skinActions[skin - 1]->trigger();
+}
+
 // A dark desktop theme's palette (the colours of common dark themes).
 QPalette DarkPalette() {
   QPalette dark;
@@ -91,6 +112,7 @@ void SaveLook(Shooter& shooter, const std::function<std::unique_ptr<CNorvaneDlg>
   const std::unique_ptr<CNorvaneDlg> dialog = makeDialog();
   dialog->show();
   shooter.save(dialog.get(), QStringLiteral("norvane-dialog") + tail);
+  SaveHover(shooter, *dialog, QStringLiteral("norvane-hover") + tail);
   {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMapInfoCaption),
                     QString::fromStdString(MapInfoText(dialog->state())), QMessageBox::Ok, dialog.get());
@@ -191,12 +213,15 @@ QStringList SaveScreenshots(CNorvaneDlg& dialog, const QString& directory) {
       dialog.skinActions[i]->trigger();
       shooter.save(&dialog, QStringLiteral("norvane-skin%1").arg(i + 1));
     }
+    HoverGlobe(dialog);
+    shooter.save(&dialog, QStringLiteral("norvane-skin5-hover"));
     dialog.zoomTrackbar()->setValue(100);
     shooter.save(&dialog, QStringLiteral("norvane-skin5-zoom6"));
     dialog.skinActions[0]->trigger();
     dialog.graticuleAction->trigger();
     shooter.save(&dialog, QStringLiteral("norvane-skin1-zoom6-no-graticule"));
     dialog.graticuleAction->trigger();
+    SaveHover(shooter, dialog, QStringLiteral("norvane-hover"));
     // The declination skin of the high-resolution model (WMMHR2025 from 2025), at zoom 1
     // and 6; then the catalogue the dialog had.
     int catalogue = 0;

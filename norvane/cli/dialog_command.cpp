@@ -20,8 +20,10 @@
 #include "globe_events.h"
 #include "ini_settings.h"
 #include "local_clock.h"
+#include "field_panel.h"
 #include "model_choice.h"
 #include "model_options.h"
+#include "pointer_readout.h"
 #include "report.h"
 #include "settings.h"
 #include "view_geometry.h"
@@ -31,14 +33,14 @@ namespace norvane::cli {
 namespace {
 
 const char kDialogHelp[] =
-    "Usage: norvane-cli dialog [--place LON LAT] [--datum N]\n"
+    "Usage: norvane-cli dialog [--place LON LAT] [--elevation KM] [--datum N]\n"
     "                          [--clock YEAR DAY | --clock YYYY-MM-DD]\n"
     "                          [--settings FILE] [--models builtin|current|igrf|hr]\n"
     "                          [--cof FILE] [--input-file F]\n"
     "\n"
     "Runs the norvane dialog without its window: its start-up, then one event a line\n"
     "from standard input (or --input-file F). After the start-up and after each event\n"
-    "one state line is written: the texts of 17 controls, exactly as the dialog shows\n"
+    "one state line is written: the texts of 18 controls, exactly as the dialog shows\n"
     "them, blanks kept, separated by tabs, in UTF-8. Its columns:\n"
     "   1  1001  date (decimal year)\n"
     "   2  1002  declination, degrees\n"
@@ -57,19 +59,22 @@ const char kDialogHelp[] =
     "  15  1040  annual change of the declination\n"
     "  16  1041  uncertainty of the declination\n"
     "  17  1042  compass zone warning (empty outside the caution and blackout zones)\n"
+    "  18  1043  elevation, km above the ellipsoid\n"
     "\n"
     "Options:\n"
     "  --place LON LAT     the place at start, decimal degrees, east and north positive\n"
     "                      (default 90 W, 45 N, as for a new user)\n"
+    "  --elevation KM      the height of the place above the ellipsoid at start, km,\n"
+    "                      -1 to 600 (default 0)\n"
     "  --datum N           the datum at start, 0 to 23 (default 13, North American 1927)\n"
     "  --clock YEAR DAY    the local calendar year and the day of the year counted from\n"
     "                      0 that the start-up and Today read (default: the clock);\n"
     "                      --clock YYYY-MM-DD names the same by the calendar date\n"
-    "  --settings FILE     an INI file used as the dialog's settings instead of --place\n"
-    "                      and --datum (group [3.0.0.0]); 'done' writes into it. A\n"
-    "                      FILE that is no regular file or is larger than 64 KiB is\n"
-    "                      not read (a warning goes to standard error) and 'done'\n"
-    "                      does not replace it\n"
+    "  --settings FILE     an INI file used as the dialog's settings instead of\n"
+    "                      --place, --elevation and --datum (group [3.0.0.0]); 'done'\n"
+    "                      writes into it. A FILE that is no regular file or is larger\n"
+    "                      than 64 KiB is not read (a warning goes to standard error)\n"
+    "                      and 'done' does not replace it\n"
     "  --models builtin|current|igrf|hr\n"
     "                      the models (Options, Models): current (the World Magnetic\n"
     "                      Model to 2030), builtin (1600-2015), igrf (IGRF-14) or hr\n"
@@ -86,11 +91,11 @@ const char kDialogHelp[] =
     "\n"
     "Events, one a line (a line ends at LF, CR or CR LF):\n"
     "  spin ID DELTA   spinner ID (1000, 1004, 1008, 1011, 1013, 1015, 1017, 1023,\n"
-    "                  1025, 1029) makes a step: -1 for its up arrow, +1 for its down\n"
-    "                  arrow\n"
+    "                  1025, 1029, 1044) makes a step: -1 for its up arrow, +1 for its\n"
+    "                  down arrow; the elevation's (1044) steps 0.1 km within -1 to 600\n"
     "  edit ID TEXT    TEXT (the rest of the line after one blank; may be empty) is\n"
     "                  typed into edit ID (1001, 1003, 1007, 1010, 1012, 1014, 1016,\n"
-    "                  1022, 1024, 1026), which then loses the focus. A TEXT that\n"
+    "                  1022, 1024, 1026, 1043), which then loses the focus. A TEXT that\n"
     "                  is the one the edit shows (blanks around it aside) changes\n"
     "                  nothing; one the dialog cannot use (no number, anything but\n"
     "                  blanks after the number, out of range) changes nothing and\n"
@@ -105,6 +110,17 @@ const char kDialogHelp[] =
     "                  write leaves the file as it was and gives 'ERROR: ')\n"
     "  report          writes the ten lines of File, Export instead of the state line\n"
     "  mapinfo         writes the text of Help, Map Info instead of the state line\n"
+    "  panel           writes the field panel instead of the state line: one line for\n"
+    "                  each of D, I, H, X, Y, Z, F and GMA (the grid magnetic angle,\n"
+    "                  the declination less the grid convergence: grid north to\n"
+    "                  magnetic north, east positive), each the code, then the value,\n"
+    "                  its annual change and its uncertainty as the panel shows them,\n"
+    "                  separated by tabs (an em dash where the model gives none);\n"
+    "                  inclination positive downward\n"
+    "  hover X Y       writes the line the dialog shows for the mouse at view pixel\n"
+    "                  (X, Y) with no button down, instead of the state line: its\n"
+    "                  latitude and longitude, on skins 4 and 5 the declination or\n"
+    "                  the total intensity there; empty off the globe\n"
     "  zoom P          the zoom trackbar moves to position P (0 to 100)\n"
     "  models C        Options, Models: builtin, current, igrf or hr\n"
     "  openmodel FILE  File, Open Model File: the model of the coefficient file FILE\n"
@@ -115,6 +131,7 @@ const char kDialogHelp[] =
     "  skin N          Options, skin N: 1 Topo, 2 Space, 3 Nations, 4 Declination,\n"
     "                  5 Intensity\n"
     "  graticule       Options, Graditude: the graticule on or off\n"
+    "  legend          Options, Legend: the field skins' legend on or off\n"
     "  press X Y       the left mouse button goes down at view pixel (X, Y)\n"
     "  move X Y        the mouse moves to (X, Y): with the button down on the globe,\n"
     "                  the globe turns (the fields follow at the release)\n"
@@ -212,8 +229,20 @@ std::optional<GlobeKey> GlobeKeyNamed(const std::string& name) {
   return std::nullopt;
 }
 
+// The field panel's lines: each row's code, value, annual change and uncertainty.
+std::string PanelLines(const DialogState& state) {
+  std::string lines;
+  for (int row = 0; row < kPanelRowCount; ++row) {
+    if (!lines.empty()) lines += '\n';
+    lines += std::string(PanelCode(row)) + '\t' + state.text(PanelControl(kPanelValue, row)) + '\t' +
+             state.text(PanelControl(kPanelChange, row)) + '\t' + state.text(PanelControl(kPanelUncertainty, row));
+  }
+  return lines;
+}
+
 // Runs one event line on STATE and returns what to write for it.
-std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFile* settings) {
+std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFile* settings,
+                     PointerReadout& pointer) {
   std::string event, rest;
   bool hadBlank = false;
   SplitWord(line, event, rest, hadBlank);
@@ -272,14 +301,16 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     const std::optional<GlobeKey> key = GlobeKeyNamed(rest);
     if (!key) throw RecordError("no key '" + EscapeControls(rest) + "' (Left, Right, Up, Down, +, - or Enter)");
     PressGlobeKey(state, *key);
-  } else if (event == "press" || event == "move" || event == "release") {
+  } else if (event == "press" || event == "move" || event == "release" || event == "hover") {
     std::string xText, yText;
     bool more = false;
     SplitWord(rest, xText, yText, more);
     if (xText.empty() || yText.empty()) throw RecordError(event + " needs a view position X Y");
     const int x = static_cast<int>(WholeNumber(xText, "X"));
     const int y = static_cast<int>(WholeNumber(yText, "Y"));
-    if (event == "press") {
+    if (event == "hover") {
+      return pointer.text(state, x, y);
+    } else if (event == "press") {
       PressGlobe(state, x, y);
     } else if (event == "move") {
       MoveGlobe(state, x, y);
@@ -291,8 +322,8 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     LeaveGlobe(state);  // the focus goes to the menu and the file dialog
     std::string message;
     if (!state.openModelFile(rest, message)) throw RecordError(message);
-  } else if ((event == "today" || event == "graticule" || event == "done" || event == "report" ||
-              event == "mapinfo" || event == "closemodel") &&
+  } else if ((event == "today" || event == "graticule" || event == "legend" || event == "done" ||
+              event == "report" || event == "mapinfo" || event == "panel" || event == "closemodel") &&
              !rest.empty()) {
     throw RecordError(event + " takes no argument");
   } else if (event == "closemodel") {
@@ -302,6 +333,10 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
     state.today();
   } else if (event == "graticule") {
     ToggleGlobeGraticule(state);
+  } else if (event == "legend") {
+    ToggleGlobeLegend(state);
+  } else if (event == "panel") {
+    return PanelLines(state);
   } else if (event == "done") {
     // The settings are written before the focus leaves the view: a turn the keys made
     // has moved the place already (its commit only brings the fields up to date), so
@@ -333,7 +368,7 @@ std::string RunEvent(DialogState& state, const std::string& line, IniSettingsFil
 
 int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
   CommonOptions common;
-  std::optional<double> longitude, latitude;
+  std::optional<double> longitude, latitude, elevation;
   std::optional<int> datum;
   std::optional<ClockReading> clock;
   std::optional<std::string> settingsPath;
@@ -347,6 +382,10 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
       latitude = SecondNumber(args, option);
       if (!(std::abs(*longitude) <= 180.0) || !(std::abs(*latitude) <= 90.0))
         throw UsageError("--place needs a longitude within +-180 and a latitude within +-90");
+    } else if (option == "--elevation") {
+      elevation = args.NumberValue(option);
+      if (!(*elevation >= kLowestElevationKm && *elevation <= kHighestElevationKm))
+        throw UsageError("--elevation needs a height from -1 to 600 km");
     } else if (option == "--datum") {
       datum = args.IntegerValue(option);
       if (*datum < 0 || *datum >= datumCount) throw UsageError("--datum needs a position 0 to 23");
@@ -377,6 +416,7 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   if (common.csv) throw UsageError("option --csv: dialog reads events, not records");
   if (settingsPath && (longitude || datum))
     throw UsageError("--settings gives the place and the datum; leave out --place and --datum");
+  if (settingsPath && elevation) throw UsageError("--settings gives the elevation; leave out --elevation");
 
   // The events are opened (and a file read ahead) before the start-up line is written,
   // so that input that cannot be read gives its reason and no output at all.
@@ -398,6 +438,7 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
       state.m_latitude = *latitude * radiansPerDegree;
     }
     if (datum) state.m_datumIndex = *datum;
+    if (elevation) state.m_elevationKm = *elevation;
   }
   if (models.catalogue) state.m_catalogue = *models.catalogue;
   if (models.file) {
@@ -414,6 +455,7 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
   // Events are whole lines (an edit's text may hold blanks and commas), so they are
   // taken from the line reader rather than split into fields by the record loop.
   int status = kStatusSuccess;
+  PointerReadout pointer;
   for (std::string_view line; out && events.Next(line);) {
     if (events.TooLong()) {
       out << "ERROR: " << kLineTooLong << '\n';
@@ -422,7 +464,7 @@ int RunDialog(Arguments& args, std::istream& in, std::ostream& out, std::ostream
     }
     if (line.empty() || line.front() == '#') continue;
     try {
-      out << RunEvent(state, std::string(line), settings ? &*settings : nullptr) << '\n';
+      out << RunEvent(state, std::string(line), settings ? &*settings : nullptr, pointer) << '\n';
     } catch (const RecordError& e) {
       out << "ERROR: " << e.what() << '\n';
       status = kStatusRecordFailed;

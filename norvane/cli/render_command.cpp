@@ -31,7 +31,8 @@ const char kHelp[] =
     "Usage: norvane-cli render -o FILE [--place LON LAT] [--date D] [--datum N]\n"
     "                          [--skin 1..5] [--zoom P] [--graticule on|off]\n"
     "                          [--size W H] [--picture FILE] [--stars SEED|off]\n"
-    "                          [--models builtin|current|igrf|hr] [--cof FILE]\n"
+    "                          [--legend on|off] [--models builtin|current|igrf|hr]\n"
+    "                          [--cof FILE]\n"
     "\n"
     "Draws norvane's globe view for the given state, as the dialog draws it, and writes\n"
     "it as a PNG picture: an orthographic globe centred on the place, painted from a\n"
@@ -39,7 +40,8 @@ const char kHelp[] =
     "intensity (skin 5) of the field model for the date, at elevation 0, over the\n"
     "outline picture; a black sky with 100 stars around it while the globe does not\n"
     "fill the view; with the graticule, red parallels and meridians every 20 degrees and\n"
-    "a red dot at the centre. A picture drawn afresh starts black.\n"
+    "a red dot at the centre; on skins 4 and 5 the legend of the colour bands in the\n"
+    "bottom-right corner. A picture drawn afresh starts black.\n"
     "\n"
     "Options:\n"
     "  -o FILE              the PNG file to write (required)\n"
@@ -64,6 +66,11 @@ const char kHelp[] =
     "                       at every zoom\n"
     "  --stars SEED|off     seed 0..59 of the stars (the dialog takes the seconds of the\n"
     "                       local time, the default here too); off: a black sky\n"
+    "  --legend on|off      the legend of skins 4 and 5 (default on, as in the dialog):\n"
+    "                       the 62 colour bands with their values, every 5 degrees of\n"
+    "                       declination or 5000 nT of intensity, and the saturated\n"
+    "                       ends (declination beyond +-28.1 degrees, intensity outside\n"
+    "                       30484 to 59516 nT) as triangles beyond the bar\n"
     "  --models builtin|current|igrf|hr\n"
     "                       the models to choose from (as for 'norvane-cli field'):\n"
     "                       current (the default, to 2030), builtin (1600-2015), igrf\n"
@@ -89,6 +96,7 @@ struct RenderOptions {
   int skin = kTopoSkin;
   int zoom = 0;
   bool graticule = true;
+  bool legend = true;
   int width = kDialogViewWidth;
   int height = kDialogViewHeight;
   std::string picture;
@@ -147,6 +155,10 @@ RenderOptions Parse(Arguments& args) {
       const std::string value = args.Value(arg);
       Require(value == "on" || value == "off", "option --graticule: 'on' or 'off'");
       o.graticule = value == "on";
+    } else if (arg == "--legend") {
+      const std::string value = args.Value(arg);
+      Require(value == "on" || value == "off", "option --legend: 'on' or 'off'");
+      o.legend = value == "on";
     } else if (arg == "--size") {
       o.width = args.IntegerValue(arg);
       o.height = SecondInteger(args, arg);
@@ -224,6 +236,7 @@ int Run(Arguments& args, std::istream&, std::ostream&, std::ostream&) {
   scene.starSeed = o.stars ? *o.stars : LocalSeconds();
   scene.model = model.get();
   scene.elevationKm = 0.0;
+  scene.legend = o.legend;
   GlobeRenderer renderer;
   renderer.draw(BufferOf(image), scene);
 

@@ -58,8 +58,17 @@ FieldSeries ComputeFieldSeries(const SeriesPlace& place, const ModelChoice& mode
   series.models = models;
   series.dates = dates;
   if (dates.count == 0) return series;
-  for (const ModelSegment& segment : ModelSegments(models))
-    if (segment.to > dates.first() && segment.from <= dates.last()) series.segments.push_back(segment);
+  // The segments from the first date to the last, as the models hold them (a built-in
+  // date a microyear short of 1650 is 1650 in single precision); the last segment holds
+  // its end too where the models serve it (2030.0, a model file's last date).
+  const double first = HeldModelDate(dates.first(), models);
+  const double last = HeldModelDate(dates.last(), models);
+  const std::vector<ModelSegment> all = ModelSegments(models);
+  const bool endServed = ModelDates(models).endServed;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const bool endHeld = endServed && i + 1 == all.size() && all[i].to == first;
+    if ((all[i].to > first || endHeld) && all[i].from <= last) series.segments.push_back(all[i]);
+  }
 
   series.points.resize(dates.count);
   std::wstring message;

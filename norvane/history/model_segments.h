@@ -20,20 +20,25 @@ const CatalogueEntry* RowServing(double date, const ModelChoice& models);
 // The label of the segment of dates no model serves.
 inline constexpr const char* kNoModelLabel = "none";
 
-// One span of dates [from, to) served by one row, or by none.
+// One span of dates [from, to) served by one row, or by none; the last segment of models
+// that serve the end of their span (ModelDates(models).endServed: 2030.0 in the World
+// Magnetic Model 2025, its high-resolution form and IGRF-14, the last date of a model
+// file) serves its `to` too.
 struct ModelSegment {
   std::string label;           // the row's label, UTF-8; kNoModelLabel for none
   double from;                 // decimal year, the first date served
-  double to;                   // decimal year, the end (not served by this row)
+  double to;                   // decimal year, the end (served by this row only as above)
   const CatalogueEntry* row;   // the row (program lifetime); null where no model serves
 };
 
-// The segments of MODELS from their first date to their last, in date order, each
-// following the one before without a gap: the dates between a catalogue and a model file
-// that neither serves make a segment of no row. Found from the models' own choice
-// (RowServing) between the dates where a choice can change: the epochs, validities and
-// ends of the rows and the date where the catalogue turns from interpolated to
-// extrapolated sets.
+// The segments of MODELS from their first date to their last (ModelDates(models).first
+// to its end), in date order, each following the one before without a gap: the dates
+// between a catalogue and a model file that neither serves make a segment of no row.
+// Found from the models' own choice (RowServing) between the dates where a choice can
+// change: the epochs, validities and ends of the rows and the date where the catalogue
+// turns from interpolated to extrapolated sets. With current and hr the dates before
+// 2015 are IGRF-14's (its sets IGRF1900 ... DGRF2010) and before 1900 the historical
+// models' (BGS1600 ... BGS1850), the very rows of the igrf catalogue.
 std::vector<ModelSegment> ModelSegments(const ModelChoice& models);
 
 }  // namespace norvane

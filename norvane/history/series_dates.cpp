@@ -17,21 +17,23 @@ constexpr double kMicro = 1e6;
 // VALUE in whole microyears; VALUE is finite and within a few thousand years.
 long long Micro(double value) { return std::llround(value * kMicro); }
 
-// "the current models serve 1600 to 2030", "the builtin models and WMM-2025 from a file
-// serve 1600 to before 2015 and 2025 to 2030".
+// "the current models serve 1600 to 2030", "the builtin models serve 1600 to before 2015",
+// "the builtin models and WMM-2025 from a file serve 1600 to before 2015 and 2025 to 2030".
 std::string SpanText(const ModelChoice& models) {
   std::string text = std::string("the ") + CatalogueName(models.catalogue) + " models";
   if (models.file) text += " and " + LabelOf(*models.file) + " from a file";
   return text + " serve " + ServedDatesText(models);
 }
 
-// FROM or TO checked: a finite date the models serve, in microyears.
+// FROM or TO checked: a finite date the models serve, in microyears. The date as given
+// must be served, not only its rounding: 2030.0000001 is past the end of the World
+// Magnetic Model 2025 even though it rounds to 2030.
 long long ServedDate(double date, Value which, const ModelChoice& models) {
   const char* name = which == Value::from ? "first" : "last";
   if (!std::isfinite(date) || std::fabs(date) > 1e6)
     throw SeriesDateError(which, std::string("the ") + name + " date is not a date");
   const long long micro = Micro(date);
-  if (!RowServing(static_cast<double>(micro) / kMicro, models))
+  if (!RowServing(date, models) || !RowServing(static_cast<double>(micro) / kMicro, models))
     throw SeriesDateError(which, "the date " + ShortestText(date) + " is outside the span of the models: " +
                                      SpanText(models));
   return micro;
@@ -71,8 +73,9 @@ SeriesDates MakeSeriesDates(std::optional<double> from, std::optional<double> to
     // Up to the end of the span; the last date on the step that is served is found below.
     lastMicro = Micro(ModelDates(models).end);
   }
-  // The last date on the step; without TO the last that the models serve (the end
-  // of the span itself may not be).
+  // The last date on the step; without TO the last that the models serve (the end of
+  // the span itself is served by the catalogues but builtin, whose span ends before 2015,
+  // and by a model file).
   long long count = (lastMicro - dates.firstMicro) / dates.stepMicro + 1;
   auto lastOf = [&](long long n) { return static_cast<double>(dates.firstMicro + (n - 1) * dates.stepMicro) / kMicro; };
   if (!to)

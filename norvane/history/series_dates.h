@@ -1,10 +1,11 @@
 // The dates of a series of the field at one place: FROM, FROM + STEP, FROM + 2 STEP, ...
 // up to TO, within the dates a catalogue's models serve.
 //
-// The dates are held in whole microyears (1e-6 year, about 32 seconds; the models hold a
-// date to about an hour): FROM, TO and STEP are rounded to 6 decimals and every date is
-// FROM + i STEP exactly, without the drift of repeated addition. A date written with
-// `decimals` decimals reads back as the very date the series evaluated.
+// The dates are held in whole microyears (1e-6 year, about 32 seconds): FROM, TO and
+// STEP are rounded to 6 decimals and every date is FROM + i STEP exactly, without the
+// drift of repeated addition. A date written with `decimals` decimals reads back as the
+// very date the series evaluated (which the models take in double precision, or round
+// to single precision with builtin as they round every date).
 #pragma once
 
 #include <cstddef>
@@ -37,8 +38,8 @@ struct SeriesDates {
 };
 
 // Dates that make no series: which of the three values is at fault, and why, in words
-// for the user ("the date 1599 is before the first date the current models serve,
-// 1600").
+// for the user ("the date 1599 is outside the span of the models: the current models
+// serve 1600 to 2030").
 struct SeriesDateError : std::runtime_error {
   enum class Value { from, to, step };
   SeriesDateError(Value which, const std::string& message) : std::runtime_error(message), value(which) {}
@@ -47,11 +48,13 @@ struct SeriesDateError : std::runtime_error {
 
 // The dates from FROM to TO by STEP years within the span of MODELS: FROM (default: the
 // first date they serve), FROM + STEP, ... up to TO, or without TO up to the last date
-// on the step that they serve. TO itself is a date of the series only when it falls on
-// the step. Raises SeriesDateError when STEP is not a number of at least
-// kSmallestSeriesStep, FROM or TO is not a date the models serve, FROM comes after TO,
-// or the series would hold more than kMostSeriesDates dates. Dates between may lie in a
-// gap between a catalogue and a model file.
+// on the step that they serve (2030.0 itself with the catalogues but builtin, which
+// serve it; before 2015 with builtin; a model file's last date). TO itself is a date of
+// the series only when it falls on the step. Raises SeriesDateError when STEP is not a
+// number of at least kSmallestSeriesStep, FROM or TO (as given or rounded) is not a date
+// the models serve, FROM comes after TO, or the series would hold more than
+// kMostSeriesDates dates. Dates between may lie in a gap between a catalogue and a
+// model file.
 SeriesDates MakeSeriesDates(std::optional<double> from, std::optional<double> to, double step,
                             const ModelChoice& models);
 

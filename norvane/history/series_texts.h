@@ -56,7 +56,7 @@ std::string ChartTitle(const FieldSeries& series, FieldElement element);
 std::string HistoryWindowTitle(const SeriesPlace& place, const ModelChoice& models);
 
 // What the point INDEX of SERIES holds for ELEMENT, in one line: "1923.4: declination
-// 3.52° W, annual change +0.06°/yr, model IGRF20".
+// 3.52° W, annual change +0.06°/yr, model IGRF1920".
 std::string PointText(const FieldSeries& series, std::size_t index, FieldElement element);
 
 }  // namespace norvane

@@ -355,5 +355,32 @@ TEST(VariationFileTest, MessagesByCode) {
   EXPECT_EQ(InOutErrorCode(EIO), 30);
 }
 
+// Where out.dat was looked for, and the command that makes one: the 3-degree square
+// around the point (held within the globe), the date held within norvane-cli's, the path
+// quoted for the shell when it must be.
+TEST(VariationFileTest, MissingFileAdvice) {
+  const std::string intro = " not found. A table of magnetic variation around point i can be made there with "
+                            "norvane-cli grid, for instance:\n\nnorvane-cli grid --lat ";
+  const std::string outro = "\n\n(norvane-cli(1) describes the command.)";
+  struct Case {
+    std::string directory;
+    double lat, lon;
+    int year;
+    std::string squareAndDate, path;
+  } const cases[] = {
+      {"/home/me/work", 35.676944, 51.380278, 2026, "34 37 --lon 50 53 --date 2026", "/home/me/work/out.dat"},
+      {"/data/", -33.45, -70.66, 2011, "-35 -32 --lon -72 -69 --date 2011", "/data/out.dat"},
+      {"/", 89.9, 179.5, 2031, "87 90 --lon 177 180 --date 2029", "/out.dat"},
+      {"/x", -90, -180, 1500, "-90 -87 --lon -180 -177 --date 1600", "/x/out.dat"},
+      {"/x", 1e300, -1e300, 2020, "87 90 --lon -180 -177 --date 2020", "/x/out.dat"},
+      {"/my maps", 0.5, -0.5, 2020, "-1 2 --lon -2 1 --date 2020", "'/my maps/out.dat'"},
+      {"/it's", 0, 0, 2020, "-1 2 --lon -1 2 --date 2020", "'/it'\\''s/out.dat'"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MissingVariationFileAdvice(c.directory, c.lat, c.lon, c.year),
+              "out.dat in " + c.directory + intro + c.squareAndDate + " -o " + c.path + outro)
+        << c.directory << " " << c.lat << " " << c.lon;
+}
+
 }  // namespace
 }  // namespace gridwright

@@ -1,7 +1,9 @@
 // What a screen reader finds in every gridwright window, through Qt's accessibility
-// interface: every control the user can reach or press has a name, no two controls of
-// a window share one, results read out their values, and the About box's description
-// picture reads as its text.
+// interface: the calculators are windows named by their captions, every control the
+// user can reach or press has a name, no two controls of a window share one, each
+// angle edit says its row and unit and the rule of the signs, the marks over the
+// columns read as units, results read out their values, and the About box's
+// description picture reads as its text.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
@@ -15,8 +17,11 @@
 #include "AboutText.h"
 #include "Appearance.h"
 #include "AzimuthForm.h"
+#include "FormNames.h"
 #include "GridwrightApp.h"
+#include "LambertForm.h"
 #include "TestSupport.h"
+#include "TmForm.h"
 #include "UtmForm.h"
 
 using namespace gridwright;
@@ -108,17 +113,64 @@ class AccessibilityTest : public QObject {
     QVERIFY(controls >= (window == 4 ? 1 : 5));
   }
 
+  void calculatorsAreWindowsNamedByTheirCaptions() {
+    for (QWidget* window : {static_cast<QWidget*>(app_->Form2()), static_cast<QWidget*>(app_->Form3()),
+                            static_cast<QWidget*>(app_->Form4()), static_cast<QWidget*>(app_->Form6())}) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+      QCOMPARE(face->role(), QAccessible::Window);
+      QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(app_->Form3())->text(QAccessible::Name),
+             QStringLiteral("Lambert  Projection"));
+  }
+
+  // Each edit of an angle by its row and unit; the marks over the columns by their units;
+  // the rule of the signs in every angle edit's description and tooltip.
   void namesSayWhichPartOfAnAngle() {
     const TForm2* utm = app_->Form2();
     const QLineEdit* const edits[] = {utm->Ed1, utm->Ed2, utm->Ed3, utm->Ed4, utm->Ed5, utm->Ed6};
-    const char* const expected[] = {"Latitude degrees",  "Latitude minutes",  "Latitude seconds",
-                                    "Longitude degrees", "Longitude minutes", "Longitude seconds"};
+    const char* const expected[] = {"Latitude, degrees",  "Latitude, minutes",  "Latitude, seconds",
+                                    "Longitude, degrees", "Longitude, minutes", "Longitude, seconds"};
     for (int i = 0; i < 6; ++i)
       QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(edits[i]))->text(QAccessible::Name),
                QString::fromLatin1(expected[i]));
     const TForm6* azimuth = app_->Form6();
-    QCOMPARE(QAccessible::queryAccessibleInterface(azimuth->d7)->text(QAccessible::Name),
-             QStringLiteral("j Lat degrees"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(azimuth->d2)->text(QAccessible::Name),
+             QStringLiteral("Latitude of point i, minutes"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(azimuth->d12)->text(QAccessible::Name),
+             QStringLiteral("Longitude of point j, seconds"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(app_->Form3()->E17)->text(QAccessible::Name),
+             QStringLiteral("Second standard parallel (Lat 2), minutes"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(app_->Form4()->Edit10)->text(QAccessible::Name),
+             QStringLiteral("Central meridian (Lon0), degrees"));
+    // Every edit of three in a row under the marks tells the rule: 35 30 S is -35 -30 0,
+    // and -33 40 37 is -32.32 degrees.
+    int angleEdits = 0;
+    for (QWidget* window : app_->Windows()) {
+      for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        const QString name = edit->accessibleName();
+        if (!name.endsWith(QStringLiteral(", degrees")) && !name.endsWith(QStringLiteral(", minutes")) &&
+            !name.endsWith(QStringLiteral(", seconds")))
+          continue;
+        ++angleEdits;
+        const QString description = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description);
+        for (const QString& said : {description, edit->toolTip()}) {
+          QVERIFY2(said.contains(QStringLiteral("-35 -30 0")), qPrintable(name));
+          QVERIFY2(said.contains(QStringLiteral("-32.32")), qPrintable(name));
+        }
+      }
+    }
+    QCOMPARE(angleEdits, 6 + 12 + 18 + 27);  // UTM, TM, Lambert, Azimuth
+    for (QWidget* window : app_->Windows()) {
+      for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString mark = label->text();
+        const QString unit = mark == QStringLiteral("o")    ? QStringLiteral("degrees")
+                             : mark == QStringLiteral("'")  ? QStringLiteral("minutes")
+                             : mark == QStringLiteral("\"") ? QStringLiteral("seconds")
+                                                            : QString();
+        if (!unit.isEmpty()) QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), unit);
+      }
+    }
     // The combo box: labelled by its caption.
     const auto labels = QAccessible::queryAccessibleInterface(azimuth->ComboBox1)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
@@ -128,6 +180,21 @@ class AccessibilityTest : public QObject {
     const auto kLabels = QAccessible::queryAccessibleInterface(utm->Edit1)->relations(QAccessible::Label);
     QCOMPARE(kLabels.size(), 1);
     QCOMPARE(kLabels.first().first->text(QAccessible::Name), QStringLiteral("K (scale) : "));
+  }
+
+  // Lambert's two boxes of the cone by what they hold; TM's Lat0 no Tab stop.
+  void groupsNamedAndConstantsPassedBy() {
+    QCOMPARE(QAccessible::queryAccessibleInterface(app_->Form3()->GroupBox3)->text(QAccessible::Name),
+             QStringLiteral("Origin"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(app_->Form3()->GroupBox4)->text(QAccessible::Name),
+             QStringLiteral("Standard parallels"));
+    QCOMPARE(app_->Form3()->GroupBox4->title(), QStringLiteral("Parallel Circuite"));
+    for (QLineEdit* lat0 : {app_->Form4()->Edit7, app_->Form4()->Edit8, app_->Form4()->Edit9})
+      QVERIFY(!(lat0->focusPolicy() & Qt::TabFocus));
+    // The way to the Azimuth window's hidden half is told where it begins.
+    QVERIFY(QAccessible::queryAccessibleInterface(app_->Form6()->GB3)->text(QAccessible::Description).contains(
+        QStringLiteral("Ctrl+M")));
+    QVERIFY(app_->Form6()->BitBtn3->toolTip().contains(QStringLiteral("Ctrl+M")));
   }
 
   void resultsReadOutTheirValues() {

@@ -2,6 +2,7 @@
 // Tehran), the short and tall window, the reverse row, the declination looked up in
 // out.dat, and errors that change no result.
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -458,7 +460,13 @@ class AzimuthFormTest : public QObject {
     QTest::addColumn<bool>("file");
     QTest::addColumn<QString>("latitude");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no out.dat") << false << "35" << "File not found.";
+    // The message says where out.dat was looked for and how to make one, for the square
+    // around point i (35 40 37, 51 22 49) and this year.
+    QTest::newRow("no out.dat")
+        << false << "35"
+        << QStringLiteral("File not found.\n\nout.dat in %1 not found. A table of magnetic variation around point i "
+                          "can be made there with norvane-cli grid, for instance:\n\nnorvane-cli grid --lat 34 37 "
+                          "--lon 50 53 --date %2 -o %1/out.dat\n\n(norvane-cli(1) describes the command.)");
     QTest::newRow("outside the table")
         << true << "10" << "The point lies outside the magnetic variation table.";
     QTest::newRow("bad latitude of i") << true << "3 5" << "'3 5' is not a valid floating point value.";
@@ -474,7 +482,9 @@ class AzimuthFormTest : public QObject {
     f->d1->setText(latitude);
     const QStringList before = Results() + Table();
     f->BitBtn5->click();
-    QCOMPARE(errors_->Messages(), QStringList({message}));
+    QCOMPARE(errors_->Messages(),
+             QStringList({QString(message).replace(QStringLiteral("%1"), QDir::currentPath())
+                              .replace(QStringLiteral("%2"), QString::number(std::min(QDate::currentDate().year(), 2029)))}));
     QCOMPARE(Results() + Table(), before);
   }
 

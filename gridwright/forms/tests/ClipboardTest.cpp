@@ -86,9 +86,18 @@ class ClipboardTest : public QObject {
     auto* target = top->findChild<QLineEdit*>(edit);
     QVERIFY(target);
     QVERIFY(target->isVisibleTo(top));
-    // From the window's first control, Tab until the edit has the focus.
     top->setFocus();
     QTest::keyClick(top, Qt::Key_Tab);
+    if (!(target->focusPolicy() & Qt::TabFocus)) {
+      // The TM window's Lat0, always the equator: Tab passes it by (the mouse copies it).
+      QVERIFY(top == app_->Form4() && edit.startsWith(QStringLiteral("Edit")));
+      for (int presses = 0; presses < 40; ++presses) {
+        QVERIFY(QApplication::focusWidget() != target);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      return;
+    }
+    // From the window's first control, Tab until the edit has the focus.
     for (int presses = 0; QApplication::focusWidget() != target && presses < 80; ++presses)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));

@@ -119,7 +119,7 @@ class MainWindowTest : public QObject {
 
   void menuItemsWithAccessKeysAndPictures() {
     TForm1* form = app_->Form1();
-    QCOMPARE(form->CoordinateConversion1->title(), QStringLiteral("Coordinate Conversion"));
+    QCOMPARE(form->CoordinateConversion1->title(), QStringLiteral("&Coordinate Conversion"));
     QStringList texts;
     QList<bool> pictures;
     for (QAction* action : form->CoordinateConversion1->actions()) {

@@ -89,17 +89,18 @@ class TmFormTest : public QObject {
     ChooseEllipsoid(QStringLiteral("Other Ellipsoid"));  // so the Other fields take part
     f->Ed1->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited;
-    for (int i = 0; i < 22; ++i) {
+    for (int i = 0; i < 19; ++i) {
       visited << QApplication::focusWidget();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The displays (Lat0 and K) take the focus too, so that their text can be copied.
+    // The display of K takes the focus too, so that its text can be copied; Lat0, always
+    // the equator, takes no Tab stop (the mouse still selects and copies it).
     const QList<QWidget*> expected = {
         f->Ed1,    f->Ed2,    f->Ed3,    f->Ed4,     f->Ed5,     f->Ed6,     f->ComboBox1,
-        f->Edit5,  f->Edit6,  f->Edit13, f->Edit7,   f->Edit8,   f->Edit9,   f->Edit10,
-        f->Edit11, f->Edit12, f->BitBtn4, f->BitBtn8, f->Ed7,    f->Ed8,     f->BitBtn5,
-        f->Edit1};
+        f->Edit5,  f->Edit6,  f->Edit13, f->Edit10,  f->Edit11,  f->Edit12,  f->BitBtn4,
+        f->BitBtn8, f->Ed7,   f->Ed8,    f->BitBtn5, f->Edit1};
     QCOMPARE(visited, expected);
+    for (QLineEdit* lat0 : {f->Edit7, f->Edit8, f->Edit9}) QCOMPARE(lat0->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(QApplication::focusWidget(), f->Ed1);
     QVERIFY(errors_->Messages().isEmpty());
   }

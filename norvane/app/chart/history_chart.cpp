@@ -93,7 +93,8 @@ HistoryChartLayout::HistoryChartLayout(const QRectF& area, const QFont& font, co
   const std::vector<SeriesPoint>& points = content.series->points;
   m_firstDate = points.front().date;
   m_lastDate = points.back().date;
-  // The dialog's date may lie past the last date on the step (2029.99 after 2029.9).
+  // The dialog's date may lie past the last date on the step (2014.99 after 2014.9 with
+  // the built-in models, whose span ends before 2015).
   if (content.markedDate && std::isfinite(*content.markedDate)) {
     m_firstDate = std::min(m_firstDate, *content.markedDate);
     m_lastDate = std::max(m_lastDate, *content.markedDate);

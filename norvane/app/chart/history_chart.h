@@ -1,6 +1,6 @@
 // The chart of one field element over the centuries at a place: the curve over the
 // series' dates, round ticks on both axes, the model segments shaded in turn and
-// labelled above the plot (BGS1600 ... DGRF95 ... WMM2025), a marked date, and in the
+// labelled above the plot (BGS1600 ... DGRF2010 ... WMM2025), a marked date, and in the
 // window a cursor on one point. Drawn with QPainter into any paint device: the window's
 // view, a PNG picture and an SVG drawing all come from DrawHistoryChart.
 #pragma once

@@ -38,27 +38,46 @@ enum ControlId : int {
   kDeclinationChangeText = 1040,
   kDeclinationUncertaintyText = 1041,
   kCompassZoneWarning = 1042,
+  // The height of the place above the ellipsoid, km, and its spinner.
+  kElevationEdit = 1043,
+  kElevationSpin = 1044,
+  // The point under the mouse on the globe (its latitude and longitude, and on the field
+  // skins the declination or the total intensity there).
+  kPointerText = 1045,
+  // The field panel: for each of its rows (field_panel.h) the value, its annual change,
+  // its uncertainty and, for the declination and the grid magnetic angle, the side in
+  // words; kPanelValue + 10 * row and so on. Then the name of the model.
+  kPanelValue = 1100,
+  kPanelChange = 1101,
+  kPanelUncertainty = 1102,
+  kPanelSide = 1103,
+  kPanelModel = 1190,
 };
 
-// The ten edits, each paired with the spinner attached to it.
+// The id of the panel's text COLUMN (kPanelValue, kPanelChange, kPanelUncertainty or
+// kPanelSide) in row ROW (0 to 7).
+constexpr int PanelControl(int column, int row) { return column + 10 * row; }
+
+// The eleven edits, each paired with the spinner attached to it.
 struct EditSpinPair {
   int edit;
   int spin;
 };
-inline constexpr EditSpinPair kEditSpinPairs[10] = {
+inline constexpr EditSpinPair kEditSpinPairs[11] = {
     {kEastingKm, kEastingKmSpin},         {kEastingMetres, kEastingMetresSpin},
     {kNorthingKm, kNorthingKmSpin},       {kNorthingMetres, kNorthingMetresSpin},
     {kZoneEdit, kZoneSpin},               {kDateEdit, kDateSpin},
     {kLongitudeDegrees, kLongitudeDegreesSpin}, {kLongitudeMinutes, kLongitudeMinutesSpin},
     {kLatitudeDegrees, kLatitudeDegreesSpin},   {kLatitudeMinutes, kLatitudeMinutesSpin},
+    {kElevationEdit, kElevationSpin},
 };
 
 // The controls whose texts make up the state line of norvane-cli dialog, in its order.
-inline constexpr int kStateLineControls[17] = {
+inline constexpr int kStateLineControls[18] = {
     kDateEdit,         kDeclinationText,  kConvergenceText, kLongitudeDegrees, kLongitudeMinutes,
     kLatitudeDegrees,  kLatitudeMinutes,  kEastingKm,       kEastingMetres,    kNorthingKm,
     kNorthingMetres,   kZoneEdit,         kLongitudeReadout, kLatitudeReadout,
-    kDeclinationChangeText, kDeclinationUncertaintyText, kCompassZoneWarning,
+    kDeclinationChangeText, kDeclinationUncertaintyText, kCompassZoneWarning, kElevationEdit,
 };
 
 }  // namespace norvane

@@ -8,6 +8,7 @@
 #include "datum_tables.h"
 #include "declination_texts.h"
 #include "edit_text.h"
+#include "field_panel.h"
 #include "grid_convergence.h"
 #include "zone_projection.h"
 
@@ -75,7 +76,7 @@ void DialogState::startUp(const ClockReading& clock) {
   std::wstring scratch;
   m_model = MakeStartupModel(m_date, m_longitude, m_latitude, m_elevationKm, &scratch, models());
   for (int control : {kDateEdit, kDeclinationText, kConvergenceText, kLongitudeDegrees, kLatitudeDegrees,
-                      kEastingKm, kNorthingKm, kZoneEdit})
+                      kEastingKm, kNorthingKm, kZoneEdit, kElevationEdit})
     showField(control);
 }
 
@@ -181,6 +182,12 @@ void DialogState::applyDate() {
   showField(kDeclinationText);
 }
 
+void DialogState::applyElevation() {
+  evaluateModelAtPlace();
+  showField(kElevationEdit);
+  showField(kDeclinationText);
+}
+
 bool DialogState::applyZone(int zone) {
   if (zone == 0) zone = m_zone > 0 ? -1 : 1;
   if (std::abs(zone) > 60) return false;
@@ -237,6 +244,12 @@ bool DialogState::spin(int spin, int delta) {
     }
     case kZoneSpin:
       if (applyZone(m_zone - delta)) drawGlobe();
+      return true;
+    case kElevationSpin:
+      m_elevationKm = std::clamp(m_elevationKm - delta * kElevationStepKm, kLowestElevationKm, kHighestElevationKm);
+      applyElevation();
+      // Only the field skins show the elevation.
+      if (m_view.m_skin == kDeclinationSkin || m_view.m_skin == kIntensitySkin) drawGlobe();
       return true;
     default:
       return false;
@@ -330,6 +343,17 @@ void DialogState::applyEdit(int control, const std::string& text) {
       }
       break;
     }
+    case kElevationEdit: {
+      // Beyond the models' limits the height is refused, not brought into them: a typed
+      // 700 km is no 600 km.
+      const std::optional<double> typed = ReadTypedNumber(bytes);
+      if (typed && *typed >= kLowestElevationKm && *typed <= kHighestElevationKm) {
+        m_elevationKm = *typed;
+        applyElevation();
+        applied = true;
+      }
+      break;
+    }
   }
   if (!applied) {
     showEditAgain(control);
@@ -366,6 +390,7 @@ void DialogState::changeDatum(int position) {
   m_projection->datumShift(old, m_longitude, m_latitude, m_elevationKm);
   m_projection->forward(m_longitude, m_latitude, m_easting, m_northing);
   updateFromGrid();
+  showField(kElevationEdit);  // the shift's height difference
   drawGlobe();
 }
 
@@ -467,6 +492,10 @@ void DialogState::showField(int control) {
       setText(kDeclinationChangeText, m_model ? DeclinationChangeText(*m_model) : std::string());
       setText(kDeclinationUncertaintyText, m_model ? DeclinationUncertaintyText(*m_model) : std::string());
       setText(kCompassZoneWarning, m_model ? CompassZoneWarning(*m_model) : std::string());
+      showPanel();
+      break;
+    case kElevationEdit:
+      setText(kElevationEdit, CFormat("%7.3f", m_elevationKm));
       break;
     case kLongitudeDegrees:
       showAngleFields(m_longitude, kLongitudeDegrees, kLongitudeMinutes);
@@ -487,6 +516,19 @@ void DialogState::showField(int control) {
       break;
   }
   showReadouts();
+}
+
+void DialogState::showPanel() {
+  if (!m_model) return;
+  const std::array<PanelTexts, kPanelRowCount> texts =
+      FieldPanelTexts(FieldPanelNumbers(*m_model, gridConvergence()));
+  for (int row = 0; row < kPanelRowCount; ++row) {
+    setText(PanelControl(kPanelValue, row), texts[row].value);
+    setText(PanelControl(kPanelChange, row), texts[row].change);
+    setText(PanelControl(kPanelUncertainty, row), texts[row].uncertainty);
+    setText(PanelControl(kPanelSide, row), texts[row].side);
+  }
+  setText(kPanelModel, Utf8FromWide(m_model->modelName));
 }
 
 void DialogState::setText(int control, std::string text) {

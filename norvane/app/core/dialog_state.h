@@ -29,6 +29,12 @@ namespace norvane {
 
 inline constexpr int kDefaultDatum = 13;  // North American 1927
 
+// The elevations the elevation input takes, km: the field models' limits. The spinner
+// steps a tenth of a kilometre.
+inline constexpr double kLowestElevationKm = -1.0;
+inline constexpr double kHighestElevationKm = 600.0;
+inline constexpr double kElevationStepKm = 0.1;
+
 class DialogState {
  public:
   // Position 0, 0 on datum 13, no model yet: the state before loadSettings and
@@ -55,6 +61,9 @@ class DialogState {
   bool updateFromGrid();
   // After m_date changed: the model takes the date or is replaced by one for it.
   void applyDate();
+  // After m_elevationKm changed: the field at the place and the texts that show it (the
+  // caller redraws a field skin).
+  void applyElevation();
 
   // A spinner step: SPIN is a spinner id, DELTA -1 for the up arrow and +1 for the
   // down arrow. Returns false (and changes nothing) for an id that is not a spinner.
@@ -97,8 +106,8 @@ class DialogState {
   std::string takeStartUpMessage();
 
   // Writes the text of CONTROL from the state, and the two read-outs. The declination
-  // (1002) brings its annual change (1040), uncertainty (1041) and the compass zone's
-  // warning (1042) with it.
+  // (1002) brings its annual change (1040), uncertainty (1041), the compass zone's
+  // warning (1042) and the field panel (kPanelValue ... kPanelModel) with it.
   void showField(int control);
 
   // Why the compass zone's warning is shown (its tooltip); empty without a warning.
@@ -125,7 +134,7 @@ class DialogState {
   double m_latitude = 0.0;             // radians, geodetic, north positive
   double m_easting = 0.0;              // metres in m_zone
   double m_northing = 0.0;             // metres in m_zone
-  double m_elevationKm = 0.0;          // height above the ellipsoid, km
+  double m_elevationKm = 0.0;          // height above the ellipsoid, km, -1 to 600
   int m_zone = 0;                      // signed UTM zone, negative in the south
   int m_datumIndex = kDefaultDatum;    // row of the datum table, 0..23
   std::unique_ptr<utm> m_projection;   // for m_datumIndex and the zone of the place
@@ -163,6 +172,7 @@ class DialogState {
   void showAngleFields(double angle, int degreesControl, int minutesControl);
   void showGridFields(double value, int kilometresControl, int metresControl);
   void showReadouts();
+  void showPanel();
 
   std::map<int, std::string> m_texts;
   std::vector<int> m_written;

@@ -117,6 +117,12 @@ std::optional<TypedInteger> ReadTypedInteger(const std::string& text) {
 
 std::optional<double> ReadTypedNumber(const std::string& text) {
   const char* start = text.c_str();
+  // strtod also reads hexadecimal ("0x7e0" is 2016): a user who types that into a
+  // date or an angle has not typed a decimal number, so it is refused.
+  const char* digits = start;
+  while (IsBlank(*digits)) ++digits;
+  if (*digits == '+' || *digits == '-') ++digits;
+  if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return std::nullopt;
   char* end = nullptr;
   const double value = strtod_l(start, &end, CLocale());
   if (end == start || !OnlyBlanksFrom(end, text) || std::isnan(value)) return std::nullopt;

@@ -42,4 +42,10 @@ int DeclinationBand(double declination) {
 
 int IntensityBand(double total) { return Band((total - 30000) * 62 / 30000); }
 
+// 96 bands to a quarter turn: 0.9375 degrees each.
+double DeclinationBandPosition(double degrees) { return degrees * 96 / 90 + 31; }
+double IntensityBandPosition(double total) { return (total - 30000) * 62 / 30000; }
+double DeclinationAtBandPosition(double position) { return (position - 31) * 90 / 96; }
+double IntensityAtBandPosition(double position) { return 30000 + position * 30000 / 62; }
+
 }  // namespace norvane

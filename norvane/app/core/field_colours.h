@@ -22,6 +22,15 @@ int DeclinationBand(double declination);
 // band per 483.9 nT, 0 below about 30484 nT, 61 from about 59516 nT.
 int IntensityBand(double total);
 
+// Where the bands lie, for a legend: the band position of a declination in DEGREES,
+// DEGREES / 0.9375 + 31, and of a total intensity TOTAL (nT), (F - 30000) * 62 / 30000; a
+// value lies in the band of its position's whole part (clamped to 0..61). And back: the
+// value at which band position P begins.
+double DeclinationBandPosition(double degrees);
+double IntensityBandPosition(double total);
+double DeclinationAtBandPosition(double position);
+double IntensityAtBandPosition(double position);
+
 // The colour of a field-skin pixel: the picture's colour exclusive-or the ramp colour
 // of BAND, so that the white lines of the outline picture show the complement.
 inline std::uint32_t FieldPixel(std::uint32_t pictureColour, int band) {

@@ -47,6 +47,12 @@ bool ToggleGlobeGraticule(DialogState& state) {
   return on;
 }
 
+bool ToggleGlobeLegend(DialogState& state) {
+  const bool on = ToggleLegend(state.m_view);
+  if (IsFieldSkin(state.m_view.m_skin)) state.drawGlobe();
+  return on;
+}
+
 void SelectGlobeSkin(DialogState& state, int skin) {
   SelectSkin(state.m_view, skin);
   state.drawGlobe();

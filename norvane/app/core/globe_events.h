@@ -30,6 +30,10 @@ void ZoomGlobe(DialogState& state, int position);
 // "&Graditude": the graticule switched, then a redraw. Returns the new check mark.
 bool ToggleGlobeGraticule(DialogState& state);
 
+// Options, Legend: the field skins' legend switched, then a redraw when a field skin shows
+// it. Returns the new check mark.
+bool ToggleGlobeLegend(DialogState& state);
+
 // A skin command (SKIN 1..5), then a redraw.
 void SelectGlobeSkin(DialogState& state, int skin);
 

@@ -8,6 +8,7 @@
 
 #include "field_colours.h"
 #include "field_elements.h"
+#include "field_legend.h"
 #include "field_sampler.h"
 #include "globe_projection.h"
 #include "graticule.h"
@@ -65,10 +66,12 @@ int FieldBand(int skin, double declination, double total) {
 
 void DrawOverlay(const PixelBuffer& buffer, const GlobeScene& scene) {
   const ViewState& view = *scene.view;
-  if (!view.m_graticule) return;
-  DrawGraticule(buffer, view.m_centreX, view.m_centreY, view.m_radius, scene.longitude, scene.latitude,
-                PointSize(scene.pixelRatio));
-  DrawCentreDot(buffer, view.m_centreX, view.m_centreY, scene.pixelRatio);
+  if (view.m_graticule) {
+    DrawGraticule(buffer, view.m_centreX, view.m_centreY, view.m_radius, scene.longitude, scene.latitude,
+                  PointSize(scene.pixelRatio));
+    DrawCentreDot(buffer, view.m_centreX, view.m_centreY, scene.pixelRatio);
+  }
+  if (scene.legend) DrawFieldLegend(buffer, view.m_skin, scene.pixelRatio);
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ struct GlobeScene {
   // graticule, the stars and the centre dot grow by the ratio, so that the picture
   // looks the same, only sharper.
   double pixelRatio = 1.0;
+  // For skins 4 and 5: the legend of the colour bands in the view's bottom-right corner
+  // (field_legend.h), drawn over the globe and the graticule.
+  bool legend = false;
 };
 
 // The highest degree of a model whose field skins are evaluated at every pixel; above it
 // (WMMHR2025, degree 133) the field is synthesised on a grid by circles of latitude and
 // interpolated to the pixels (field_skin_grid.h).
 inline constexpr int kMaxPerPixelDegree = 13;
-
-// Whether SKIN colours the globe by the field (4 Declination, 5 Intensity).
-inline bool IsFieldSkin(int skin) { return skin == 4 || skin == 5; }
 
 class GlobeRenderer {
  public:
@@ -61,7 +61,8 @@ class GlobeRenderer {
   //      column and row of viewToGeographic(i, j) (the longitude wrapped into -pi..pi),
   //      or for skins 4 and 5 that colour exclusive-or the ramp colour of the field's
   //      band there (field_colours.h);
-  //   3. with the graticule on, the graticule and the centre dot.
+  //   3. with the graticule on, the graticule and the centre dot;
+  //   4. for skins 4 and 5 with SCENE.legend, the legend.
   // The stars, the graticule's points and the dot grow with SCENE.pixelRatio.
   // For a model above degree 13 the field of each pixel is interpolated from a grid
   // synthesised by circles of latitude (field_skin_grid.h) rather than evaluated there:

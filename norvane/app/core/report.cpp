@@ -6,9 +6,24 @@
 #include "declination_texts.h"
 #include "dialog_state.h"
 #include "edit_text.h"
+#include "field_panel.h"
 #include "model_catalogue.h"
 
 namespace norvane {
+
+namespace {
+
+// The model's name and the panel's rows, or what the report says without a model.
+std::array<std::string, 1 + kPanelRowCount> FieldLines(const DialogState& state) {
+  if (state.m_model) return FieldReportLines(*state.m_model, state.gridConvergence());
+  std::array<std::string, 1 + kPanelRowCount> lines;
+  lines[0] = "Magnetic Model, none";
+  for (int row = 0; row < kPanelRowCount; ++row)
+    lines[1 + row] = std::string(PanelName(row)) + ", undefined, change unavailable";
+  return lines;
+}
+
+}  // namespace
 
 std::array<std::string, kReportLineCount> ReportLines(const DialogState& state) {
   // The day of the year in single precision, as the report has always counted it.
@@ -18,6 +33,7 @@ std::array<std::string, kReportLineCount> ReportLines(const DialogState& state) 
   const double longitude = state.m_longitude * degreesPerRadian;
   const double latitude = state.m_latitude * degreesPerRadian;
   const int datum = validDatumIndex(state.m_datumIndex);
+  const std::array<std::string, 1 + kPanelRowCount> field = FieldLines(state);
   return {
       CFormat("Vanemark Calculator, %d day of %d", static_cast<int>(dayOfYear),
               static_cast<int>(std::trunc(date))),
@@ -35,6 +51,7 @@ std::array<std::string, kReportLineCount> ReportLines(const DialogState& state) 
       state.m_model ? ReportChangeLine(*state.m_model) : std::string("Declination Change, unavailable"),
       state.m_model ? ReportUncertaintyLine(*state.m_model) : std::string("Declination Uncertainty, unavailable"),
       state.m_model ? ReportZoneLine(*state.m_model) : std::string("Compass Zone, unavailable"),
+      field[0], field[1], field[2], field[3], field[4], field[5], field[6], field[7], field[8],
   };
 }
 
@@ -68,6 +85,13 @@ std::string MapInfoText(const DialogState& state) {
   text += "Declination uncertainty: " + DeclinationUncertaintyText(model) + "\n";
   const std::string warning = CompassZoneWarning(model);
   if (!warning.empty()) text += warning + ".\n" + CompassZoneExplanation(model) + "\n";
+  const std::array<PanelTexts, kPanelRowCount> rows =
+      FieldPanelTexts(FieldPanelNumbers(model, state.gridConvergence()));
+  for (int row = 0; row < kPanelRowCount; ++row) {
+    text += std::string(PanelName(row)) + ": " + rows[row].value;
+    if (!rows[row].side.empty()) text += " (" + rows[row].side + ")";
+    text += ", change " + rows[row].change + "\n";
+  }
   return text;
 }
 

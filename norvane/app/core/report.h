@@ -12,8 +12,10 @@ namespace norvane {
 class DialogState;
 
 // Ten lines of the place, date and results, then three on how far the declination can be
-// trusted: its annual change, its uncertainty and the compass zone.
-inline constexpr int kReportLineCount = 13;
+// trusted: its annual change, its uncertainty and the compass zone; then the model's name
+// and the field panel's eight rows (field_panel.h): the seven elements and the grid
+// magnetic angle, each with its annual change.
+inline constexpr int kReportLineCount = 22;
 
 // The report lines (ASCII, without line ends) for the current state. The day is
 // recomputed from the date's fraction in single precision and truncated, so 11 April
@@ -21,6 +23,12 @@ inline constexpr int kReportLineCount = 13;
 //   Declination Change,   +0.117 degrees/year
 //   Declination Uncertainty,   0.32 degrees
 //   Compass Zone, ok, H 28156 nT
+// and lines 14 to 22 (FieldReportLines), for example:
+//   Magnetic Model, WMM2025
+//   Declination D,       -2.72 deg,   +0.117 deg/yr
+//   ...
+//   Total F,       54321.0 nT,     -98.7 nT/yr
+//   Grid magnetic angle,       -0.61 deg,   +0.117 deg/yr
 std::array<std::string, kReportLineCount> ReportLines(const DialogState& state);
 
 // The report file's bytes: each line as 8-bit text (the low byte of each character)
@@ -37,8 +45,9 @@ bool ExportReport(const DialogState& state, const std::string& path, std::string
 // The text of Map Info (UTF-8): the projection's parameter report and the name of the
 // field model in use, then the models chosen (Options, Models) and the model file (File,
 // Open Model File: its path, the model's name, release date and dates), the
-// declination's annual change and uncertainty, and the compass zone's warning with its
-// reason where there is one.
+// declination's annual change and uncertainty, the compass zone's warning with its
+// reason where there is one, and the field panel's rows with their annual changes
+// ("Declination D: -2.72° (2° 43′ W), change +7.0′/yr").
 std::string MapInfoText(const DialogState& state);
 
 // The caption of the Map Info box.

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -84,6 +85,8 @@ void LoadSettings(DialogState& state, SettingsStore& store) {
   const auto scale = ReadValue(store, "Scale");
   const auto sides = ReadValue(store, "Sides");
   const auto models = ReadValue(store, "Models");
+  const auto elevationMm = ReadValue(store, "ElevationMm");
+  const auto legend = ReadValue(store, "Legend");
   const std::optional<std::string> modelFile = store.readText("ModelFile");
 
   std::optional<bool> west, south;
@@ -97,6 +100,9 @@ void LoadSettings(DialogState& state, SettingsStore& store) {
   // trackbar cannot give, down to an invisible one.
   state.m_view.m_scale = scale && *scale >= 100 ? static_cast<float>(*scale / 100.0) : 1.0f;
   state.m_catalogue = models ? CatalogueOfNumber(*models).value_or(kDefaultCatalogue) : kDefaultCatalogue;
+  const double elevationKm = elevationMm ? *elevationMm / 1e6 : 0.0;
+  state.m_elevationKm = elevationKm >= kLowestElevationKm && elevationKm <= kHighestElevationKm ? elevationKm : 0.0;
+  state.m_view.m_legend = legend ? *legend != 0 : true;
   state.m_modelFileAtStart = modelFile.value_or(std::string());
 }
 
@@ -118,6 +124,8 @@ void SaveSettings(const DialogState& state, SettingsStore& store) {
   store.write("Scale", std::isfinite(hundredths) && std::fabs(hundredths) < 2e9 ? std::lround(hundredths) : 100);
   store.write("Sides", (longitude < 0 ? kSideWest : 0) | (latitude < 0 ? kSideSouth : 0));
   store.write("Models", CatalogueNumber(state.m_catalogue));
+  store.write("ElevationMm", std::llround(std::clamp(state.m_elevationKm, kLowestElevationKm, kHighestElevationKm) * 1e6));
+  store.write("Legend", state.m_view.m_legend ? 1 : 0);
   std::string modelFile;
   if (state.m_modelFile) {
     // Absolute, so that the next start finds it from wherever it starts.

@@ -2,13 +2,14 @@
 // window and norvane-cli back with an INI file (ini_settings.h).
 //
 // Nine values keep the place and the view: "Lon", "LonMin", "Lat", "LatMin", "Skin",
-// "Dat", "Dtm", "Grid", "Scale". Two more are read only when present, so a store written
+// "Dat", "Dtm", "Grid", "Scale". Four more are read only when present, so a store written
 // without them reads as before: "Sides" keeps the side of the equator and of the prime
 // meridian of a place less than one degree from them (bit 0 west, bit 1 south), which
 // the signed whole degrees cannot carry; "Models" is the catalogue of Options, Models: 0
 // the built-in models, 1 the World Magnetic Model to 2030, 2 IGRF-14, 3 WMM High
-// Resolution; "ModelFile" the path of the model file of File, Open Model File (a text;
-// empty without one).
+// Resolution; "ElevationMm" the place's height above the ellipsoid in whole millimetres;
+// "Legend" the field skins' legend (1 shown, 0 hidden); "ModelFile" the path of the
+// model file of File, Open Model File (a text; empty without one).
 #pragma once
 
 #include <cstdint>
@@ -49,16 +50,18 @@ struct MemorySettings : SettingsStore {
   std::vector<std::string> writes;  // names in the order written
 };
 
-// Reads the place, skin, graticule, datum, zoom and model choice into STATE. A value
-// that is missing, not a 32-bit number, or one the dialog cannot use (a datum outside
-// 0..23, a zoom below 1.0, the trackbar's lowest, a place beyond +-180 or +-90 degrees)
-// takes its default: 90 W, 45 N, skin 1, graticule on, datum 13, zoom 1, the current
-// models (the World Magnetic Model to 2030, so that a new user starts on today's field).
-// The model file's path goes to m_modelFileAtStart, which the start-up opens.
+// Reads the place, elevation, skin, graticule, legend, datum, zoom and model choice into
+// STATE. A value that is missing, not a 32-bit number, or one the dialog cannot use (a
+// datum outside 0..23, a zoom below 1.0, the trackbar's lowest, a place beyond +-180 or
+// +-90 degrees, an elevation outside -1 to 600 km) takes its default: 90 W, 45 N,
+// elevation 0, skin 1, graticule and legend on, datum 13, zoom 1, the current models (the
+// World Magnetic Model to 2030, so that a new user starts on today's field). The model
+// file's path goes to m_modelFileAtStart, which the start-up opens.
 void LoadSettings(DialogState& state, SettingsStore& store);
 
 // Writes the values from STATE: the place to whole minutes, the zoom to the nearest
-// hundredth, the model file's path made absolute (empty without a model file).
+// hundredth, the elevation to the nearest millimetre, the model file's path made
+// absolute (empty without a model file).
 void SaveSettings(const DialogState& state, SettingsStore& store);
 
 }  // namespace norvane

@@ -1,4 +1,5 @@
-// The menu commands of the globe view: the graticule switch and the five skins.
+// The menu commands of the globe view: the graticule and legend switches and the five
+// skins.
 #pragma once
 
 #include "view_state.h"
@@ -10,6 +11,13 @@ namespace norvane {
 inline bool ToggleGraticule(ViewState& view) {
   view.m_graticule = !view.m_graticule;
   return view.m_graticule;
+}
+
+// "Legend": the field skins' legend shown when it was hidden and hidden when it was
+// shown. Returns the new state, the item's check mark.
+inline bool ToggleLegend(ViewState& view) {
+  view.m_legend = !view.m_legend;
+  return view.m_legend;
 }
 
 // The skin commands: SKIN 1..5 becomes the view's skin. The caller loads the skin's

@@ -9,6 +9,9 @@ namespace norvane {
 // The skins of the globe: three world pictures and two colourings by the field.
 enum Skin : int { kTopoSkin = 1, kSpaceSkin = 2, kNationsSkin = 3, kDeclinationSkin = 4, kIntensitySkin = 5 };
 
+// Whether SKIN colours the globe by the field (4 Declination, 5 Intensity).
+inline bool IsFieldSkin(int skin) { return skin == kDeclinationSkin || skin == kIntensitySkin; }
+
 struct ViewState {
   int m_viewWidth = 0;    // client size of the view, pixels
   int m_viewHeight = 0;
@@ -20,6 +23,7 @@ struct ViewState {
   int m_zoomPosition = 0; // the zoom trackbar's position
   int m_skin = kTopoSkin;
   bool m_graticule = true;  // graticule and centre dot shown
+  bool m_legend = true;     // the field skins' legend shown (Options, Legend)
   bool m_pressed = false;   // the left button went down on the globe
   bool m_dragged = false;   // the globe has been dragged since
   int m_lastX = 0;          // view position of the last button-down or drag step

@@ -17,6 +17,7 @@
 #include "GlobeView.h"
 #include "NorvaneDlg.h"
 #include "SpinArrows.h"
+#include "field_panel.h"
 #include "open_dialog.h"
 #include "report.h"
 
@@ -41,6 +42,11 @@ class ClipboardTest : public QObject {
     QTest::newRow("grid convergence") << int(kConvergenceText);
     QTest::newRow("longitude read-out") << int(kLongitudeReadout);
     QTest::newRow("latitude read-out") << int(kLatitudeReadout);
+    QTest::newRow("panel declination") << PanelControl(kPanelValue, kPanelDeclination);
+    QTest::newRow("panel declination's side") << PanelControl(kPanelSide, kPanelDeclination);
+    QTest::newRow("panel total change") << PanelControl(kPanelChange, kPanelTotal);
+    QTest::newRow("panel grid magnetic uncertainty") << PanelControl(kPanelUncertainty, kPanelGridMagnetic);
+    QTest::newRow("panel model") << int(kPanelModel);
   }
 
  private slots:
@@ -69,7 +75,7 @@ class ClipboardTest : public QObject {
     // From the trackbar, the last control of the dialog's own order, on through the
     // globe view to the results.
     dialog.zoomTrackbar()->setFocus(Qt::TabFocusReason);
-    for (int presses = 0; QApplication::focusWidget() != result && presses < 6; ++presses)
+    for (int presses = 0; QApplication::focusWidget() != result && presses < 40; ++presses)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(result));
     clearClipboard();

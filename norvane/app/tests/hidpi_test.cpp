@@ -11,6 +11,8 @@
 
 #include "GlobeView.h"
 #include "NorvaneDlg.h"
+#include "field_colours.h"
+#include "field_legend.h"
 #include "globe_events.h"
 #include "open_dialog.h"
 #include "settings.h"
@@ -62,6 +64,26 @@ class HighDensityTest : public QObject {
     const QImage shown = globe.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), picture.size());
     QCOMPARE(shown, picture);
+  }
+
+  // The field skins' legend is drawn at twice its units in the device pixels: the same
+  // legend, only finer, in the picture's bottom-right corner.
+  void legendInDevicePixels() {
+    CNorvaneDlg& dialog = open();
+    dialog.skinActions[kIntensitySkin - 1]->trigger();
+    const QImage& picture = dialog.globe()->offscreen();
+    const FieldLegendLayout l = LayoutFieldLegend(kIntensitySkin, picture.width(), picture.height(), 2);
+    QCOMPARE(LegendScale(picture.width(), picture.height(), 2.0), 2);
+    QCOMPARE(l.bandHeight, 4);
+    int bands = 0;
+    for (int band = 1; band <= 60; ++band) {
+      const int y = l.bar.y + l.bar.height - 1 - (band - 1) * l.bandHeight;
+      QCOMPARE(picture.pixel(l.bar.x + 3, y) & 0xFFFFFFu, kFieldRamp[band]);
+      ++bands;
+    }
+    QCOMPARE(bands, 60);
+    QCOMPARE(picture.pixel(l.box.x, l.box.y), qRgb(128, 128, 128));
+    QCOMPARE(picture.pixel(l.box.x + 2, l.box.y + 2), qRgb(0, 0, 0));  // inside the two-pixel border
   }
 
   void mouseAndKeysInTheViewsPixels() {

@@ -95,13 +95,29 @@ class HistoryWindowTest : public QObject {
     QTest::mouseClick(dialog.spinner(kDateSpin)->upButton(), Qt::LeftButton);
     QCOMPARE(window.state().markedDate(), double(dialog.state().m_date));
     QCOMPARE(window.chart()->content().markedDate, std::optional<double>(dialog.state().m_date));
-    // The last date the dialog takes is the series' last (2030.0): the chart shows its
-    // mark at the plot's right edge.
+    // A date between the series' own is marked as the dialog holds it, in double precision
+    // with the current models.
+    dialog.applyEditText(kDateEdit, QStringLiteral("2029.99"));
+    QCOMPARE(*window.chart()->content().markedDate, 2029.99);
+    // The last date the dialog takes, 2030.0, is the series' last: the mark at the plot's
+    // right edge, on the last point.
     dialog.applyEditText(kDateEdit, QStringLiteral("2030"));
     {
       const HistoryChartContent content = window.chart()->content();
       const HistoryChartLayout layout(window.chart()->rect(), window.chart()->font(), window.chart(), content);
       QCOMPARE(*content.markedDate, 2030.0);
+      QCOMPARE(content.series->points.back().date, 2030.0);
+      QVERIFY(std::fabs(layout.xOf(*content.markedDate) - layout.plot().right()) < 0.5);
+    }
+    // The built-in models: the last date the dialog takes lies past the series' last
+    // (2014.99 after 2014.9): the chart still shows its mark, at the plot's right edge.
+    dialog.modelActions[0]->trigger();
+    {
+      const HistoryChartContent content = window.chart()->content();
+      const HistoryChartLayout layout(window.chart()->rect(), window.chart()->font(), window.chart(), content);
+      QCOMPARE(content.series->models.catalogue, Catalogue::builtin);
+      QCOMPARE(*content.markedDate, double(2014.99f));
+      QVERIFY(content.series->points.back().date < *content.markedDate);
       QVERIFY(std::fabs(layout.xOf(*content.markedDate) - layout.plot().right()) < 0.5);
     }
     // Options, Models: the catalogue's own segments.
@@ -217,7 +233,8 @@ class HistoryWindowTest : public QObject {
     QVERIFY(ReadSvg(svg.readAll(), texts, elements, root));
     QCOMPARE(root, QStringLiteral("svg"));
     QVERIFY(elements.contains(QStringLiteral("title")) && elements.contains(QStringLiteral("path")));
-    for (const char* text : {"BGS1600", "DGRF1945", "WMM2025", "Year", "Inclination (°, down positive)"})
+    for (const char* text : {"BGS1600", "IGRF1900", "DGRF1945", "DGRF2010", "WMM2025", "Year",
+                             "Inclination (°, down positive)"})
       QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
     QVERIFY(texts.contains(QString::fromStdString(ChartTitle(window.state().series(), FieldElement::inclination))));
 

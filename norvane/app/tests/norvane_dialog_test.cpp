@@ -17,10 +17,15 @@
 #include <memory>
 
 #include "AboutDlg.h"
+#include "FieldPanel.h"
+#include "GlobeView.h"
 #include "HelpWindow.h"
 #include "NorvaneDlg.h"
 #include "open_dialog.h"
 #include "SpinArrows.h"
+#include "edit_text.h"
+#include "field_panel.h"
+#include "pointer_readout.h"
 #include "report.h"
 #include "Screenshots.h"
 
@@ -223,7 +228,9 @@ class NorvaneDialogTest : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes.count("\r\n"), 13);
+    QCOMPARE(bytes.count("\r\n"), kReportLineCount);
+    QVERIFY(bytes.contains("\r\nMagnetic Model, " + QByteArray::fromStdString(Utf8FromWide(dialog.state().m_model->modelName)) +
+                           "\r\nDeclination D, "));
     QVERIFY(bytes.contains("\r\nDeclination Change, "));
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(bytes.startsWith("Vanemark Calculator, 99 day of 2011\r\n"));
@@ -353,7 +360,8 @@ class NorvaneDialogTest : public QObject {
     const QStringList titles = {QStringLiteral("Built-in Models 1600-2015"),
                                 QStringLiteral("World Magnetic Model to 2030"), QStringLiteral("IGRF-14 1900-2030"),
                                 QStringLiteral("WMM High Resolution 2025-2030")};
-    for (int i = 0; i < 4; ++i) QCOMPARE(dialog.modelActions[i]->text(), titles[i]);
+    // The titles, with a mnemonic each (the keyboard test checks them).
+    for (int i = 0; i < 4; ++i) QCOMPARE(QString(dialog.modelActions[i]->text()).remove(QLatin1Char('&')), titles[i]);
     dialog.modelActions[2]->trigger();
     QVERIFY(dialog.modelActions[2]->isChecked());
     QVERIFY(!dialog.modelActions[1]->isChecked());
@@ -401,6 +409,93 @@ class NorvaneDialogTest : public QObject {
     QVERIFY(warning->isHidden());
   }
 
+  // The field panel shows the state's texts, each value's accessible name carries it, and
+  // a typed elevation moves the field; the elevation is kept by Done.
+  void fieldPanelAndElevation() {
+    CNorvaneDlg& dialog = open();
+    QVERIFY(dialog.fieldPanel()->geometry().left() >= dialog.globeView()->geometry().right());
+    auto checkPanel = [&] {
+      for (int row = 0; row < kPanelRowCount; ++row)
+        for (int column : {kPanelValue, kPanelChange, kPanelUncertainty}) {
+          const int id = PanelControl(column, row);
+          QLabel* label = dialog.label(id);
+          QVERIFY2(label, qPrintable(QString::number(id)));
+          const QString text = QString::fromStdString(dialog.state().text(id));
+          QCOMPARE(label->text(), text);
+          QVERIFY(label->accessibleName().startsWith(QString::fromUtf8(PanelName(row))));
+          QVERIFY(label->accessibleName().endsWith(QStringLiteral(": ") + text));
+          QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        }
+      QCOMPARE(dialog.label(PanelControl(kPanelSide, kPanelDeclination))->text(),
+               QString::fromStdString(dialog.state().text(PanelControl(kPanelSide, kPanelDeclination))));
+    };
+    checkPanel();
+    QCOMPARE(dialog.label(kPanelModel)->text(), QString::fromStdWString(dialog.state().m_model->modelName));
+    QVERIFY(!dialog.label(kPanelModel)->text().isEmpty());
+    QVERIFY(dialog.label(PanelControl(kPanelValue, kPanelGridMagnetic))->toolTip().contains(QStringLiteral("grid bearing = magnetic bearing + angle")));
+    const QString total = dialog.label(PanelControl(kPanelValue, kPanelTotal))->text();
+    typeAndLeave(kElevationEdit, QStringLiteral("35"), kDateEdit);
+    QCOMPARE(text(kElevationEdit), QStringLiteral(" 35.000"));
+    QVERIFY(dialog.label(PanelControl(kPanelValue, kPanelTotal))->text() != total);
+    checkPanel();
+    typeAndLeave(kElevationEdit, QStringLiteral("650"), kDateEdit);  // beyond the models: refused
+    QCOMPARE(text(kElevationEdit), QStringLiteral(" 35.000"));
+    QTest::mouseClick(dialog.spinner(kElevationSpin)->upButton(), Qt::LeftButton);
+    QCOMPARE(text(kElevationEdit), QStringLiteral(" 35.100"));
+    QTest::mouseClick(dialog.doneButton(), Qt::LeftButton);
+    QVERIFY(settingsFile().contains("ElevationMm=35100000\n"));
+    QCOMPARE(open().edit(kElevationEdit)->text(), QStringLiteral(" 35.100"));
+  }
+
+  // Options, Legend: checked at start, greyed on the picture skins; on a field skin it
+  // takes the legend off the globe's corner and puts it back, and Done keeps the choice.
+  void legendItem() {
+    CNorvaneDlg& dialog = open();
+    QVERIFY(dialog.optionsMenu->actions().contains(dialog.legendAction));
+    QCOMPARE(dialog.legendAction->text(), QStringLiteral("&Legend"));
+    QVERIFY(dialog.legendAction->isChecked());
+    QVERIFY(!dialog.legendAction->isEnabled());
+    dialog.skinActions[kDeclinationSkin - 1]->trigger();
+    QVERIFY(dialog.legendAction->isEnabled());
+    const QImage withLegend = dialog.globe()->offscreen();
+    dialog.legendAction->trigger();
+    QVERIFY(!dialog.legendAction->isChecked());
+    const QImage without = dialog.globe()->offscreen();
+    const QRect corner(withLegend.width() - 40, withLegend.height() - 100, 30, 80);
+    QVERIFY(withLegend.copy(corner) != without.copy(corner));
+    QCOMPARE(withLegend.copy(0, 0, 100, 100), without.copy(0, 0, 100, 100));
+    QTest::mouseClick(dialog.doneButton(), Qt::LeftButton);
+    QVERIFY(settingsFile().contains("Legend=0\n"));
+    CNorvaneDlg& again = open();
+    QVERIFY(!again.legendAction->isChecked());
+    again.legendAction->trigger();
+    QCOMPARE(again.globe()->offscreen().copy(corner), withLegend.copy(corner));
+  }
+
+  // The mouse over the globe without a button shows the point under it and never moves
+  // the place; leaving the view clears the line.
+  void pointUnderTheMouse() {
+    CNorvaneDlg& dialog = open();
+    QLabel* pointer = dialog.label(kPointerText);
+    QVERIFY(pointer);
+    QCOMPARE(pointer->text(), QString());
+    GlobeView* globe = dialog.globe();
+    const QPoint centre(dialog.state().m_view.m_centreX, dialog.state().m_view.m_centreY);
+    QTest::mouseMove(globe, centre);
+    QTRY_COMPARE(pointer->text(), QStringLiteral("45.00\u00B0 N  90.00\u00B0 W"));
+    QVERIFY(pointer->accessibleName().endsWith(pointer->text()));
+    dialog.skinActions[kIntensitySkin - 1]->trigger();
+    QTest::mouseMove(globe, centre + QPoint(40, -30));
+    QTRY_VERIFY(pointer->text().contains(QStringLiteral("   F ")));
+    PointerReadout readout;
+    QCOMPARE(pointer->text(), QString::fromStdString(readout.text(dialog.state(), centre.x() + 40, centre.y() - 30)));
+    QCOMPARE(text(kLongitudeReadout), QStringLiteral("  90.00000\u00B0 W"));  // the place stays
+    QCOMPARE(text(kLatitudeReadout), QStringLiteral("  45.00000\u00B0 N"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(globe, &leave);
+    QCOMPARE(pointer->text(), QString());
+  }
+
   void screenshotsOfTheOtherLooks() {
     open();  // the settings the dialogs read
     QTemporaryDir shots;
@@ -409,20 +504,23 @@ class NorvaneDialogTest : public QObject {
         [this] { return std::make_unique<CNorvaneDlg>(*m_store, ClockReading{2011, 100}); }, shots.path());
     QStringList names;
     for (const QString& path : paths) names << QFileInfo(path).completeBaseName();
-    QCOMPARE(names, QStringList({"norvane-dialog-10pt", "norvane-map-info-10pt", "norvane-about-10pt",
-                                 "norvane-help-10pt", "norvane-history-10pt", "norvane-dialog-12pt",
-                                 "norvane-map-info-12pt", "norvane-about-12pt", "norvane-help-12pt",
-                                 "norvane-history-12pt", "norvane-dialog-dark", "norvane-map-info-dark",
+    QCOMPARE(names, QStringList({"norvane-dialog-10pt", "norvane-hover-10pt", "norvane-map-info-10pt",
+                                 "norvane-about-10pt", "norvane-help-10pt", "norvane-history-10pt",
+                                 "norvane-dialog-12pt", "norvane-hover-12pt", "norvane-map-info-12pt",
+                                 "norvane-about-12pt", "norvane-help-12pt", "norvane-history-12pt",
+                                 "norvane-dialog-dark", "norvane-hover-dark", "norvane-map-info-dark",
                                  "norvane-about-dark", "norvane-help-dark", "norvane-history-dark"}));
     // The About box's text grows with the font; the dark dialog is dark round the globe,
     // and so is the dark history chart.
-    QVERIFY(QImage(paths[7]).width() > QImage(paths[2]).width());
-    QVERIFY(QImage(paths[10]).pixelColor(QImage(paths[10]).width() - 3, QImage(paths[10]).height() - 3).lightness() < 0x60);
-    const QImage darkHistory(paths[14]);
+    QVERIFY(QImage(paths[9]).width() > QImage(paths[3]).width());
+    QVERIFY(QImage(paths[12]).pixelColor(QImage(paths[12]).width() - 3, QImage(paths[12]).height() - 3).lightness() < 0x60);
+    const QImage darkHistory(paths[17]);
     int lightness = 0, samples = 0;
     for (int y = 0; y < darkHistory.height(); y += 7)
       for (int x = 0; x < darkHistory.width(); x += 7, ++samples) lightness += darkHistory.pixelColor(x, y).lightness();
     QVERIFY(samples > 0 && lightness / samples < 0x60);
+    // The hover pictures show the declination skin with the point under the mouse.
+    QVERIFY(QImage(paths[13]) != QImage(paths[12]));
     QCOMPARE(QApplication::font(), font);
   }
 };

@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,7 +38,7 @@ TEST(DialogCommand, StartUpAndEvents) {
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 5u) << run.out;
   const auto start = Columns(lines[0]);
-  ASSERT_EQ(start.size(), 17u);
+  ASSERT_EQ(start.size(), 18u);
   EXPECT_EQ(start[0], "2011.27");
   EXPECT_EQ(start[3], " -90");
   EXPECT_EQ(start[4], " 0.000");
@@ -49,6 +51,7 @@ TEST(DialogCommand, StartUpAndEvents) {
   EXPECT_EQ(start[14], "-0\u00B0 6\u2032/yr");
   EXPECT_EQ(start[15], "\u00B1 ---");
   EXPECT_EQ(start[16], "");
+  EXPECT_EQ(start[17], "  0.000");  // the elevation, km
   EXPECT_EQ(Columns(lines[1])[12], "  90.50000\u00B0 W");   // minutes 30 at -90 00'
   EXPECT_EQ(Columns(lines[2])[12], "  89.50000\u00B0 W");   // up arrow of the degrees
   EXPECT_EQ(Columns(lines[3])[0], "2014.99");               // typed 2020
@@ -106,9 +109,15 @@ TEST(DialogCommand, ReportAndMapInfo) {
   EXPECT_EQ(lines[11].rfind("Declination Change, ", 0), 0u);
   EXPECT_EQ(lines[12], "Declination Uncertainty, unavailable");
   EXPECT_EQ(lines[13].rfind("Compass Zone, ok, H ", 0), 0u);
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_NE(lines[lines.size() - 4].find("   Magenetic model: DGRF2010"), std::string::npos);
-  EXPECT_EQ(lines.back(), "Declination uncertainty: \u00B1 ---");
+  // After the report's 22 lines, Map Info: its first line ends with the model's name, its
+  // last eight are the field panel's rows.
+  ASSERT_EQ(lines.size(), 1u + 22u + 13u + 3u + 8u) << run.out;
+  EXPECT_EQ(lines[14], "Magnetic Model, DGRF2010");
+  EXPECT_EQ(lines[15].rfind("Declination D, ", 0), 0u) << lines[15];
+  EXPECT_NE(lines[lines.size() - 12].find("   Magenetic model: DGRF2010"), std::string::npos);
+  EXPECT_EQ(lines[lines.size() - 9], "Declination uncertainty: \u00B1 ---");
+  EXPECT_EQ(lines[lines.size() - 8].rfind("Declination D: ", 0), 0u);
+  EXPECT_EQ(lines.back().rfind("Grid magnetic angle: ", 0), 0u);
 }
 
 TEST(DialogCommand, BadEventsReportAndChangeNothing) {
@@ -126,7 +135,7 @@ TEST(DialogCommand, DatumChangeSetsTheElevation) {
   const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--datum", "13"}, "datum 23\nreport\n");
   EXPECT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 2u + 13u);
+  ASSERT_EQ(lines.size(), 2u + 22u);
   EXPECT_EQ(lines[7], "Earth Datum, WGS 1984");
   EXPECT_EQ(lines[4].rfind("Elevation, ", 0), 0u);
   EXPECT_NE(lines[4], "Elevation,     0.00 km");  // the shift's height difference
@@ -149,7 +158,7 @@ TEST(DialogCommand, EventLinesEndAtLfCrOrCrLf) {
   const std::string script = "edit 1010 30\n# note\n\nspin 1004 -1\nreport\nedit 1001 2012.5\n";
   const CliRun reference = RunCommand({"dialog", "--clock", "2011", "100"}, script);
   ASSERT_EQ(reference.status, 0) << reference.err;
-  ASSERT_EQ(Lines(reference.out).size(), 1u + 2u + 13u + 1u) << reference.out;
+  ASSERT_EQ(Lines(reference.out).size(), 1u + 2u + 22u + 1u) << reference.out;
   const std::string inputs[] = {
       "edit 1010 30\r\n# note\r\n\r\nspin 1004 -1\r\nreport\r\nedit 1001 2012.5\r\n",
       "edit 1010 30\r# note\r\rspin 1004 -1\rreport\redit 1001 2012.5\r",  // CR alone
@@ -209,12 +218,12 @@ TEST(DialogCommand, SettingsFileRoundTrip) {
 TEST(DialogCommand, TabThroughEveryEditChangesNothing) {
   std::string leaves, typedBack;
   for (int round = 0; round < 3; ++round)
-    for (const char* id : {"1001", "1003", "1007", "1010", "1012", "1014", "1016", "1022", "1024", "1026"})
+    for (const char* id : {"1001", "1003", "1007", "1010", "1012", "1014", "1016", "1022", "1024", "1026", "1043"})
       leaves += std::string("leave ") + id + "\n";
   const CliRun tab = RunCommand({"dialog", "--clock", "2011", "100"}, leaves);
   EXPECT_EQ(tab.status, 0) << tab.out;
   const auto lines = Lines(tab.out);
-  ASSERT_EQ(lines.size(), 31u);
+  ASSERT_EQ(lines.size(), 34u);
   for (const std::string& line : lines) EXPECT_EQ(line, lines[0]);
 
   // The texts as shown, typed back: the grid edits of the start-up line.
@@ -231,12 +240,12 @@ TEST(DialogCommand, TabThroughEveryEditChangesNothing) {
 
 TEST(DialogCommand, RefusedTextsChangeNothing) {
   std::string script;
-  for (const char* id : {"1001", "1026", "1014", "1016", "1010", "1012"})
+  for (const char* id : {"1001", "1026", "1014", "1016", "1010", "1012", "1043"})
     for (const char* text : {"", "abc", "-", "."}) script += std::string("edit ") + id + " " + text + "\n";
   const CliRun run = RunCommand({"dialog", "--clock", "2011", "100", "--place", "-87.25", "45.5"}, script);
   EXPECT_EQ(run.status, 0);
   const auto lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 25u);
+  ASSERT_EQ(lines.size(), 29u);
   for (const std::string& line : lines) EXPECT_EQ(line, lines[0]);
 }
 
@@ -287,9 +296,111 @@ TEST(DialogCommand, Options) {
   EXPECT_NE(help.out.find("\n  --input-file F "), std::string::npos) << help.out;
 }
 
+// The number a panel text starts with, NaN for the panel's dash; a sign or "± " before it
+// is read as the number's.
+double PanelNumber(const std::string& text) {
+  if (text == "\u2014") return NAN;
+  std::size_t start = text.find_first_of("+-0123456789");
+  return start == std::string::npos ? NAN : std::strtod(text.c_str() + start, nullptr);
+}
+
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> numbers;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) numbers.push_back(word == "nan" ? NAN : std::strtod(word.c_str(), nullptr));
+  return numbers;
+}
+
+// Within half the panel's last digit (and a hair for the two programs' own rounding);
+// a dash where field writes nan.
+void ExpectShown(const std::string& shown, double exact, double halfDigit, const std::string& what) {
+  if (std::isnan(exact)) {
+    EXPECT_EQ(shown, "\u2014") << what;
+    return;
+  }
+  EXPECT_NEAR(PanelNumber(shown), exact, halfDigit * 1.001) << what << ": " << shown;
+}
+
+// The field panel (event panel) at places, dates and elevations of every catalogue agrees
+// with norvane-cli field -r -u there: each row's value, annual change (the angles' in
+// arc-minutes a year) and uncertainty, to the panel's rounding; and the grid magnetic angle
+// is the declination less the UTM convergence that norvane-cli utm gives on the same datum.
+TEST(DialogCommand, PanelAgreesWithFieldAndUtm) {
+  const struct {
+    const char* models;
+    const char* date;
+    double lat, lon, height;
+  } cases[] = {
+      {"current", "2027.3", -33.87, 151.21, 0.0},  {"current", "2026.5", 64.13, -21.9, 1.2},
+      {"hr", "2028.75", 47.37, 8.54, 0.45},        {"current", "2019.4", -77.85, 166.67, 3.1},
+      {"igrf", "1987.2", 19.43, -99.13, 2.24},     {"builtin", "1750.5", 51.48, -0.001, 0.0},
+      {"current", "2029.9", 78.2, 15.6, 600.0},    {"igrf", "2024.9", -0.05, 31.6, -0.9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.models << ' ' << c.date << ' ' << c.lat << ' ' << c.lon << ' ' << c.height);
+    const CliRun dialog = RunCommand({"dialog", "--clock", "2026", "100", "--datum", "23", "--models", c.models,
+                                      "--place", std::to_string(c.lon), std::to_string(c.lat), "--elevation",
+                                      std::to_string(c.height)},
+                                     std::string("edit 1001 ") + c.date + "\npanel\n");
+    ASSERT_EQ(dialog.status, 0) << dialog.out;
+    const auto lines = Lines(dialog.out);
+    ASSERT_EQ(lines.size(), 2u + 8u) << dialog.out;
+    const std::string record = std::string(c.date) + " " + std::to_string(c.lat) + " " + std::to_string(c.lon) + " " +
+                               std::to_string(c.height) + "\n";
+    const CliRun field = RunCommand({"field", "-r", "-u", "--models", c.models}, record);
+    ASSERT_EQ(field.status, 0) << field.out;
+    const std::vector<double> f = Numbers(field.out);
+    ASSERT_EQ(f.size(), 23u) << field.out;  // 21 numbers, the zone and the model read as 0
+    const CliRun utm = RunCommand({"utm"}, std::to_string(c.lat) + " " + std::to_string(c.lon) + "\n");
+    const double convergence = Numbers(utm.out).at(3);
+
+    const char* codes[] = {"D", "I", "H", "X", "Y", "Z", "F", "GMA"};
+    for (int row = 0; row < 8; ++row) {
+      const auto columns = Columns(lines[2 + row]);
+      ASSERT_EQ(columns.size(), 4u) << lines[2 + row];
+      EXPECT_EQ(columns[0], codes[row]);
+      const bool angle = row < 2 || row == 7;
+      const int element = row == 7 ? 0 : row;  // the grid magnetic angle moves as the declination
+      const double value = row == 7 ? f[0] - convergence : f[element];
+      ExpectShown(columns[1], value, angle ? 0.005 : 0.05, std::string(codes[row]) + " value");
+      ExpectShown(columns[2], angle ? f[7 + element] * 60 : f[7 + element], 0.05, std::string(codes[row]) + " change");
+      ExpectShown(columns[3], f[14 + element], angle ? 0.005 : 0.5, std::string(codes[row]) + " uncertainty");
+    }
+  }
+}
+
+// --elevation sets the height at start (the state line's last column, the report's third
+// line); one the models refuse, or given beside --settings, is a mistake of the command
+// line. The legend and hover events.
+TEST(DialogCommand, ElevationLegendAndHover) {
+  const CliRun run = RunCommand({"dialog", "--clock", "2026", "100", "--elevation", "12.5"},
+                                "report\nspin 1044 -1\nedit 1043 700\nhover 205 205\nhover 3 3\nskin 5\n"
+                                "hover 205 205\nlegend\nlegend now\npanel 1\n");
+  EXPECT_EQ(run.status, 1);
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u + 22u + 9u) << run.out;
+  EXPECT_EQ(Columns(lines[0])[17], " 12.500");
+  EXPECT_EQ(lines[3], "Elevation,    12.50 km");
+  EXPECT_EQ(Columns(lines[23])[17], " 12.600");
+  EXPECT_EQ(Columns(lines[24])[17], " 12.600");  // 700 km refused
+  EXPECT_EQ(lines[25], "45.00\u00B0 N  90.00\u00B0 W");
+  EXPECT_EQ(lines[26], "");
+  EXPECT_EQ(lines[28].rfind("45.00\u00B0 N  90.00\u00B0 W   F ", 0), 0u) << lines[28];
+  EXPECT_EQ(lines[29], lines[27]);  // the legend switched: the fields stay
+  EXPECT_EQ(lines[30], "ERROR: legend takes no argument");
+  EXPECT_EQ(lines[31], "ERROR: panel takes no argument");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"dialog", "--elevation", "600.5"}, {"dialog", "--elevation", "-1.5"},
+        {"dialog", "--elevation", "high"}, {"dialog", "--settings", "x.ini", "--elevation", "1"}}) {
+    const CliRun bad = RunCommand(args);
+    EXPECT_EQ(bad.status, 2) << args.back();
+    EXPECT_EQ(bad.out, "");
+  }
+}
+
 // The help names every column of a state line, by its number and its control's id, in
 // the order the line holds them: the fourteen controls, then the declination's annual
-// change, its uncertainty and the compass zone's warning.
+// change, its uncertainty, the compass zone's warning and the elevation.
 TEST(DialogCommand, HelpListsTheColumnsOfAStateLine) {
   const CliRun help = RunCommand({"dialog", "--help"});
   const CliRun start = RunCommand({"dialog", "--clock", "2011", "100"}, "");
@@ -304,7 +415,8 @@ TEST(DialogCommand, HelpListsTheColumnsOfAStateLine) {
     EXPECT_NE(found, std::string::npos) << entry;
     if (found != std::string::npos) at = found;
   }
-  for (const char* name : {"annual change of the declination", "uncertainty of the declination", "compass zone"})
+  for (const char* name : {"annual change of the declination", "uncertainty of the declination", "compass zone",
+                           "elevation, km"})
     EXPECT_NE(help.out.find(name), std::string::npos) << name;
 }
 

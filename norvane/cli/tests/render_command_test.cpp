@@ -7,12 +7,16 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "cli_test_support.h"
+#include "field_colours.h"
+#include "field_legend.h"
 #include "globe_renderer.h"
+#include "pixel_font.h"
 #include "model_choice.h"
 #include "view_geometry.h"
 #include "world_pictures.h"
@@ -40,9 +44,9 @@ struct Folder {
 QImage Read(const std::string& file) { return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32); }
 
 // The view drawn directly by the renderer, as the dialog draws it, with the models a new
-// user has.
+// user has (and the legend on the field skins, as render draws it by default).
 QImage Expected(int width, int height, int skin, int zoom, bool graticule, double lonDeg, double latDeg,
-                double date, int seed) {
+                double date, int seed, bool legend = true) {
   ViewState view;
   SetUpView(view, width, height);
   ApplyZoom(view, zoom);
@@ -54,6 +58,7 @@ QImage Expected(int width, int height, int skin, int zoom, bool graticule, doubl
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::black);
   GlobeScene scene{&view, lonDeg * kDeg, latDeg * kDeg, PictureOf(picture), seed, model.get(), 0.0};
+  scene.legend = legend;
   GlobeRenderer(2).draw(BufferOf(image), scene);
   return image;
 }
@@ -82,6 +87,55 @@ TEST(RenderCommand, DefaultsAreTheDialogsView) {
   EXPECT_TRUE(written == Expected(kDialogViewWidth, kDialogViewHeight, 1, 0, true, -90, 45, 2010.0f, -1));
   EXPECT_EQ(written.pixel(0, 0), qRgb(0, 0, 0));  // no stars: a black sky
   EXPECT_EQ(written.pixel(205, 205), qRgb(255, 0, 0));  // the centre dot
+}
+
+// --legend on (the default) draws the field skins' legend in the bottom-right corner: the
+// 62 band colours where the layout puts them and the values' texts as the pixel font
+// draws them; --legend off leaves the corner to the sky.
+TEST(RenderCommand, LegendDrawsTheBandColoursWithTheirValues) {
+  Folder folder("legend");
+  for (int skin : {kDeclinationSkin, kIntensitySkin}) {
+    SCOPED_TRACE(skin);
+    for (const char* size : {"410", "1300"}) {
+      const std::string on = folder / "on.png", off = folder / "off.png";
+      const std::vector<std::string> common = {"render", "--skin", std::to_string(skin), "--date", "2011.5",
+                                               "--stars", "off", "--size", size, size};
+      std::vector<std::string> args = common;
+      args.insert(args.end(), {"--legend", "on", "-o", on});
+      ASSERT_EQ(RunCommand(args).status, 0);
+      args = common;
+      args.insert(args.end(), {"-o", folder / "default.png"});
+      ASSERT_EQ(RunCommand(args).status, 0);
+      args = common;
+      args.insert(args.end(), {"--legend", "off", "-o", off});
+      ASSERT_EQ(RunCommand(args).status, 0);
+      const QImage withLegend = Read(on), without = Read(off);
+      EXPECT_TRUE(Read(folder / "default.png") == withLegend);
+      EXPECT_TRUE(withLegend == Expected(withLegend.width(), withLegend.height(), skin, 0, true, -90, 45, 2011.5f, -1));
+      EXPECT_TRUE(without == Expected(without.width(), without.height(), skin, 0, true, -90, 45, 2011.5f, -1, false));
+
+      const int side = withLegend.width();
+      const FieldLegendLayout l = LayoutFieldLegend(skin, side, side, LegendScale(side, side, 1.0));
+      std::set<int> bands;
+      for (int y = l.box.y; y < l.box.y + l.box.height; ++y)
+        for (int x = l.box.x; x < l.box.x + l.box.width; ++x) {
+          const int band = LegendBandAt(l, x, y);
+          if (band < 0) continue;
+          ASSERT_EQ(withLegend.pixel(x, y) & 0xFFFFFFu, kFieldRamp[band]) << x << ',' << y;
+          bands.insert(band);
+          EXPECT_EQ(without.pixel(x, y) & 0xFFFFFFu, 0u);  // the black sky
+        }
+      EXPECT_EQ(bands.size(), 62u);
+      for (const LegendLabel& label : l.labels) {
+        const int width = PixelTextWidth(label.text, l.scale), height = kGlyphHeight * l.scale;
+        QImage text(width, height, QImage::Format_RGB32);
+        text.fill(Qt::black);
+        DrawPixelText(BufferOf(text), 0, 0, label.text, kWhite, l.scale);
+        EXPECT_TRUE(withLegend.copy(label.textX, label.textY, width, height) == text);
+      }
+    }
+  }
+  EXPECT_EQ(RunCommand({"render", "--legend", "yes", "-o", folder / "x.png"}).status, 2);
 }
 
 TEST(RenderCommand, PictureFileIsSampledByItsOwnSizeAtEveryZoom) {

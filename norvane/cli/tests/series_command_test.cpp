@@ -29,6 +29,7 @@ struct AgreementCase {
 // the rest of the line, bit for bit.
 TEST(SeriesCommand, AgreesWithFieldAtEveryDate) {
   const AgreementCase cases[] = {
+      // By default up to and including 2030.0, which current, igrf and hr serve.
       {{"--step", "0.5", "-r"}, "35.6892", "51.389", "", 861},
       {{"--models", "hr", "--from", "2024", "--step", "0.01", "-r", "--height", "120"}, "-33.87", "151.21", "120", 601},
       {{"--models", "builtin", "--step", "3"}, "90", "0", "", 139},  // the pole: no declination
@@ -36,6 +37,12 @@ TEST(SeriesCommand, AgreesWithFieldAtEveryDate) {
       {{"--from", "1600.05", "--step", "7.7"}, "51.5", "-0.13", "", 56},
       {{"--from", "2024-07-03", "--step", "0.25", "-r", "--height", "-1"}, "0", "-180", "-1", 22},
       {{"--models", "igrf", "--step", "2.5"}, "-80", "240", "", 173},  // read as -120, as field reads it
+      // current before 2015 (IGRF-14 and the historical models), dates apart by less than
+      // single precision holds them, and a calendar day's start.
+      {{"--from", "1899.5", "--to", "1900.5", "--step", "0.25", "-r"}, "-64", "136", "", 5},
+      {{"--from", "2012.5", "--to", "2012.50005", "--step", "0.00001"}, "60", "-45", "", 6},
+      {{"--from", "2014-12-31", "--to", "2015.01", "--step", "0.001", "-r"}, "12", "-170", "", 13},
+      {{"--from", "2030", "--models", "igrf", "-r"}, "89.9999", "10", "", 1},
       {{"--step", "1.5", "--csv", "-r"}, "-45.5", "170.25", "", 287},
   };
   for (const AgreementCase& c : cases) {
@@ -97,8 +104,29 @@ TEST(SeriesCommand, DatesStepAndDecimals) {
   }
   EXPECT_EQ(dates, (std::vector<std::string>{"1600.0", "1650.0", "1700.0", "1750.0", "1800.0", "1850.0", "1900.0",
                                              "1950.0", "2000.0"}));
-  EXPECT_EQ(models.front(), "BGS1600");
-  EXPECT_EQ(models[6], "IGRF1900");
+  // current: the historical models, then IGRF-14's sets before 2015.
+  EXPECT_EQ(models, (std::vector<std::string>{"BGS1600", "BGS1650", "BGS1700", "BGS1750", "BGS1800", "BGS1850",
+                                              "IGRF1900", "DGRF1950", "DGRF2000"}));
+  // With current, before 2015 every line is igrf's; builtin keeps its own sets.
+  const CliRun igrf = RunCommand({"series", "--place", "51.5", "-0.13", "--step", "50", "--models", "igrf"});
+  EXPECT_EQ(igrf.out, r.out);
+  const CliRun builtin = RunCommand({"series", "--place", "51.5", "-0.13", "--step", "50", "--models", "builtin"});
+  ASSERT_EQ(Lines(builtin.out).size(), 9u);
+  EXPECT_EQ(Lines(builtin.out)[6].substr(Lines(builtin.out)[6].size() - 7), " IGRF00");
+  EXPECT_EQ(Lines(builtin.out)[8].substr(Lines(builtin.out)[8].size() - 8), " WMM2000");
+  // Dates in double precision: 0.00005 year (26 minutes) apart, the field differs.
+  const CliRun near = RunCommand({"series", "--place", "51.5", "-0.13", "--from", "2012.5", "--to", "2012.50005",
+                                  "--step", "0.00005", "-p", "6"});
+  ASSERT_EQ(Lines(near.out).size(), 2u) << near.out;
+  std::string nearDate[2], nearRest[2];
+  for (int i = 0; i < 2; ++i) SplitDate(Lines(near.out)[i], ' ', nearDate[i], nearRest[i]);
+  EXPECT_EQ(nearDate[1], "2012.500050");
+  EXPECT_NE(nearRest[0], nearRest[1]);
+  // The default series of current ends on 2030.0 itself, with WMM2025.
+  const CliRun end = RunCommand({"series", "--place", "51.5", "-0.13", "--from", "2029", "-p", "1"});
+  ASSERT_EQ(Lines(end.out).size(), 2u) << end.out;
+  EXPECT_EQ(Lines(end.out).back().substr(0, 7), "2030.0 ") << end.out;
+  EXPECT_EQ(Lines(end.out).back().substr(Lines(end.out).back().size() - 8), " WMM2025") << end.out;
   // -p gives every number its decimals, the date's too; -w reads --place as LON LAT.
   const CliRun p = RunCommand({"series", "--place", "51.5", "-0.13", "--from", "2020", "--to", "2021", "-p", "2"});
   ASSERT_EQ(Lines(p.out).size(), 2u);
@@ -132,8 +160,12 @@ TEST(SeriesCommand, MistakesOfTheCommandLine) {
        "option --step: the step 0.001 gives more than 100000 dates from 1600 to 2030"},
       {{"--place", "0", "0", "--from", "1599.5"},
        "option --from: the date 1599.5 is outside the span of the models: the current models serve 1600 to 2030"},
-      {{"--place", "0", "0", "--to", "2030.01"},
-       "option --to: the date 2030.01 is outside the span of the models: the current models serve 1600 to 2030"},
+      {{"--place", "0", "0", "--to", "2030.000001"},
+       "option --to: the date 2030.000001 is outside the span of the models: the current models serve 1600 to 2030"},
+      {{"--place", "0", "0", "--models", "hr", "--from", "2030.0000001"},
+       "option --from: the date 2030.0000001 is outside the span of the models: the hr models serve 1600 to 2030"},
+      {{"--place", "0", "0", "--models", "builtin", "--to", "2015"},
+       "option --to: the date 2015 is outside the span of the models: the builtin models serve 1600 to before 2015"},
       {{"--place", "0", "0", "--models", "builtin", "--from", "2015-01-01"},
        "option --from: the date 2015 is outside the span of the models: the builtin models serve 1600 to before 2015"},
       {{"--place", "0", "0", "--from", "2000", "--to", "1990"},
@@ -161,7 +193,9 @@ TEST(SeriesCommand, MistakesOfTheCommandLine) {
     const CliRun r = RunCommand(args);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_TRUE(r.out.empty()) << c.message;
-    EXPECT_EQ(Lines(r.err).front(), std::string("norvane-cli series: ") + c.message);
+    const std::vector<std::string> err = Lines(r.err);
+    EXPECT_EQ(err.empty() ? std::string("(nothing on standard error)") : err.front(),
+              std::string("norvane-cli series: ") + c.message);
   }
 }
 

@@ -105,9 +105,13 @@ TEST(SeriesPlot, TheSvgParsesWithItsTitleLabelsAndCurve) {
   EXPECT_EQ(svg.root, QStringLiteral("svg"));
   EXPECT_EQ(svg.title, QStringLiteral("Inclination at 35.68920° N, 51.38900° E — World Magnetic Model to 2030"));
   EXPECT_GT(svg.paths, 0);
-  for (const char* text : {"BGS1600", "BGS1850", "IGRF1900", "DGRF1995", "DGRF2010", "WMM2025", "1600", "1900", "Year",
-                           "Inclination (°, down positive)"})
+  // current: the historical models, IGRF-14's sets before 2015, the World Magnetic Models.
+  for (const char* text : {"BGS1600", "BGS1850", "IGRF1900", "DGRF1945", "DGRF1995", "DGRF2010", "WMM2015v2",
+                           "WMM2025", "1600", "1900", "Year", "Inclination (°, down positive)"})
     EXPECT_TRUE(svg.texts.contains(QString::fromUtf8(text))) << text;
+  // ... and none of the built-in catalogue's own sets.
+  for (const char* text : {"IGRF00", "DGRF95", "WMM2000", "WMM2010"})
+    EXPECT_FALSE(svg.texts.contains(QString::fromUtf8(text))) << text;
   EXPECT_FALSE(svg.width.isEmpty());
 }
 

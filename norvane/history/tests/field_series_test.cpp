@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "annual_change.h"
 #include "field_series.h"
@@ -85,6 +86,39 @@ TEST(FieldSeries, WithoutRatesAndTheirAbsence) {
   EXPECT_EQ(with.segments.front().label, "BGS1800");
   EXPECT_EQ(with.segments.front().from, 1800);
   EXPECT_EQ(with.segments.back().label, "IGRF10");
+}
+
+// The segments of a series are exactly those its dates fall in, as the models hold the
+// dates: the end of the span (2030.0) in the last segment of the catalogues that serve
+// it, a built-in date a microyear short of an epoch in the epoch's segment.
+TEST(FieldSeries, TheSegmentsAreThoseTheDatesFallIn) {
+  struct Case {
+    Catalogue catalogue;
+    double from, to, step;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {Catalogue::igrf, 2030, 2030, 1, {"IGRF2025"}},
+      {Catalogue::hr, 2030, 2030, 1, {"WMMHR2025"}},
+      {Catalogue::current, 2029.5, 2030, 0.5, {"WMM2025"}},
+      {Catalogue::current, 2024.9, 2030, 5.1, {"WMM2020", "WMM2025"}},
+      {Catalogue::current, 2014.9, 2015.1, 0.2, {"DGRF2010", "WMM2015v2"}},
+      {Catalogue::current, 1899.999999, 1900, 0.000001, {"BGS1850", "IGRF1900"}},
+      {Catalogue::builtin, 1649.999999, 1649.999999, 1, {"BGS1650"}},
+      {Catalogue::builtin, 2014.9, 2014.99, 0.09, {"WMM2010"}},
+  };
+  for (const Case& c : cases) {
+    const SeriesDates dates = MakeSeriesDates(c.from, c.to, c.step, c.catalogue);
+    const FieldSeries series = ComputeFieldSeries({0.5, 0.5, 0}, c.catalogue, dates, false);
+    std::vector<std::string> labels;
+    for (const ModelSegment& segment : series.segments) labels.push_back(segment.label);
+    EXPECT_EQ(labels, c.labels) << CatalogueName(c.catalogue) << ' ' << c.from;
+    for (const SeriesPoint& point : series.points) {
+      std::wstring message;
+      const auto model = MakeModelForDate(point.date, 0.5, 0.5, 0, &message, c.catalogue);
+      EXPECT_EQ(series.segments.at(point.segment).row, model->catalogueRow) << point.date;
+    }
+  }
 }
 
 TEST(FieldSeries, AHeightTheModelsRefuseIsAnError) {

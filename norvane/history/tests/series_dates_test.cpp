@@ -26,13 +26,16 @@ TEST(SeriesDates, FromToByStep) {
     int decimals;
   };
   const Case cases[] = {
-      // Defaults: the whole span, on the step, up to the last date served (2030.0 itself
-      // by WMM2025, IGRF-14 and WMMHR2025).
+      // Defaults: the whole span, on the step, up to the last date served: 2030.0 itself in
+      // current, igrf and hr (served up to and including it), before 2015 in builtin.
       {std::nullopt, std::nullopt, 1, Catalogue::builtin, 1600, 2014, 415, 1},
       {std::nullopt, std::nullopt, 1, Catalogue::current, 1600, 2030, 431, 1},
       {std::nullopt, std::nullopt, 0.1, Catalogue::igrf, 1600, 2030, 4301, 1},
       {std::nullopt, std::nullopt, 0.25, Catalogue::builtin, 1600, 2014.75, 1660, 2},
       {2025, std::nullopt, 0.5, Catalogue::hr, 2025, 2030, 11, 1},
+      {std::nullopt, std::nullopt, 0.3, Catalogue::current, 1600, 2029.9, 1434, 1},  // 2030.2 is past the end
+      {2029, 2030, 0.5, Catalogue::current, 2029, 2030, 3, 1},
+      {2030, std::nullopt, 1, Catalogue::igrf, 2030, 2030, 1, 1},
       // TO is a date of the series only on the step.
       {1900, 1910, 2.5, Catalogue::builtin, 1900, 1910, 5, 1},
       {1900, 1911, 2.5, Catalogue::builtin, 1900, 1910, 5, 1},
@@ -88,12 +91,21 @@ TEST(SeriesDates, ValuesThatMakeNoSeries) {
       {std::nullopt, 2015, 1, Catalogue::builtin, Value::to,
        "the date 2015 is outside the span of the models: the builtin models serve 1600 to before 2015"},
       {std::nullopt, 2030.5, 1, Catalogue::hr, Value::to, nullptr},
+      {std::nullopt, 2030.000001, 1, Catalogue::igrf, Value::to,
+       "the date 2030.000001 is outside the span of the models: the igrf models serve 1600 to 2030"},
+      // Outside the span as given, though rounded to microyears it would lie within.
+      {std::nullopt, 2030.0000001, 1, Catalogue::current, Value::to,
+       "the date 2030.0000001 is outside the span of the models: the current models serve 1600 to 2030"},
+      {1599.9999999, std::nullopt, 1, Catalogue::hr, Value::from, nullptr},
       {kNaN, std::nullopt, 1, Catalogue::hr, Value::from, "the first date is not a date"},
       {2000, 1990, 1, Catalogue::current, Value::from, "the first date 2000 is after the last date 1990"},
       // 100000 dates at most.
       {1600, 1700, 0.001, Catalogue::current, Value::step,
        "the step 0.001 gives more than 100000 dates from 1600 to 1700"},
       {std::nullopt, std::nullopt, 0.004, Catalogue::current, Value::step, nullptr},
+      // From 1600 to 2030 inclusive by 0.0043: 100001 dates.
+      {std::nullopt, std::nullopt, 0.0043, Catalogue::current, Value::step,
+       "the step 0.0043 gives more than 100000 dates from 1600 to 2030"},
   };
   for (const Case& c : cases) {
     try {
@@ -108,7 +120,9 @@ TEST(SeriesDates, ValuesThatMakeNoSeries) {
   }
   // The bound itself: exactly 100000 dates are made.
   EXPECT_EQ(MakeSeriesDates(1600, 1699.999, 0.001, Catalogue::current).count, kMostSeriesDates);
-  EXPECT_EQ(MakeSeriesDates(1600.0043, std::nullopt, 0.0043, Catalogue::current).count, 100000u);
+  const SeriesDates bound = MakeSeriesDates(1600.0043, std::nullopt, 0.0043, Catalogue::current);
+  EXPECT_EQ(bound.count, 100000u);
+  EXPECT_EQ(bound.last(), 2030);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "control_ids.h"
 #include "dialog_fixture.h"
 #include "edit_text.h"
+#include "field_panel.h"
 #include "settings.h"
 #include "zone_projection.h"
 
@@ -104,8 +105,14 @@ TEST(DialogShowField, WrittenControlsAreReportedOnce) {
   s->takeWrittenControls();
   s->spin(kDateSpin, -1);
   const std::vector<int> written = s->takeWrittenControls();
-  EXPECT_EQ(written, (std::vector<int>{kDateEdit, kLongitudeReadout, kLatitudeReadout, kDeclinationText,
-                                       kDeclinationChangeText, kDeclinationUncertaintyText, kCompassZoneWarning}));
+  // The declination brings its annual change, uncertainty, warning and the field panel.
+  std::vector<int> expected{kDateEdit, kLongitudeReadout, kLatitudeReadout, kDeclinationText,
+                            kDeclinationChangeText, kDeclinationUncertaintyText, kCompassZoneWarning};
+  for (int row = 0; row < kPanelRowCount; ++row)
+    for (int column : {kPanelValue, kPanelChange, kPanelUncertainty, kPanelSide})
+      expected.push_back(PanelControl(column, row));
+  expected.push_back(kPanelModel);
+  EXPECT_EQ(written, expected);
   EXPECT_TRUE(s->takeWrittenControls().empty());
 }
 
@@ -569,7 +576,7 @@ std::unique_ptr<DialogState> StartedAt(double longitude, double latitude) {
 // The edits in the dialog's tab order.
 constexpr int kTabOrder[] = {kDateEdit,        kLongitudeDegrees, kLatitudeDegrees, kLongitudeMinutes,
                              kLatitudeMinutes, kEastingKm,        kNorthingKm,      kEastingMetres,
-                             kNorthingMetres,  kZoneEdit};
+                             kNorthingMetres,  kZoneEdit,         kElevationEdit};
 
 // Tab through every edit, three times round: each is left with the text it shows
 // (blanks around it trimmed or added, as a user's editing may leave them). Nothing
@@ -581,7 +588,11 @@ TEST(DialogInputs, LeavingEditsAsShownChangesNothing) {
   for (const auto& place : places) {
     SCOPED_TRACE(::testing::Message() << place[0] << " " << place[1]);
     auto s = StartedAt(place[0], place[1]);
+    // A height finer than its edit shows, as a datum shift leaves it.
+    s->m_elevationKm = 0.0314159;
+    s->applyElevation();
     const Shown before = ShownOf(*s);
+    const double elevation = s->m_elevationKm;
     int draws = 0;
     s->m_drawGlobe = [&] { ++draws; };
     for (int round = 0; round < 3; ++round) {
@@ -591,6 +602,7 @@ TEST(DialogInputs, LeavingEditsAsShownChangesNothing) {
       }
     }
     EXPECT_EQ(ShownOf(*s), before);
+    EXPECT_EQ(s->m_elevationKm, elevation);
     EXPECT_EQ(draws, 0);
   }
 }

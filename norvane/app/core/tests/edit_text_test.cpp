@@ -50,6 +50,8 @@ TEST(EditText, TypedNumbersAndDates) {
       {"-", none, none, none},           {"nan", none, none, none},       {"12\xB0", none, none, none},
       {"2026-12-18", none, none, 2026 + 351.0 / 365}, {" 2024-7-2 ", none, none, 2024.5},
       {"2026-02-30", none, none, none},  {"2026-12-18x", none, none, none}, {"2026-12", none, none, none},
+      // strtod's hexadecimal forms are no decimal numbers ("0x7e0" would be 2016).
+      {"0x7e0", none, none, none},       {" -0X1p4", none, none, none},   {"0x10", none, none, none},
   };
   for (const Case& c : cases) {
     const std::optional<TypedInteger> whole = ReadTypedInteger(c.text);

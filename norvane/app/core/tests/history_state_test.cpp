@@ -30,10 +30,18 @@ TEST(HistoryState, FollowsThePlaceTheCatalogueAndTheDate) {
   const FieldSeries& series = history.series();
   EXPECT_EQ(series.place, (SeriesPlace{dialog->m_latitude, dialog->m_longitude, dialog->m_elevationKm}));
   EXPECT_EQ(series.models, dialog->models());
+  // From 1600 up to and including 2030.0, which the World Magnetic Model 2025 serves.
   EXPECT_EQ(series.points.front().date, 1600);
-  EXPECT_NEAR(series.points.back().date, 2030.0, 1e-9);  // WMM2025 serves 2030.0
+  EXPECT_EQ(series.points.back().date, 2030);
+  EXPECT_EQ(series.points.size(), 4301u);
   EXPECT_EQ(series.dates.step(), HistoryState::kStep);
-  EXPECT_EQ(history.markedDate(), double(dialog->m_date));
+  // Before 2015 the current models are IGRF-14's sets and the historical models.
+  ASSERT_FALSE(series.segments.empty());
+  EXPECT_EQ(series.segments.front().label, "BGS1600");
+  EXPECT_EQ(series.segments.back().label, "WMM2025");
+  EXPECT_EQ(series.segments[series.points[NearestPoint(series, 2012.5)].segment].label, "DGRF2010");
+  EXPECT_EQ(series.segments[series.points[NearestPoint(series, 1947.0)].segment].label, "DGRF1945");
+  EXPECT_EQ(history.markedDate(), dialog->m_date);
   // The cursor starts on the dialog's date, and reads out the dialog's own field there.
   ASSERT_TRUE(history.cursor());
   EXPECT_NEAR(series.points[*history.cursor()].date, dialog->m_date, HistoryState::kStep / 2);
@@ -47,7 +55,18 @@ TEST(HistoryState, FollowsThePlaceTheCatalogueAndTheDate) {
   change = history.follow(*dialog);
   EXPECT_FALSE(change.series);
   EXPECT_TRUE(change.mark);
-  EXPECT_EQ(history.markedDate(), double(dialog->m_date));
+  EXPECT_EQ(history.markedDate(), dialog->m_date);
+  // A calendar day: marked in double precision, as the current models take it (the
+  // start of 18 December 2026, day 351 of 365), not rounded to single precision.
+  dialog->applyEdit(kDateEdit, "2026-12-18");
+  EXPECT_TRUE(history.follow(*dialog).mark);
+  EXPECT_EQ(history.markedDate(), 2026 + 351.0 / 365);
+  EXPECT_NE(history.markedDate(), double(static_cast<float>(history.markedDate())));
+  // The last date the dialog takes, 2030.0, is the series' last.
+  dialog->applyEdit(kDateEdit, "2030");
+  history.follow(*dialog);
+  EXPECT_EQ(history.markedDate(), 2030);
+  EXPECT_EQ(NearestPoint(history.series(), history.markedDate()), history.series().points.size() - 1);
 
   // The place: a new series there; the cursor keeps its date.
   ASSERT_TRUE(history.moveCursor(CursorMove::first));
@@ -123,7 +142,8 @@ TEST(HistoryState, ExportsTheTableAsNorvaneCliSeriesWritesIt) {
   const std::string text = written.str();
   EXPECT_EQ(text, expected.str());
   EXPECT_EQ(text.substr(0, 30), "date,declination,inclination,h");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4301 + 1);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4301 + 1);  // 1600.0 to 2030.0, and the header
+  EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1, 7), "2030.0,");
 
   const std::string missing = (folder / "no such folder" / "history.csv").string();
   EXPECT_FALSE(history.exportTable(missing, message));

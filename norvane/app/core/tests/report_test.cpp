@@ -14,6 +14,7 @@
 
 #include "dialog_fixture.h"
 #include "edit_text.h"
+#include "field_panel.h"
 
 namespace norvane {
 namespace {
@@ -64,7 +65,7 @@ TEST(Report, FileBytesEndEveryLineWithCrLf) {
   EXPECT_EQ(bytes, expected);
   std::size_t crlf = 0;
   for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++crlf;
-  EXPECT_EQ(crlf, 13u);
+  EXPECT_EQ(crlf, std::size_t(kReportLineCount));
   EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
 }
 
@@ -111,10 +112,20 @@ TEST(Report, MapInfoNamesProjectionAndModel) {
   const std::string text = MapInfoText(*s);
   const std::string first = Utf8FromWide(s->m_projection->parameterReport()) + "   Magenetic model: DGRF2010\n";
   EXPECT_EQ(text.substr(0, first.size()), first);
-  EXPECT_EQ(text.substr(first.size()),
-            "Models: World Magnetic Model to 2030\n"
-            "Declination annual change: " + s->text(kDeclinationChangeText) + "\n"
-            "Declination uncertainty: \u00B1 ---\n");
+  const std::string trust = "Models: World Magnetic Model to 2030\n"
+                            "Declination annual change: " + s->text(kDeclinationChangeText) + "\n"
+                            "Declination uncertainty: \u00B1 ---\n";
+  EXPECT_EQ(text.substr(first.size(), trust.size()), trust);
+  // Then the field panel's rows with their annual changes, as the panel shows them.
+  std::string rows;
+  for (int row = 0; row < kPanelRowCount; ++row) {
+    const std::string side = s->text(PanelControl(kPanelSide, row));
+    rows += std::string(PanelName(row)) + ": " + s->text(PanelControl(kPanelValue, row)) +
+            (side.empty() ? "" : " (" + side + ")") + ", change " + s->text(PanelControl(kPanelChange, row)) + "\n";
+  }
+  EXPECT_EQ(text.substr(first.size() + trust.size()), rows);
+  // The declination with its side in words, as NOAA writes it ("2° 9′ W").
+  EXPECT_NE(rows.find(" W), change "), std::string::npos) << rows;
   s->applyEdit(kDateEdit, "1950");
   EXPECT_NE(MapInfoText(*s).find("   Magenetic model: DGRF1950\n"), std::string::npos);
 }

@@ -37,8 +37,11 @@ TEST(Settings, FreshUserDefaults) {
   EXPECT_TRUE(s.m_view.m_graticule);
   EXPECT_EQ(s.m_view.m_scale, 1.0f);
   EXPECT_EQ(s.m_catalogue, Catalogue::current);  // today's field for a new user
+  EXPECT_EQ(s.m_elevationKm, 0.0);
+  EXPECT_TRUE(s.m_view.m_legend);
   EXPECT_EQ(empty.reads, (std::vector<std::string>{"Lon", "LonMin", "Lat", "LatMin", "Skin", "Grid", "Dat", "Dtm",
-                                                   "Scale", "Sides", "Models", "ModelFile"}));
+                                                   "Scale", "Sides", "Models", "ElevationMm", "Legend",
+                                                   "ModelFile"}));
   EXPECT_EQ(s.m_modelFileAtStart, "");
 }
 
@@ -48,7 +51,8 @@ TEST(Settings, WriteOrderAndValues) {
   MemorySettings store;
   SaveSettings(*s, store);
   EXPECT_EQ(store.writes, (std::vector<std::string>{"Lon", "LonMin", "Lat", "LatMin", "Skin", "Dat", "Dtm", "Grid",
-                                                    "Scale", "Sides", "Models", "ModelFile"}));
+                                                    "Scale", "Sides", "Models", "ElevationMm", "Legend",
+                                                    "ModelFile"}));
   EXPECT_EQ(store.texts["ModelFile"], "");  // no model file
   EXPECT_EQ(store.values["Lon"], -90);
   EXPECT_EQ(store.values["LonMin"], 60);
@@ -95,6 +99,39 @@ TEST(Settings, RoundTrips) {
     EXPECT_NEAR(Degrees(back.m_longitude), c.longitudeBack, 1e-12) << c.longitude;
     EXPECT_NEAR(Degrees(back.m_latitude), c.latitudeBack, 1e-12) << c.latitude;
     EXPECT_EQ(back.m_view.m_scale, c.scaleBack) << c.scale;
+  }
+}
+
+// The elevation is kept to the millimetre, the legend's switch as 1 or 0; an elevation the
+// models refuse reads as missing (0), any other legend value than 0 as shown.
+TEST(Settings, ElevationAndLegend) {
+  struct Case {
+    double elevationKm;
+    bool legend;
+    std::int64_t storedMm;
+  } cases[] = {{2.5, false, 2500000}, {-0.0314159, true, -31416}, {600.0, true, 600000000},
+               {-1.0, false, -1000000}, {0.0000004, true, 0}};
+  for (const Case& c : cases) {
+    DialogState s;
+    s.m_elevationKm = c.elevationKm;
+    s.m_view.m_legend = c.legend;
+    MemorySettings store;
+    SaveSettings(s, store);
+    EXPECT_EQ(store.values["ElevationMm"], c.storedMm) << c.elevationKm;
+    EXPECT_EQ(store.values["Legend"], c.legend ? 1 : 0);
+    DialogState back;
+    LoadSettings(back, store);
+    EXPECT_DOUBLE_EQ(back.m_elevationKm, c.storedMm / 1e6) << c.elevationKm;
+    EXPECT_EQ(back.m_view.m_legend, c.legend);
+  }
+  for (std::int64_t mm : {600000001LL, -1000001LL, 5000000000LL}) {
+    MemorySettings store;
+    store.values = {{"ElevationMm", mm}, {"Legend", 7}};
+    DialogState s;
+    s.m_elevationKm = 3;
+    LoadSettings(s, store);
+    EXPECT_EQ(s.m_elevationKm, 0.0) << mm;
+    EXPECT_TRUE(s.m_view.m_legend);
   }
 }
 
