@@ -102,7 +102,8 @@ const char kHelp[] =
     "          readings may be unreliable); blackout where H < 2000 nT (compass\n"
     "          readings are unreliable)\n"
     "  MODEL   label of the model used, such as WMM2025, WMMHR2025, DGRF2020, BGS1700;\n"
-    "          for the model of --cof FILE its name from the file, such as WMM-2030\n"
+    "          for the model of --cof FILE its name in the file without its hyphens,\n"
+    "          as the catalogue labels the published models (WMM-2030 is WMM2030)\n"
     "An angle the field does not determine (no field, or no horizontal field) is\n"
     "written as nan, and so are its annual change and uncertainty. A date or height\n"
     "the model refuses gives 'ERROR: ' and the model's message, such as\n"
@@ -123,7 +124,8 @@ const char kHelp[] =
     "  -r               add the seven annual changes after the seven elements\n"
     "  -u               add the seven uncertainties and the zone\n"
     "  -v               write the label, epoch and validity of each model used to\n"
-    "                   standard error (and the file of the model of --cof)\n"
+    "                   standard error (and the file of the model of --cof, with\n"
+    "                   the model's name as written in it and its release date)\n"
     "\n"
     "Examples:\n"
     "The test values of WMM2010, one of the built-in models:\n"
@@ -250,8 +252,8 @@ class FieldConverter {
       notes_ << "model " << Narrow(model.modelName) << ", epoch " << Year(model.epoch) << ", valid from "
              << Year(model.validFrom) << (servesEnd ? " to " : " to before ") << Year(end);
       if (options_.models.FromFile(model.catalogueRow))
-        notes_ << ", from the file " << EscapeControls(options_.models.file->path) << " (released "
-               << options_.models.file->releaseDate << ")";
+        notes_ << ", from the file " << EscapeControls(options_.models.file->path) << ": "
+               << options_.models.file->name << ", released " << options_.models.file->releaseDate;
       notes_ << '\n';
     }
     if (!message_.empty()) throw RecordError(Message(message_));

@@ -78,7 +78,9 @@ const char kHelp[] =
     "  --cof FILE       a World Magnetic Model coefficient file, whose model serves\n"
     "                   the dates from its epoch to five years after (the catalogue\n"
     "                   the others), as for 'norvane-cli field'; a file that is no\n"
-    "                   such model is refused with exit status 2\n"
+    "                   such model is refused with exit status 2. The table's header\n"
+    "                   names its model as the file does (WMM-2030); the gtiff and\n"
+    "                   netcdf metadata name the file, its model and release date\n"
     "  --format F       what to write (below): outdat (the default), xyz, gtiff or\n"
     "                   netcdf; gtiff and netcdf need -o\n"
     "  -r               with --format xyz, gtiff or netcdf: seven more columns or\n"
@@ -278,7 +280,7 @@ int RunGrid(Arguments& args, std::istream&, std::ostream& out, std::ostream&) {
   const GridNodes nodes{GridAxis(*o.latMin, *o.latMax, o.stepMinutes), GridAxis(*o.lonMin, *o.lonMax, o.stepMinutes),
                         o.stepMinutes};
   // One model serves every node: the date and the height are the same throughout.
-  const GridField field(*o.date, o.height, o.models.Choice(), o.rates);
+  const GridField field(*o.date, o.height, o.models, o.rates);
   const unsigned threads = o.threads ? unsigned(*o.threads) : AvailableProcessors();
 
   if (o.outputFile.empty()) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli_frame.h"
 #include "grid_writer.h"
 #include "variation_table.h"
 
@@ -24,14 +25,21 @@ std::string GridNumberText(double value) {
 }
 
 std::vector<std::pair<std::string, std::string>> GridMetadata(const GridNodes& nodes, const GridField& field) {
-  return {
+  std::vector<std::pair<std::string, std::string>> items = {
       {"source", "norvane-cli grid"},
       {"model", field.ModelName()},
       {"models", field.CatalogueName()},
-      {"date", GridDateText(field.Date())},
-      {"height_km", GridNumberText(field.HeightKm())},
-      {"step_minutes", GridNumberText(nodes.stepMinutes)},
   };
+  // The model file is one of the models chosen from, served date or not.
+  if (const FileModel* file = field.ModelFile()) {
+    items.emplace_back("model_file", EscapeControls(file->path));
+    items.emplace_back("model_file_model", file->name);
+    items.emplace_back("model_file_released", file->releaseDate);
+  }
+  items.emplace_back("date", GridDateText(field.Date()));
+  items.emplace_back("height_km", GridNumberText(field.HeightKm()));
+  items.emplace_back("step_minutes", GridNumberText(nodes.stepMinutes));
+  return items;
 }
 
 void GridGeoTransform(const GridNodes& nodes, double (&transform)[6]) {

@@ -138,6 +138,7 @@ GridField::GridField(double date, double heightKm, const ModelChoice& models, bo
   if (!message.empty()) throw UsageError(Message(message));
   modelName_ = Narrow(model->modelName);
   fromFile_ = models_.file && model->catalogueRow == models_.file;
+  if (fromFile_) fileModelName_ = norvane::FileModelName(*models_.file);
   catalogueName_ = norvane::CatalogueName(models_.catalogue);
   auto field = std::make_shared<ArrangedSet>();
   model->arrangeForDate(*field);
@@ -149,6 +150,11 @@ GridField::GridField(double date, double heightKm, const ModelChoice& models, bo
   ellipsoidA2_ = model->ellipsoidA2;
   ellipsoidB2_ = model->ellipsoidB2;
   poleRule_ = model->poleRule;
+}
+
+GridField::GridField(double date, double heightKm, const ModelOptions& models, bool rates)
+    : GridField(date, heightKm, models.Choice(), rates) {
+  modelFile_ = models.file;
 }
 
 GridField::~GridField() = default;

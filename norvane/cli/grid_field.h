@@ -11,11 +11,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "file_model.h"
 #include "model_catalogue.h"
 #include "model_choice.h"
+#include "model_options.h"
 
 namespace norvane {
 class ArrangedSet;
@@ -91,6 +94,8 @@ class GridField {
   // model refuses raises UsageError with the model's message ("Date out of range, try
   // again.").
   GridField(double date, double heightKm, const ModelChoice& models, bool rates = false);
+  // The same from the models of --models and --cof, whose file the grid's metadata names.
+  GridField(double date, double heightKm, const ModelOptions& models, bool rates = false);
   ~GridField();
 
   // The label of the model, "WMM2025".
@@ -100,6 +105,12 @@ class GridField {
   Catalogue CatalogueUsed() const { return models_.catalogue; }
   // Whether the model is the one of a model file.
   bool FromFile() const { return fromFile_; }
+  // The name of the model as its file writes it ("WMM-2025") when it is the one of a
+  // model file; empty otherwise.
+  const std::string& FileModelName() const { return fileModelName_; }
+  // The model file of --cof, whether or not it serves the date; null without one (and
+  // for a GridField made from a ModelChoice).
+  const FileModel* ModelFile() const { return modelFile_ ? &*modelFile_ : nullptr; }
   // The catalogue's name as --models takes it ("current").
   const std::string& CatalogueName() const { return catalogueName_; }
   bool Rates() const { return rates_; }
@@ -128,6 +139,8 @@ class GridField {
   bool fromFile_ = false;
   bool rates_;
   std::string modelName_;
+  std::string fileModelName_;
+  std::optional<FileModel> modelFile_;
   std::string catalogueName_;
   // The model's coefficients for the date and their annual rates (null without secular
   // variation), arranged once for every producer; the ellipsoid of its positions and its

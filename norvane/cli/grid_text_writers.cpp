@@ -77,11 +77,11 @@ class OutdatWriter : public GridWriter {
   void Write(GridPipeline& pieces) override {
     const std::vector<std::int64_t>& lats = nodes_.latitudes;
     const std::vector<std::int64_t>& lons = nodes_.longitudes;
-    out_ << "Model " << field_.ModelName();
+    // A model file's model as the file names it.
     if (field_.FromFile())
-      out_ << " from a coefficient file";
+      out_ << "Model " << field_.FileModelName() << " from a coefficient file";
     else
-      out_ << " of norvane's " << CatalogueWord(field_.CatalogueUsed()) << " models";
+      out_ << "Model " << field_.ModelName() << " of norvane's " << CatalogueWord(field_.CatalogueUsed()) << " models";
     out_ << ", magnetic variation\n"
          << "Date " << TableDateText(field_.Date()) << " (decimal year), height " << GridNumberText(field_.HeightKm())
          << " km above the ellipsoid\n"

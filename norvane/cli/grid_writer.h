@@ -42,7 +42,9 @@ class GridWriter {
 void WriteGrid(const GridNodes& nodes, const GridField& field, GridWriter& writer, unsigned threads);
 
 // The grid's description for the metadata of a raster or a layer: source, model,
-// models, date, height_km, step_minutes, as (key, text) pairs.
+// models, with --cof model_file (its path as given, control characters escaped),
+// model_file_model (the model's name as the file writes it) and model_file_released,
+// then date, height_km, step_minutes, as (key, text) pairs.
 std::vector<std::pair<std::string, std::string>> GridMetadata(const GridNodes& nodes, const GridField& field);
 
 // The decimal text with the fewest decimals that reads back as DATE ("2026.5", "2010").

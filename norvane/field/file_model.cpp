@@ -13,6 +13,7 @@ namespace {
 
 // A model read from a file, with the sets its row points into.
 struct StoredModel {
+  std::string name;  // as the file writes it, "WMM-2025"
   std::wstring label;
   std::vector<double> main, secular;
   CatalogueEntry row{};
@@ -71,15 +72,21 @@ int HighestNonZeroDegree(const std::vector<double>& set) {
   return 0;
 }
 
-bool SameModel(const StoredModel& stored, const std::wstring& label, float epoch, const std::vector<double>& main,
+bool SameModel(const StoredModel& stored, const std::string& name, float epoch, const std::vector<double>& main,
                const std::vector<double>& secular) {
-  return stored.label == label && stored.row.epoch == epoch && stored.main == main && stored.secular == secular;
+  return stored.name == name && stored.row.epoch == epoch && stored.main == main && stored.secular == secular;
 }
 
 }  // namespace
 
 const CatalogueEntry& FileModelRow(const CofModel& model) {
-  const std::wstring label(model.name.begin(), model.name.end());  // printable ASCII
+  // Labelled as the catalogue labels the published models, the name without its
+  // hyphens ("WMM-2025" is WMM2025): the published file gives the catalogue's output to
+  // the letter. What describes the file names the model as the file writes it
+  // (FileModelName). A name of hyphens alone keeps them: the model column is never empty.
+  std::string unhyphenated = Unhyphenated(model.name);
+  if (unhyphenated.empty()) unhyphenated = model.name;
+  const std::wstring label(unhyphenated.begin(), unhyphenated.end());  // printable ASCII
   const float epoch = static_cast<float>(model.epoch);
   std::vector<double> secular(model.secular);
   secular.resize(static_cast<std::size_t>(CoefficientCount(HighestNonZeroDegree(secular))));
@@ -87,9 +94,10 @@ const CatalogueEntry& FileModelRow(const CofModel& model) {
   StoredModels& stored = Stored();
   const std::lock_guard<std::mutex> lock(stored.mutex);
   for (const StoredModel& known : stored.models)
-    if (SameModel(known, label, epoch, model.main, secular)) return known.row;
+    if (SameModel(known, model.name, epoch, model.main, secular)) return known.row;
 
   StoredModel& added = stored.models.emplace_back();
+  added.name = model.name;
   added.label = label;
   added.main = model.main;
   added.secular = std::move(secular);
@@ -110,6 +118,14 @@ const CatalogueEntry& FileModelRow(const CofModel& model) {
   row.firstConventions = false;
   row.servesValidTo = true;
   return row;
+}
+
+std::string FileModelName(const CatalogueEntry& row) {
+  StoredModels& stored = Stored();
+  const std::lock_guard<std::mutex> lock(stored.mutex);
+  for (const StoredModel& known : stored.models)
+    if (&known.row == &row) return known.name;
+  return LabelOf(row);
 }
 
 FileModel LoadModelFile(const std::string& path) {

@@ -3,6 +3,11 @@
 // it with the very code and conventions of the built-in World Magnetic Models: a file
 // holding a built-in model's coefficients gives that model's values bit for bit.
 //
+// The row is labelled as the catalogue labels the published models, by the name the file
+// gives without its hyphens ("WMM-2025" is WMM2025), so that a published file gives the
+// catalogue's output to the letter; what describes the file (FileModelName, FileModel)
+// keeps the name as written.
+//
 // The row is an extrapolated model of the file's epoch serving its five years, epoch up
 // to and including epoch + 5 (as WMM2025 serves 2025.0 to 2030.0): the main field of the
 // file's degree moved with its secular variation, on WGS 84, the date in double
@@ -30,16 +35,20 @@ namespace norvane {
 // A model file in use: where it was read from, what it is, and its catalogue row.
 struct FileModel {
   std::string path;         // as given
-  std::string name;         // the model's name, "WMM-2030"
+  std::string name;         // the model's name as the file writes it, "WMM-2030"
   std::string releaseDate;  // MM/DD/YYYY, as written
   const CatalogueEntry* row = nullptr;  // lives as long as the program
 };
 
 // The catalogue row of MODEL. Rows live as long as the program, as the built-in rows do
 // (the field models keep a pointer to theirs): each model read is kept once, and a model
-// read again (the same name, epoch and coefficients) gives the row it gave before. Safe
-// to call from several threads.
+// read again (the same name as written, epoch and coefficients) gives the row it gave
+// before. Safe to call from several threads.
 const CatalogueEntry& FileModelRow(const CofModel& model);
+
+// The name of the model of ROW as its file writes it ("WMM-2025") for a row FileModelRow
+// gave; the label (LabelOf) of any other row. Safe to call from several threads.
+std::string FileModelName(const CatalogueEntry& row);
 
 // The model in the file PATH (ReadCofFile) and its row. Raises CofFileError.
 FileModel LoadModelFile(const std::string& path);

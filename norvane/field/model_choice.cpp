@@ -124,7 +124,7 @@ bool FileServesDate(const ModelChoice& models, double date) {
 std::string ModelChoiceTitle(const ModelChoice& models) {
   std::string title = CatalogueTitle(models.catalogue);
   if (!models.file) return title;
-  return title + ", and " + LabelOf(*models.file) + " from a file";
+  return title + ", and " + FileModelName(*models.file) + " from a file";
 }
 
 std::string ServedDatesText(const ModelChoice& models) {

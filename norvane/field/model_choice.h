@@ -55,8 +55,8 @@ struct ModelChoice {
 // epoch + 5. False without a file, and for NaN.
 bool FileServesDate(const ModelChoice& models, double date);
 
-// What MODELS are, for people: the catalogue's title, and with a file "World Magnetic
-// Model to 2030, and WMM-2030 from a file".
+// What MODELS are, for people: the catalogue's title, and with a file its model named
+// as the file writes it, "World Magnetic Model to 2030, and WMM-2030 from a file".
 std::string ModelChoiceTitle(const ModelChoice& models);
 
 // The dates MODELS serve, for people: "1600 to 2030", "1600 to before 2015",

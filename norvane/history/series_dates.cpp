@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "file_model.h"
 #include "model_choice.h"
 #include "model_segments.h"
 
@@ -21,7 +22,7 @@ long long Micro(double value) { return std::llround(value * kMicro); }
 // "the builtin models and WMM-2025 from a file serve 1600 to before 2015 and 2025 to 2030".
 std::string SpanText(const ModelChoice& models) {
   std::string text = std::string("the ") + CatalogueName(models.catalogue) + " models";
-  if (models.file) text += " and " + LabelOf(*models.file) + " from a file";
+  if (models.file) text += " and " + FileModelName(*models.file) + " from a file";
   return text + " serve " + ServedDatesText(models);
 }
 

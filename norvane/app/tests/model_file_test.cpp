@@ -57,6 +57,12 @@ class ModelFileTest : public QObject {
 
   CNorvaneDlg& open() { return m_test->open(); }
   QString modelName() { return QString::fromStdWString(m_test->dialog().state().m_model->modelName); }
+  // Whether the model in use is the model file's: the published file's model bears the
+  // catalogue's label, WMM2025.
+  bool fromTheFile() {
+    const DialogState& state = m_test->dialog().state();
+    return state.m_modelFile && state.m_model->catalogueRow == state.m_modelFile->row;
+  }
   QString text(int id) {
     if (QLineEdit* edit = m_test->dialog().edit(id)) return edit->text();
     return m_test->dialog().label(id)->text();
@@ -87,26 +93,31 @@ class ModelFileTest : public QObject {
 
     dialog.setModelFileChooser([](QWidget*) { return kPublishedFile; });
     dialog.openModelAction->trigger();
-    QCOMPARE(modelName(), QStringLiteral("WMM-2025"));
+    QCOMPARE(modelName(), QStringLiteral("WMM2025"));
+    QVERIFY(fromTheFile());
+    QCOMPARE(text(kPanelModel), QStringLiteral("WMM2025"));
     // The same coefficients, the same field.
     QCOMPARE(text(kDeclinationText), catalogueDeclination);
     QVERIFY(dialog.closeModelAction->isEnabled());
     QCOMPARE(dialog.closeModelAction->text(), QStringLiteral("&Close Model File (WMM-2025)"));
     const QString info = QString::fromStdString(MapInfoText(dialog.state()));
-    QVERIFY2(info.contains(QStringLiteral("   Magenetic model: WMM-2025")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("   Magenetic model: WMM2025\n")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("Model file: %1: WMM-2025, released 11/13/2024, for 2025.0 to 2030.0")
                                .arg(kPublishedFile)),
              qPrintable(info));
     // Before its epoch the catalogue serves.
     dialog.applyEditText(kDateEdit, QStringLiteral("2024.5"));
     QCOMPARE(modelName(), QStringLiteral("WMM2020"));
+    QVERIFY(!fromTheFile());
     dialog.applyEditText(kDateEdit, QStringLiteral("2027"));
-    QCOMPARE(modelName(), QStringLiteral("WMM-2025"));
+    QCOMPARE(modelName(), QStringLiteral("WMM2025"));
+    QVERIFY(fromTheFile());
 
     // A cancelled choice changes nothing.
     dialog.setModelFileChooser([](QWidget*) { return QString(); });
     dialog.openModelAction->trigger();
-    QCOMPARE(modelName(), QStringLiteral("WMM-2025"));
+    QCOMPARE(modelName(), QStringLiteral("WMM2025"));
+    QVERIFY(fromTheFile());
 
     dialog.closeModelAction->trigger();
     QCOMPARE(modelName(), QStringLiteral("WMM2025"));
@@ -140,7 +151,8 @@ class ModelFileTest : public QObject {
                                       .arg(broken));
     // The file before stays in use.
     QCOMPARE(QString::fromStdString(dialog.state().m_modelFile->path), kPublishedFile);
-    QCOMPARE(modelName(), QStringLiteral("WMM-2025"));
+    QCOMPARE(modelName(), QStringLiteral("WMM2025"));
+    QVERIFY(fromTheFile());
     QCOMPARE(text(kDeclinationText), before);
     QCOMPARE(text(kDateEdit), QStringLiteral("2026.25"));
   }

@@ -143,6 +143,7 @@ TEST_F(GridFormats, GeoTiff) {
   EXPECT_EQ(metadata.GetString("AREA_OR_POINT"), "Point");
   EXPECT_EQ(metadata.GetString("model"), "WMM2025");
   EXPECT_EQ(metadata.GetString("models"), "current");
+  EXPECT_EQ(metadata.GetString("model_file", "(none)"), "(none)");  // no --cof
   EXPECT_EQ(metadata.GetString("date"), "2026.5");
   EXPECT_EQ(metadata.GetString("height_km"), "0");
   EXPECT_EQ(metadata.GetString("step_minutes"), "30");
@@ -224,6 +225,49 @@ TEST_F(GridFormats, NetCdf) {
     EXPECT_EQ(ElementWords(PixelValues(*bands, x, y)),
               FieldWords(latitude, lon, {"-t", "2026.5", "--models", "current"}, 12.5))
         << latitude << ' ' << lon;
+  }
+}
+
+// With --cof the rasters name the model file among the models, whether or not it serves
+// the date: its path as given (control characters escaped, as the messages write them),
+// the model's name as the file writes it, its release date. The published WMM2025 file
+// (tests/data) gives the catalogue's values, its label WMM2025.
+TEST_F(GridFormats, TheModelFileIsInTheMetadata) {
+  // A tab in the file's name.
+  const std::string path = Path("WMM\t2025.COF");
+  std::filesystem::copy_file(std::string(NORVANE_CLI_TEST_DATA) + "/WMM2025.COF", path);
+  const std::string escaped = Path("WMM\\x092025.COF");
+  struct Case {
+    const char* date;
+    const char* model;
+  };
+  for (const Case& c : {Case{"2026.5", "WMM2025"}, Case{"2024.5", "WMM2020"}}) {
+    SCOPED_TRACE(c.date);
+    const std::string tif = Path("field.tif"), nc = Path("field.nc");
+    std::vector<std::string> args = kRegion;
+    args[args.size() - 3] = c.date;  // --date
+    ASSERT_EQ(RunCommand(With(args, {"--cof", path, "--format", "gtiff", "-o", tif})).status, 0);
+    ASSERT_EQ(RunCommand(With(args, {"--cof", path, "--format", "netcdf", "-o", nc})).status, 0);
+
+    const CPLJSONObject metadata = GdalInfo(tif).GetObj("metadata").GetObj("");
+    GDALDatasetUniquePtr file(GDALDataset::Open(nc.c_str(), GDAL_OF_MULTIDIM_RASTER));
+    ASSERT_NE(file, nullptr);
+    const std::shared_ptr<GDALGroup> root = file->GetRootGroup();
+    const auto attribute = [&root](const char* name) {
+      const std::shared_ptr<GDALAttribute> found = root->GetAttribute(name);
+      return found ? std::string(found->ReadAsString()) : std::string("(none)");
+    };
+    const std::pair<const char*, std::string> items[] = {
+        {"model", c.model},
+        {"models", "current"},
+        {"model_file", escaped},
+        {"model_file_model", "WMM-2025"},
+        {"model_file_released", "11/13/2024"},
+    };
+    for (const auto& [key, value] : items) {
+      EXPECT_EQ(metadata.GetString(key), value) << key;
+      EXPECT_EQ(attribute(key), value) << key;
+    }
   }
 }
 

@@ -1,8 +1,9 @@
 // --cof FILE: the commands with a model read from a World Magnetic Model coefficient
 // file. The published WMM2025 and WMMHR2025 files (tests/data, README there) give
-// exactly what --models current and --models hr give, but for the name in the model
-// column; the catalogue serves the other dates; every broken file is refused with exit
-// status 2 and its own message.
+// exactly what --models current and --models hr give, byte for byte, the model column
+// too (the model labelled by the file's name without its hyphen); -v, Map Info and the
+// grid's table name the file and the name as written; the catalogue serves the other
+// dates; every broken file is refused with exit status 2 and its own message.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -50,33 +51,31 @@ std::string Records(const std::vector<const char*>& dates) {
 }
 
 // field --cof FILE against field --models CATALOGUE on RECORDS with OPTIONS: the same
-// lines, bit for bit in every number, the model's name aside.
-void ExpectTheCataloguesOutput(const std::string& file, const char* catalogue, const char* fileName,
-                               const char* catalogueName, const std::vector<std::string>& options,
+// output, byte for byte, every line from the model labelled LABEL; -v says that the
+// file's model, named NAME in it, served every record, and the catalogue's model the
+// others.
+void ExpectTheCataloguesOutput(const std::string& file, const char* catalogue, const std::string& name,
+                               const std::string& label, const std::vector<std::string>& options,
                                const std::string& records) {
-  std::vector<std::string> fromFile = {"field", "--cof", file};
-  std::vector<std::string> fromCatalogue = {"field", "--models", catalogue};
+  SCOPED_TRACE(file + " " + testing::PrintToString(options));
+  std::vector<std::string> fromFile = {"field", "-v", "--cof", file};
+  std::vector<std::string> fromCatalogue = {"field", "-v", "--models", catalogue};
   fromFile.insert(fromFile.end(), options.begin(), options.end());
   fromCatalogue.insert(fromCatalogue.end(), options.begin(), options.end());
   const CliRun read = RunCommand(fromFile, records);
   const CliRun built = RunCommand(fromCatalogue, records);
   ASSERT_EQ(read.status, 0) << read.err << read.out;
   ASSERT_EQ(built.status, 0) << built.err;
-  const std::vector<std::string> readLines = Lines(read.out);
-  const std::vector<std::string> builtLines = Lines(built.out);
-  ASSERT_EQ(readLines.size(), builtLines.size());
+  EXPECT_EQ(read.out, built.out);
+  // Every record has its line, named by the model.
   const bool csv = std::find(options.begin(), options.end(), "--csv") != options.end();
-  const char separator = csv ? ',' : ' ';
-  for (std::size_t i = csv ? 1 : 0; i < readLines.size(); ++i) {
-    const auto [readValues, readModel] = SplitModel(readLines[i], separator);
-    const auto [builtValues, builtModel] = SplitModel(builtLines[i], separator);
-    EXPECT_EQ(readValues, builtValues) << "line " << i + 1;
-    EXPECT_EQ(readModel, fileName);
-    EXPECT_EQ(builtModel, catalogueName);
-  }
-  if (csv) {
-    EXPECT_EQ(readLines.front(), builtLines.front());
-  }
+  const std::vector<std::string> lines = Lines(read.out);
+  ASSERT_EQ(lines.size(), Lines(records).size());
+  for (std::size_t i = csv ? 1 : 0; i < lines.size(); ++i)
+    EXPECT_EQ(SplitModel(lines[i], csv ? ',' : ' ').second, label) << lines[i];
+  const std::string model = "model " + label + ", epoch 2025.0, valid from 2025.0 to 2030.0";
+  EXPECT_EQ(built.err, model + "\n");
+  EXPECT_EQ(read.err, model + ", from the file " + file + ": " + name + ", released 11/13/2024\n");
 }
 
 TEST(FieldWithAModelFile, ThePublishedFilesGiveTheCataloguesOutputExactly) {
@@ -106,11 +105,11 @@ TEST(FieldWithAModelFile, OtherDatesUseTheCatalogue) {
   std::vector<std::string> models;
   for (const std::string& line : Lines(run.out))
     models.push_back(line.rfind("ERROR", 0) == 0 ? line : SplitModel(line).second);
-  EXPECT_EQ(models, (std::vector<std::string>{"BGS1700", "WMM2020", "WMM2025", "WMM-2030", "WMM-2030",
+  EXPECT_EQ(models, (std::vector<std::string>{"BGS1700", "WMM2020", "WMM2025", "WMM2030", "WMM2030",
                                               "ERROR: Date out of range, try again."}))
       << run.out;
-  EXPECT_NE(run.err.find("model WMM-2030, epoch 2030.0, valid from 2030.0 to 2035.0, from the file " + later +
-                         " (released 12/10/2029)\n"),
+  EXPECT_NE(run.err.find("model WMM2025, epoch 2025.0, valid from 2025.0 to 2030.0\nmodel WMM2030, epoch 2030.0, "
+                         "valid from 2030.0 to 2035.0, from the file " + later + ": WMM-2030, released 12/10/2029\n"),
             std::string::npos)
       << run.err;
   // The WMM2025 coefficients at 2030 + t are WMM2025's at 2025 + t.
@@ -123,7 +122,7 @@ TEST(FieldWithAModelFile, OtherDatesUseTheCatalogue) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(SplitModel(lines[0]).second, "WMM2010");
   EXPECT_EQ(lines[1], "ERROR: Date out of range, try again.");
-  EXPECT_EQ(SplitModel(lines[2]).second, "WMM-2030");
+  EXPECT_EQ(SplitModel(lines[2]).second, "WMM2030");
 }
 
 // Every way a file can fail to be a model, each refused before any record with exit
@@ -207,6 +206,7 @@ TEST(OtherCommandsWithAModelFile, GridAndSeriesGiveFieldsValues) {
        "--models", "hr", "-r"});
   ASSERT_EQ(fileGrid.status, 0) << fileGrid.err;
   EXPECT_EQ(fileGrid.out, builtGrid.out);
+  // The table's header names the model as its file does.
   const CliRun table = RunCommand({"grid", "--lat", "0", "1", "--lon", "0", "1", "--step", "60", "--date", "2026",
                                    "--cof", kWmm2025File});
   EXPECT_EQ(Lines(table.out).front(), "Model WMM-2025 from a coefficient file, magnetic variation");
@@ -219,18 +219,17 @@ TEST(OtherCommandsWithAModelFile, GridAndSeriesGiveFieldsValues) {
   const CliRun builtSeries =
       RunCommand({"series", "--place", "35.69", "51.39", "--from", "2023", "--to", "2030", "--step", "0.5", "-r"});
   ASSERT_EQ(series.status, 0) << series.err;
+  EXPECT_EQ(series.out, builtSeries.out);
   const std::vector<std::string> lines = Lines(series.out);
-  const std::vector<std::string> builtLines = Lines(builtSeries.out);
   ASSERT_EQ(lines.size(), 15u);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(SplitModel(lines[i]).first, SplitModel(builtLines[i]).first);
-    EXPECT_EQ(SplitModel(lines[i]).second, i < 4 ? "WMM2020" : "WMM-2025") << lines[i];
-  }
-  // With the built-in models the years between are served by none.
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(SplitModel(lines[i]).second, i < 4 ? "WMM2020" : "WMM2025") << lines[i];
+  // With the built-in models the years between are served by none, and 2026 by the file
+  // alone, with field's values.
   const CliRun gap = RunCommand({"series", "--place", "0", "0", "--from", "2014", "--to", "2026", "--step", "4",
                                  "--models", "builtin", "--cof", kWmm2025File});
   EXPECT_EQ(Lines(gap.out).at(1), "2018.0 nan nan nan nan nan nan nan none");
-  EXPECT_EQ(SplitModel(Lines(gap.out).at(3)).second, "WMM-2025");
+  EXPECT_EQ(Lines(gap.out).at(3), "2026.0 " + Lines(RunCommand({"field"}, "2026 0 0\n").out).front());
 }
 
 TEST(OtherCommandsWithAModelFile, DialogOpensAndClosesAModelFile) {
@@ -245,19 +244,26 @@ TEST(OtherCommandsWithAModelFile, DialogOpensAndClosesAModelFile) {
   ASSERT_GE(lines.size(), 4u);
   // The same coefficients: the same state line.
   EXPECT_EQ(lines[1], lines[0]);
-  EXPECT_NE(run.out.find("Magenetic model: WMM-2025\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Model file: " + kWmm2025File + ": WMM-2025, released 11/13/2024, for 2025.0 to 2030.0\n"),
-            std::string::npos);
+  // Map Info labels the model as the catalogue does, and names the file and the model
+  // as written in it while the file is open.
+  const std::string modelFile =
+      "Model file: " + kWmm2025File + ": WMM-2025, released 11/13/2024, for 2025.0 to 2030.0\n";
+  const std::size_t fileLine = run.out.find(modelFile);
+  EXPECT_NE(fileLine, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Model file: ", fileLine + 1), std::string::npos) << run.out;  // not once it is closed
+  const std::size_t firstModel = run.out.find("Magenetic model: WMM2025\n");
+  EXPECT_LT(firstModel, fileLine);
+  EXPECT_NE(run.out.find("Magenetic model: WMM2025\n", fileLine), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("ERROR: " + broken + ":2: no end line: the file ends without the line of nines after its "
                          "last term\n"),
             std::string::npos);
   EXPECT_NE(run.out.find("ERROR: closemodel: no model file is open\n"), std::string::npos);
-  EXPECT_NE(run.out.find("Magenetic model: WMM2025\n"), std::string::npos);
 
   // --cof at start; a stored file that no longer serves gives one warning and the
   // catalogue.
   const CliRun started = RunCommand({"dialog", "--clock", "2026-07-01", "--cof", kWmm2025File}, "mapinfo\n");
-  EXPECT_NE(started.out.find("Magenetic model: WMM-2025"), std::string::npos);
+  EXPECT_NE(started.out.find("Magenetic model: WMM2025\n"), std::string::npos);
+  EXPECT_NE(started.out.find(modelFile), std::string::npos) << started.out;
   const std::string settings = folder.Path("norvane.ini");
   const std::string copy = folder.Path("WMM.COF");
   Write(copy, Contents(kWmm2025File));
@@ -265,7 +271,9 @@ TEST(OtherCommandsWithAModelFile, DialogOpensAndClosesAModelFile) {
   EXPECT_NE(Contents(settings).find("ModelFile=" + copy + "\n"), std::string::npos) << Contents(settings);
   const CliRun remembered = RunCommand({"dialog", "--clock", "2026-07-01", "--settings", settings}, "mapinfo\n");
   EXPECT_EQ(remembered.err, "");
-  EXPECT_NE(remembered.out.find("Magenetic model: WMM-2025"), std::string::npos);
+  EXPECT_NE(remembered.out.find("Magenetic model: WMM2025\n"), std::string::npos);
+  EXPECT_NE(remembered.out.find("Model file: " + copy + ": WMM-2025, released 11/13/2024"), std::string::npos)
+      << remembered.out;
   Write(copy, "not a model\n");
   const CliRun fallen = RunCommand({"dialog", "--clock", "2026-07-01", "--settings", settings}, "mapinfo\n");
   EXPECT_EQ(fallen.status, 0);
@@ -274,6 +282,7 @@ TEST(OtherCommandsWithAModelFile, DialogOpensAndClosesAModelFile) {
                             "its release date), found 'not a model'); the models of the catalogue are used: World "
                             "Magnetic Model to 2030.\n");
   EXPECT_NE(fallen.out.find("Magenetic model: WMM2025"), std::string::npos);
+  EXPECT_EQ(fallen.out.find("Model file: "), std::string::npos);
 }
 
 #ifdef NORVANE_CLI_RENDER

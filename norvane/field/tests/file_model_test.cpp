@@ -51,12 +51,14 @@ bool SameBits(std::span<const double> a, std::span<const double> b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
+// Labelled as the catalogue labels it (the header's name without its hyphen), named as
+// its file names it.
 TEST(FileModel, APublishedFileGivesTheCatalogueRow) {
   struct Case {
     std::string path;
     Catalogue catalogue;
     const wchar_t* label;
-    const char* name;
+    const char* name;  // the published header's
   };
   const Case cases[] = {
       {kDataDir + "/WMM2025.COF", Catalogue::current, L"WMM2025", "WMM-2025"},
@@ -69,7 +71,9 @@ TEST(FileModel, APublishedFileGivesTheCatalogueRow) {
     const CatalogueEntry& read = *file.row;
     EXPECT_EQ(file.name, c.name);
     EXPECT_EQ(file.releaseDate, "11/13/2024");
-    EXPECT_EQ(LabelOf(read), c.name);
+    EXPECT_EQ(LabelOf(read), LabelOf(built));
+    EXPECT_EQ(FileModelName(read), c.name);
+    EXPECT_EQ(FileModelName(built), LabelOf(built));  // a catalogue row: its label
     EXPECT_EQ(read.kind, built.kind);
     EXPECT_EQ(read.epoch, built.epoch);
     EXPECT_EQ(read.validFrom, built.validFrom);
@@ -136,6 +140,32 @@ TEST(FileModel, AModelReadAgainIsTheRowItGaveBefore) {
   EXPECT_NE(&Renamed("2030.0 WMM-2030x 12/10/2029"), &later);
   EXPECT_EQ(later.validFrom, 2030.0f);
   EXPECT_EQ(later.validTo, 2035.0f);
+  // The same label from another name as written: another row, each named as its file
+  // names it.
+  const CatalogueEntry& unhyphenated = Renamed("2030.0 WMM2030 12/10/2029");
+  EXPECT_NE(&unhyphenated, &later);
+  EXPECT_EQ(LabelOf(later), "WMM2030");
+  EXPECT_EQ(LabelOf(unhyphenated), "WMM2030");
+  EXPECT_EQ(FileModelName(later), "WMM-2030");
+  EXPECT_EQ(FileModelName(unhyphenated), "WMM2030");
+}
+
+// The label is the name without its hyphens, all of them; a name of hyphens alone keeps
+// them, so that the model column is never empty.
+TEST(FileModel, TheLabelIsTheNameWithoutItsHyphens) {
+  struct Case {
+    const char* name;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"WMM-2030", "WMM2030"}, {"WMMHR-2030", "WMMHR2030"}, {"WMM-2015v2", "WMM2015v2"}, {"A-B-C-", "ABC"},
+      {"EMM2017", "EMM2017"},  {"-", "-"},                  {"---", "---"},
+  };
+  for (const Case& c : cases) {
+    const CatalogueEntry& row = Renamed(std::string("2030.0 ") + c.name + " 12/10/2029");
+    EXPECT_EQ(LabelOf(row), c.label) << c.name;
+    EXPECT_EQ(FileModelName(row), c.name);
+  }
 }
 
 // The error model by the model's name: the catalogue's own where it has the model, the
@@ -202,13 +232,14 @@ TEST(ModelChoiceWithAFile, TheFileServesItsFiveYearsAndTheCatalogueTheRest) {
     const char* label;  // of the model made for the date; "" when the date is refused
   };
   const Case cases[] = {
-      {1600.0, "BGS1600"},  {2029.9999, "WMM2025"}, {2030.0, "WMM-2030"}, {2032.123, "WMM-2030"},
-      {2035.0, "WMM-2030"}, {2035.0001, ""},        {1599.99, ""},
+      {1600.0, "BGS1600"}, {2029.9999, "WMM2025"}, {2030.0, "WMM2030"}, {2032.123, "WMM2030"},
+      {2035.0, "WMM2030"}, {2035.0001, ""},        {1599.99, ""},
   };
   for (const Case& c : cases) {
     std::wstring message;
     const auto model = MakeModelForDate(c.date, 0.2, 0.4, 0, &message, models);
     EXPECT_EQ(message.empty() ? LabelOf(*model->catalogueRow) : std::string(), c.label) << c.date;
+    EXPECT_EQ(message.empty() && model->catalogueRow == &wmm2030, c.date >= 2030.0 && *c.label) << c.date;
     EXPECT_EQ(ModelsServeDate(c.date, models), *c.label != '\0') << c.date;
     EXPECT_EQ(HeldModelDate(c.date, models), c.date);
   }
@@ -228,7 +259,7 @@ TEST(ModelChoiceWithAFile, AFileWithinTheCataloguesSpanTakesItsYears) {
   std::wstring message;
   const auto before = MakeModelForDate(2021.5, 0.2, 0.4, 0, &message, models);
   EXPECT_EQ(LabelOf(*before->catalogueRow), "WMM2020");
-  EXPECT_EQ(LabelOf(*MakeModelForDate(2024.5, 0.2, 0.4, 0, &message, models)->catalogueRow), "WMM-2022");
+  EXPECT_EQ(LabelOf(*MakeModelForDate(2024.5, 0.2, 0.4, 0, &message, models)->catalogueRow), "WMM2022");
   EXPECT_EQ(LabelOf(*MakeModelForDate(2027.0001, 0.2, 0.4, 0, &message, models)->catalogueRow), "WMM2025");
   EXPECT_TRUE(ModelChosenForDate(*before, models));
   before->date = 2023.0;

@@ -54,14 +54,20 @@ std::string WriteRenamed(const std::string& path, const std::string& header) {
 
 std::string ModelName(const DialogState& s) { return std::string(s.m_model->modelName.begin(), s.m_model->modelName.end()); }
 
+// Whether the model in use is the one of the model file: the published file's model
+// bears the catalogue's label, WMM2025.
+bool FromTheFile(const DialogState& s) { return s.m_modelFile && s.m_model->catalogueRow == s.m_modelFile->row; }
+
 TEST(ModelFileState, OpeningAFileServesItsYears) {
   auto s = StartedState({2026, 180});
   EXPECT_EQ(ModelName(*s), "WMM2025");
   const std::string declination = s->text(kDeclinationText);
   s->takeWrittenControls();
   std::string message;
+  const CatalogueEntry* catalogueRow = s->m_model->catalogueRow;
   ASSERT_TRUE(s->openModelFile(kPublishedFile, message)) << message;
-  EXPECT_EQ(ModelName(*s), "WMM-2025");
+  EXPECT_EQ(ModelName(*s), "WMM2025");
+  EXPECT_TRUE(FromTheFile(*s));
   EXPECT_EQ(s->text(kDeclinationText), declination);  // the same coefficients
   EXPECT_EQ(s->models().file, s->m_modelFile->row);
   const std::vector<int> written = s->takeWrittenControls();
@@ -70,11 +76,14 @@ TEST(ModelFileState, OpeningAFileServesItsYears) {
   // Earlier dates are the catalogue's.
   s->spin(kDateSpin, 5);  // five years back
   EXPECT_EQ(ModelName(*s), "WMM2020");
+  EXPECT_FALSE(FromTheFile(*s));
   s->applyEdit(kDateEdit, "2030");
-  EXPECT_EQ(ModelName(*s), "WMM-2025");
+  EXPECT_EQ(ModelName(*s), "WMM2025");
+  EXPECT_TRUE(FromTheFile(*s));
   EXPECT_EQ(s->text(kDateEdit), "2030.00");
   s->closeModelFile();
   EXPECT_EQ(ModelName(*s), "WMM2025");
+  EXPECT_EQ(s->m_model->catalogueRow, catalogueRow);
   EXPECT_FALSE(s->m_modelFile);
 }
 
@@ -114,7 +123,8 @@ TEST(ModelFileState, TheDateStepsAcrossYearsNoModelServes) {
   s->applyEdit(kDateEdit, "2014.99");
   s->spin(kDateSpin, -1);  // up a year
   EXPECT_EQ(s->text(kDateEdit), "2030.00");
-  EXPECT_EQ(ModelName(*s), "WMM-2030");
+  EXPECT_EQ(ModelName(*s), "WMM2030");
+  EXPECT_TRUE(FromTheFile(*s));
   s->spin(kDateSpin, -1);
   EXPECT_EQ(s->text(kDateEdit), "2031.00");
   s->spin(kDateSpin, 1);
@@ -143,7 +153,8 @@ TEST(ModelFileState, AFileWithinTheCataloguesYearsTakesThem) {
   ASSERT_TRUE(s->openModelFile(file, message));
   EXPECT_EQ(ModelName(*s), "WMM2020");  // 2021 is before its epoch
   s->spin(kDateSpin, -1);
-  EXPECT_EQ(ModelName(*s), "WMM-2022");
+  EXPECT_EQ(ModelName(*s), "WMM2022");
+  EXPECT_TRUE(FromTheFile(*s));
   s->applyEdit(kDateEdit, "2027.5");
   EXPECT_EQ(ModelName(*s), "WMM2025");
 }
@@ -167,7 +178,8 @@ TEST(ModelFileState, TheFileIsRememberedAndOneThatNoLongerServesFallsBack) {
     s.startUp({2027, 0});
     EXPECT_EQ(s.takeStartUpMessage(), "");
     ASSERT_TRUE(s.m_modelFile);
-    EXPECT_EQ(ModelName(s), "WMM-2025");
+    EXPECT_EQ(ModelName(s), "WMM2025");
+    EXPECT_TRUE(FromTheFile(s));
     EXPECT_TRUE(s.m_modelFileAtStart.empty());
   }
   std::ofstream(copy, std::ios::trunc) << "2025.0 WMM-2025 11/13/2024\n";
@@ -197,16 +209,20 @@ TEST(ModelFileState, TheHistoryFollowsTheModelFile) {
   EXPECT_TRUE(history.follow(*s).series);
   const FieldSeries& series = history.series();
   ASSERT_FALSE(series.segments.empty());
-  EXPECT_EQ(series.segments.back().label, "WMM-2025");
+  EXPECT_EQ(series.segments.back().label, "WMM2025");
+  EXPECT_EQ(series.segments.back().row, s->m_modelFile->row);
   EXPECT_EQ(series.segments.back().from, 2025.0);
   EXPECT_EQ(series.points.back().date, 2030.0);
-  EXPECT_EQ(series.segments[series.points.back().segment].label, "WMM-2025");
+  EXPECT_EQ(series.segments[series.points.back().segment].row, s->m_modelFile->row);
   EXPECT_EQ(history.windowTitle(),
             "Declination over Time \u2014 45.00000\u00B0 N, 90.00000\u00B0 W \u2014 World Magnetic Model to 2030, and "
             "WMM-2025 from a file");
+  const CatalogueEntry* fileRow = s->m_modelFile->row;
   s->closeModelFile();
   EXPECT_TRUE(history.follow(*s).series);
   EXPECT_EQ(history.series().segments.back().label, "WMM2025");
+  EXPECT_NE(history.series().segments.back().row, nullptr);
+  EXPECT_NE(history.series().segments.back().row, fileRow);  // the catalogue's
 }
 
 // A path with any bytes comes back from the settings file as it was written.
