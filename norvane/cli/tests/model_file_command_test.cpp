@@ -230,6 +230,13 @@ TEST(OtherCommandsWithAModelFile, GridAndSeriesGiveFieldsValues) {
                                  "--models", "builtin", "--cof", kWmm2025File});
   EXPECT_EQ(Lines(gap.out).at(1), "2018.0 nan nan nan nan nan nan nan none");
   EXPECT_EQ(Lines(gap.out).at(3), "2026.0 " + Lines(RunCommand({"field"}, "2026 0 0\n").out).front());
+  // The message of a date neither serves names the file's model as the file writes it.
+  const CliRun refused = RunCommand({"series", "--place", "0", "0", "--from", "2020", "--to", "2026", "--models",
+                                     "builtin", "--cof", kWmm2025File});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(Lines(refused.err).front(),
+            "norvane-cli series: option --from: the date 2020 is outside the span of the models: the builtin models "
+            "and WMM-2025 from a file serve 1600 to before 2015 and 2025 to 2030");
 }
 
 TEST(OtherCommandsWithAModelFile, DialogOpensAndClosesAModelFile) {
